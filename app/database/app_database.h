@@ -1,0 +1,98 @@
+#pragma once
+
+#include "companions.h"
+#include "database_error.h"
+#include "records.h"
+#include "sqlite_connection.h"
+#include "table.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QHash>
+#include <QString>
+
+// The books' schema over one SQLite connection. Synchronous and confined to
+// the thread that uses it (the Database worker). The connection opens, and
+// the schema is created or upgraded, before the first statement runs.
+class AppDatabase {
+public:
+    using PathLocator = std::function<QString()>;
+
+    static constexpr const char* memoryPath = ":memory:";
+
+    explicit AppDatabase(QString path);
+    explicit AppDatabase(PathLocator locatePath); // resolved when the connection opens
+    ~AppDatabase();
+    AppDatabase(const AppDatabase&) = delete;
+    AppDatabase& operator=(const AppDatabase&) = delete;
+
+    Table<AccountHead, AccountHeadsCompanion> accountHeads();
+    Table<Region, RegionsCompanion> regions();
+    Table<Relationship, RelationshipsCompanion> relationships();
+    Table<Donor, DonorsCompanion> donors();
+    Table<DonorFamily, DonorFamiliesCompanion> donorFamilies();
+    Table<Transaction, TransactionsCompanion> transactions();
+
+    // Runs `body` as one transaction (a savepoint when one is already open):
+    // committed when it returns, rolled back when it throws.
+    template <typename F>
+    auto transaction(F&& body) -> decltype(body())
+    {
+        SqliteConnection& c = connection();
+        if (inTransaction()) {
+            SqliteSavepoint sp(c, nextSavepointName());
+            if constexpr (std::is_void_v<decltype(body())>) {
+                body();
+                sp.release();
+            } else {
+                auto result = body();
+                sp.release();
+                return result;
+            }
+        } else {
+            SqliteTransaction tx(c);
+            if constexpr (std::is_void_v<decltype(body())>) {
+                body();
+                tx.commit();
+            } else {
+                auto result = body();
+                tx.commit();
+                return result;
+            }
+        }
+    }
+
+    // Raw statements; values only through `args`.
+    void customStatement(const QString& sql, const QVariantList& args = {});
+    template <typename F>
+    void customSelect(const QString& sql, const QVariantList& args, F&& onRow)
+    {
+        SqliteStatement stmt(connection(), sql);
+        stmt.bindAll(args);
+        while (stmt.step())
+            onRow(stmt);
+    }
+    QVariant scalar(const QString& sql, const QVariantList& args = {});
+
+    int userVersion();
+    bool inTransaction();
+    QString path() const { return m_path; }
+    bool isOpen() const { return m_connection != nullptr; }
+    void close();
+
+    SqliteConnection& connection(); // opens on first use
+    SqliteStatement& cachedStatement(const QString& sql); // reset and unbound, for writes
+    QString nextSavepointName();
+
+private:
+    void open();
+    void migrate(SqliteConnection& c);
+
+    PathLocator m_locate;
+    QString m_path;
+    std::unique_ptr<SqliteConnection> m_connection;
+    std::optional<DatabaseError> m_openError; // a failed open fails every later statement too
+    QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
+    int m_savepointCounter = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app_database.h"
+
+#include <optional>
+#include <QString>
+
+// Many rows in one transaction with a savepoint per row: a failing row is
+// rolled back alone and reported, the others stay; nothing is on disk until
+// commit(), so a crash or kill mid-way leaves the file as it was.
+class BulkWriter {
+public:
+    explicit BulkWriter(AppDatabase& db) : m_db(db), m_transaction(db.connection()) {}
+
+    // Runs `writeRow` in its own savepoint; returns the error text when it failed.
+    template <typename F>
+    std::optional<QString> tryRow(F&& writeRow)
+    {
+        SqliteSavepoint savepoint(m_db.connection(), QStringLiteral("bulk_row"));
+        try {
+            writeRow();
+            savepoint.release();
+            ++m_written;
+            return std::nullopt;
+        } catch (const std::exception& e) {
+            ++m_failed;
+            return QString::fromUtf8(e.what());
+        }
+    }
+
+    void commit() { m_transaction.commit(); }
+    int written() const { return m_written; }
+    int failed() const { return m_failed; }
+    AppDatabase& database() { return m_db; }
+
+private:
+    AppDatabase& m_db;
+    SqliteTransaction m_transaction;
+    int m_written = 0;
+    int m_failed = 0;
+};

@@ -1,0 +1,215 @@
+#include "sqlite_connection.h"
+
+#include "database_error.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+[[noreturn]] void throwFrom(sqlite3* db, int rc, const QString& context = {})
+{
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    throw DatabaseError(context.isEmpty() ? detail : context + QStringLiteral(": ") + detail, code);
+}
+
+} // namespace
+
+void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+
+SqliteConnection SqliteConnection::open(const QString& path, bool create)
+{
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (create)
+        flags |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QStringLiteral("Cannot open database \"%1\": %2")
+                                    .arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close_v2(db);
+        throw DatabaseError(message, rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    return SqliteConnection(db, path);
+}
+
+void SqliteConnection::execute(const QString& sql, const QVariantList& args)
+{
+    SqliteStatement stmt(*this, sql);
+    stmt.bindAll(args);
+    stmt.run();
+}
+
+qint64 SqliteConnection::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db.get()); }
+int SqliteConnection::changes() const { return sqlite3_changes(m_db.get()); }
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, const QString& sql)
+    : m_connection(&connection)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        throwFrom(connection.handle(), rc);
+    m_stmt.reset(stmt);
+}
+
+void SqliteStatement::fail(int rc) const { throwFrom(m_connection->handle(), rc); }
+
+void SqliteStatement::bind(int index, const QVariant& value)
+{
+    sqlite3_stmt* s = m_stmt.get();
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(s, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(s, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(s, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(s, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(s, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        fail(rc);
+}
+
+void SqliteStatement::bindAll(const QVariantList& args)
+{
+    for (int i = 0; i < args.size(); ++i)
+        bind(i + 1, args[i]);
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_stmt.get());
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(rc);
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_stmt.get());
+    sqlite3_clear_bindings(m_stmt.get());
+}
+
+void SqliteStatement::run()
+{
+    while (step()) {
+    }
+}
+
+int SqliteStatement::columnCount() const { return sqlite3_column_count(m_stmt.get()); }
+QString SqliteStatement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_stmt.get(), i)); }
+
+int SqliteStatement::columnIndex(const QString& name) const
+{
+    if (m_columns.isEmpty()) {
+        for (int i = 0; i < columnCount(); ++i)
+            m_columns.insert(columnName(i), i);
+    }
+    const auto it = m_columns.constFind(name);
+    if (it == m_columns.cend())
+        throw DatabaseError(QStringLiteral("Result has no column \"%1\"").arg(name));
+    return *it;
+}
+
+bool SqliteStatement::isNull(int i) const { return sqlite3_column_type(m_stmt.get(), i) == SQLITE_NULL; }
+
+QString SqliteStatement::text(int i) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt.get(), i));
+    return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt.get(), i));
+}
+
+qint64 SqliteStatement::integer(int i) const { return sqlite3_column_int64(m_stmt.get(), i); }
+double SqliteStatement::real(int i) const { return sqlite3_column_double(m_stmt.get(), i); }
+
+QVariant SqliteStatement::value(int i) const
+{
+    switch (sqlite3_column_type(m_stmt.get(), i)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return QVariant::fromValue<qint64>(integer(i));
+    case SQLITE_FLOAT: return real(i);
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt.get(), i));
+        return QByteArray(data, sqlite3_column_bytes(m_stmt.get(), i));
+    }
+    default: return text(i);
+    }
+}
+
+std::optional<QString> SqliteStatement::optText(int i) const
+{
+    if (isNull(i))
+        return std::nullopt;
+    return text(i);
+}
+
+std::optional<qint64> SqliteStatement::optInteger(int i) const
+{
+    if (isNull(i))
+        return std::nullopt;
+    return integer(i);
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : m_connection(connection)
+{
+    m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (!m_done)
+        sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::commit()
+{
+    m_connection.execute(QStringLiteral("COMMIT"));
+    m_done = true;
+}
+
+SqliteSavepoint::SqliteSavepoint(SqliteConnection& connection, QString name)
+    : m_connection(connection), m_name(std::move(name))
+{
+    m_connection.execute(QStringLiteral("SAVEPOINT ") + m_name);
+}
+
+SqliteSavepoint::~SqliteSavepoint()
+{
+    if (m_done)
+        return;
+    const QByteArray name = m_name.toUtf8();
+    sqlite3_exec(m_connection.handle(), ("ROLLBACK TO " + name).constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(m_connection.handle(), ("RELEASE " + name).constData(), nullptr, nullptr, nullptr);
+}
+
+void SqliteSavepoint::release()
+{
+    m_connection.execute(QStringLiteral("RELEASE ") + m_name);
+    m_done = true;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Thin RAII layer over the SQLite C API. Values are always bound, never
+// spliced into SQL text.
+class SqliteConnection {
+public:
+    // Opens (and creates, when allowed) the file; ":memory:" gives an in-memory database.
+    static SqliteConnection open(const QString& path, bool create = true);
+
+    SqliteConnection(SqliteConnection&&) noexcept = default;
+    SqliteConnection& operator=(SqliteConnection&&) noexcept = default;
+
+    sqlite3* handle() const { return m_db.get(); }
+    void execute(const QString& sql, const QVariantList& args = {});
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    QString path() const { return m_path; }
+
+private:
+    struct Closer { void operator()(sqlite3* db) const; };
+    SqliteConnection(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+    std::unique_ptr<sqlite3, Closer> m_db;
+    QString m_path;
+};
+
+class SqliteStatement {
+public:
+    SqliteStatement(SqliteConnection& connection, const QString& sql);
+
+    void bind(int index, const QVariant& value); // 1-based
+    void bindAll(const QVariantList& args);
+    bool step();   // true while a row is available
+    void reset();
+    void run();    // step through to the end
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    int columnIndex(const QString& name) const; // throws when the column is missing
+    bool isNull(int i) const;
+    QString text(int i) const;
+    qint64 integer(int i) const;
+    double real(int i) const;
+    QVariant value(int i) const;
+
+    std::optional<QString> optText(int i) const;
+    std::optional<qint64> optInteger(int i) const;
+
+private:
+    struct Finalizer { void operator()(sqlite3_stmt* s) const; };
+    [[noreturn]] void fail(int rc) const;
+    SqliteConnection* m_connection;
+    std::unique_ptr<sqlite3_stmt, Finalizer> m_stmt;
+    mutable QHash<QString, int> m_columns;
+};
+
+// A result row read by column name; records are built from it.
+class Row {
+public:
+    explicit Row(const SqliteStatement& stmt) : m_stmt(stmt) {}
+    QString text(const char* column) const { return m_stmt.text(idx(column)); }
+    qint64 integer(const char* column) const { return m_stmt.integer(idx(column)); }
+    double real(const char* column) const { return m_stmt.real(idx(column)); }
+    std::optional<QString> optText(const char* column) const { return m_stmt.optText(idx(column)); }
+    std::optional<qint64> optInteger(const char* column) const { return m_stmt.optInteger(idx(column)); }
+
+private:
+    int idx(const char* column) const { return m_stmt.columnIndex(QString::fromLatin1(column)); }
+    const SqliteStatement& m_stmt;
+};
+
+// Rolls back in its destructor unless committed; never throws from it.
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteConnection& connection);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction&) = delete;
+    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+    void commit();
+
+private:
+    SqliteConnection& m_connection;
+    bool m_done = false;
+};
+
+// A named savepoint: released on commit, rolled back to (and released) otherwise.
+class SqliteSavepoint {
+public:
+    SqliteSavepoint(SqliteConnection& connection, QString name);
+    ~SqliteSavepoint();
+    SqliteSavepoint(const SqliteSavepoint&) = delete;
+    SqliteSavepoint& operator=(const SqliteSavepoint&) = delete;
+    void release();
+
+private:
+    SqliteConnection& m_connection;
+    QString m_name;
+    bool m_done = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The embedded fonts: Noto Sans (+ Malayalam) and the Material icons.
+namespace AppFonts {
+
+inline constexpr const char* regular = ":/fonts/NotoSans-Regular.ttf";
+inline constexpr const char* bold = ":/fonts/NotoSans-Bold.ttf";
+inline constexpr const char* malayalamRegular = ":/fonts/NotoSansMalayalam-Regular.ttf";
+inline constexpr const char* malayalamBold = ":/fonts/NotoSansMalayalam-Bold.ttf";
+inline constexpr const char* icons = ":/fonts/MaterialIcons-Regular.ttf";
+
+// Adds the fonts to the application and makes Noto Sans (with Malayalam as
+// fallback) the application font. Returns false when a font is missing.
+bool install();
+
+QString iconFamily(); // "Material Icons" once installed
+
+} // namespace AppFonts
