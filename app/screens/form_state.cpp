@@ -1,0 +1,27 @@
+#include "form_state.h"
+
+FormState::FormState(QObject* parent) : QObject(parent) {}
+
+void FormState::open(bool editing, const QVariantMap& values)
+{
+    ++m_generation;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        m_fields.insert(it.key(), it.value());
+    m_editing = editing;
+    m_open = true;
+    emit openChanged();
+}
+
+void FormState::closeIfStill(int generation)
+{
+    if (generation == m_generation)
+        close();
+}
+
+void FormState::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    emit openChanged();
+}

@@ -1,0 +1,33 @@
+#include "head_list_model.h"
+
+void HeadListModel::showSections(const QList<qsizetype>& income, const QList<qsizetype>& expense)
+{
+    m_incomeRows = income.size();
+    show(income + expense);
+}
+
+QVariant HeadListModel::data(const QModelIndex& index, int role) const
+{
+    const AccountHead* h = shownAt(index.row());
+    if (!h)
+        return {};
+    const bool inIncomeSection = index.row() < m_incomeRows;
+    switch (role) {
+    case NameRole: return h->headName;
+    case ParentLineRole: return QStringLiteral("Parent: ") + (h->parentHead.isEmpty() ? h->headName : h->parentHead);
+    case TypeRole: return h->headType;
+    case PersonalRole: return h->headType == QStringLiteral("Personal");
+    case SequenceRole: return QStringLiteral("seq: %1").arg(h->sequence);
+    case IncomeRole: return h->category == QStringLiteral("Income");
+    case SectionRole: return inIncomeSection ? QStringLiteral("INCOME") : QStringLiteral("EXPENSE");
+    case ShadedRole: return (inIncomeSection ? index.row() : index.row() - m_incomeRows) % 2 == 0;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> HeadListModel::roleNames() const
+{
+    return {{NameRole, "headName"}, {ParentLineRole, "parentLine"}, {TypeRole, "headType"},
+            {PersonalRole, "personal"}, {SequenceRole, "sequenceText"}, {IncomeRole, "income"},
+            {SectionRole, "section"}, {ShadedRole, "shaded"}};
+}

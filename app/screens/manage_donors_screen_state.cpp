@@ -1,0 +1,172 @@
+#include "manage_donors_screen_state.h"
+
+#include "database.h"
+#include "interaction.h"
+#include "list_texts.h"
+#include "new_id.h"
+#include "queries.h"
+
+#include <QPointer>
+
+ManageDonorsScreenState::ManageDonorsScreenState(QObject* parent) : ScreenState(parent) {}
+
+void ManageDonorsScreenState::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    applyFilter();
+}
+
+QString ManageDonorsScreenState::countText() const
+{
+    return searchCountText(m_donors.shownCount(), QStringLiteral("donor"), !m_searchText.isEmpty());
+}
+
+QString ManageDonorsScreenState::emptyText() const
+{
+    if (m_donors.records().isEmpty())
+        return QStringLiteral("No donors yet. Tap \"Add Donor\" to create one.");
+    if (m_donors.shownCount() == 0)
+        return QStringLiteral("No donors match your search.");
+    return {};
+}
+
+void ManageDonorsScreenState::load() { start(loadAsync(), "Loading donors"); }
+
+QCoro::Task<> ManageDonorsScreenState::loadAsync()
+{
+    QPointer<ManageDonorsScreenState> self(this);
+    QList<Donor> rows = co_await database().run(
+        [](AppDatabase& db) { return db.donors().select(queries::orderedBy(QStringLiteral("donor_code ASC"))); });
+    if (!self)
+        co_return;
+    m_search.clear(rows.size());
+    for (const Donor& d : rows)
+        m_search.add({d.donorName, d.donorFamilyName.value_or(QString()), QString::number(d.donorCode)});
+    m_donors.setRecords(std::move(rows));
+    applyFilter();
+}
+
+void ManageDonorsScreenState::applyFilter()
+{
+    const SearchIndex::Needle needle = m_search.needle(m_searchText);
+    QList<qsizetype> rows;
+    for (qsizetype i = 0; i < m_search.size(); ++i) {
+        if (m_search.matches(i, needle))
+            rows << i;
+    }
+    m_donors.show(std::move(rows));
+    emit listChanged();
+}
+
+void ManageDonorsScreenState::openForm(int row)
+{
+    const Donor* donor = m_donors.shownAt(row);
+    start(openFormAsync(donor ? std::optional<Donor>(*donor) : std::nullopt), "Opening the donor form");
+}
+
+QCoro::Task<> ManageDonorsScreenState::openFormAsync(std::optional<Donor> donor)
+{
+    QPointer<ManageDonorsScreenState> self(this);
+    const QList<Region> regions = co_await database().run([](AppDatabase& db) { return db.regions().select(); });
+    if (!self)
+        co_return;
+    m_regionChoices = {QVariantMap{{QStringLiteral("name"), QStringLiteral("-- None --")},
+                                   {QStringLiteral("code"), QString()}}};
+    for (const Region& r : regions)
+        m_regionChoices << QVariantMap{{QStringLiteral("name"), r.regionName}, {QStringLiteral("code"), r.regionCode}};
+    emit regionChoicesChanged();
+
+    m_editing = donor;
+    const Donor shown = donor.value_or(Donor{});
+    m_form.open(donor.has_value(),
+                {{QStringLiteral("code"), donor ? QString::number(shown.donorCode) : QString()},
+                 {QStringLiteral("name"), shown.donorName},
+                 {QStringLiteral("familyName"), shown.donorFamilyName.value_or(QString())},
+                 {QStringLiteral("phone"), shown.phoneNumber.value_or(QString())},
+                 {QStringLiteral("email"), shown.email.value_or(QString())},
+                 {QStringLiteral("address"), shown.address.value_or(QString())},
+                 {QStringLiteral("regionCode"), shown.regionCode.value_or(QString())}});
+}
+
+void ManageDonorsScreenState::save() { start(saveAsync(), "Saving the donor"); }
+
+QCoro::Task<> ManageDonorsScreenState::saveAsync()
+{
+    const QString name = m_form.text(QStringLiteral("name")).trimmed();
+    bool isNumber = false;
+    const qint64 code = m_form.text(QStringLiteral("code")).trimmed().toLongLong(&isNumber);
+    if (name.isEmpty() || !isNumber || code <= 0) {
+        interaction().showSnack(QStringLiteral("Donor Code (number) and Name are required."));
+        co_return;
+    }
+    const OptText familyName = m_form.optionalText(QStringLiteral("familyName"));
+    const OptText phone = m_form.optionalText(QStringLiteral("phone"));
+    const OptText email = m_form.optionalText(QStringLiteral("email"));
+    const OptText address = m_form.optionalText(QStringLiteral("address"));
+    const OptText regionCode = m_form.optionalText(QStringLiteral("regionCode"));
+
+    const int generation = m_form.generation();
+    QPointer<ManageDonorsScreenState> self(this);
+    if (m_editing) {
+        // The code and the photo path are kept.
+        DonorsCompanion change;
+        change.donorName = name;
+        change.donorFamilyName = familyName;
+        change.phoneNumber = phone;
+        change.email = email;
+        change.address = address;
+        change.regionCode = regionCode;
+        co_await database().run([change, id = m_editing->id](AppDatabase& db) {
+            db.donors().update(change, queries::byId(id));
+        });
+    } else {
+        const DonorsCompanion row =
+            DonorsCompanion::insert(newId(), code, name, familyName, phone, email, address, regionCode);
+        // The check and the insert are one job, so no other donor can take the code in between.
+        const bool inserted = co_await database().run([row, code](AppDatabase& db) {
+            return db.transaction([&] {
+                if (db.donors().count(queries::where(QStringLiteral("donor_code = ?"), {code})) > 0)
+                    return false;
+                db.donors().insert(row);
+                return true;
+            });
+        });
+        if (!self)
+            co_return;
+        if (!inserted) {
+            interaction().showSnack(QStringLiteral("Donor Code %1 already exists.").arg(code));
+            co_return;
+        }
+    }
+    if (!self)
+        co_return;
+    m_form.closeIfStill(generation);
+    co_await loadAsync();
+}
+
+void ManageDonorsScreenState::deleteItem(int row)
+{
+    if (const Donor* donor = m_donors.shownAt(row))
+        start(deleteAsync(*donor), "Deleting the donor");
+}
+
+QCoro::Task<> ManageDonorsScreenState::deleteAsync(Donor donor)
+{
+    QPointer<ManageDonorsScreenState> self(this);
+    const bool yes = co_await confirmDelete(QStringLiteral("Delete Donor"),
+        QStringLiteral("Delete \"%1 (%2)\"?\n\nThis cannot be undone.")
+            .arg(donor.donorName, donor.donorFamilyName.value_or(QString())));
+    if (!self || !yes)
+        co_return;
+    // Only the donor row: vouchers and family members keep their reference.
+    co_await database().run(
+        [id = donor.id](AppDatabase& db) { db.donors().remove(queries::byId(id)); });
+    if (!self)
+        co_return;
+    co_await loadAsync();
+    if (self)
+        interaction().showSnack(QStringLiteral("Donor deleted."));
+}

@@ -1,0 +1,85 @@
+#include "manage_regions_screen_state.h"
+
+#include "database.h"
+#include "interaction.h"
+#include "new_id.h"
+#include "queries.h"
+
+#include <QPointer>
+
+ManageRegionsScreenState::ManageRegionsScreenState(QObject* parent) : ScreenState(parent) {}
+
+QString ManageRegionsScreenState::emptyText() const
+{
+    return m_regions.shownCount() == 0 ? QStringLiteral("No regions yet.") : QString();
+}
+
+void ManageRegionsScreenState::load() { start(loadAsync(), "Loading regions"); }
+
+QCoro::Task<> ManageRegionsScreenState::loadAsync()
+{
+    QPointer<ManageRegionsScreenState> self(this);
+    QList<Region> rows = co_await database().run(
+        [](AppDatabase& db) { return db.regions().select(queries::orderedBy(QStringLiteral("region_code ASC"))); });
+    if (!self)
+        co_return;
+    m_regions.setRecords(std::move(rows));
+    m_regions.showAll();
+    emit listChanged();
+}
+
+void ManageRegionsScreenState::openForm(int row)
+{
+    const Region* region = m_regions.shownAt(row);
+    m_editing = region ? std::optional<Region>(*region) : std::nullopt;
+    m_form.open(region != nullptr, {{QStringLiteral("code"), region ? region->regionCode : QString()},
+                                    {QStringLiteral("name"), region ? region->regionName : QString()}});
+}
+
+void ManageRegionsScreenState::save() { start(saveAsync(), "Saving the region"); }
+
+QCoro::Task<> ManageRegionsScreenState::saveAsync()
+{
+    const QString name = m_form.text(QStringLiteral("name")).trimmed();
+    const QString code = m_form.text(QStringLiteral("code")).trimmed().toUpper();
+    if (name.isEmpty() || code.isEmpty())
+        co_return;
+    const int generation = m_form.generation();
+    QPointer<ManageRegionsScreenState> self(this);
+    if (m_editing) {
+        RegionsCompanion change;
+        change.regionName = name;
+        co_await database().run([change, id = m_editing->id](AppDatabase& db) {
+            db.regions().update(change, queries::byId(id));
+        });
+    } else {
+        // A taken code is refused by the database: the dialog stays open.
+        co_await database().run([row = RegionsCompanion::insert(newId(), name, code)](AppDatabase& db) {
+            db.regions().insert(row);
+        });
+    }
+    if (!self)
+        co_return;
+    m_form.closeIfStill(generation);
+    co_await loadAsync();
+}
+
+void ManageRegionsScreenState::deleteItem(int row)
+{
+    if (const Region* region = m_regions.shownAt(row))
+        start(deleteAsync(*region), "Deleting the region");
+}
+
+QCoro::Task<> ManageRegionsScreenState::deleteAsync(Region region)
+{
+    QPointer<ManageRegionsScreenState> self(this);
+    const bool yes = co_await confirmDelete(QStringLiteral("Delete Region"),
+        QStringLiteral("Delete \"%1\"?").arg(region.regionName));
+    if (!self || !yes)
+        co_return;
+    co_await database().run(
+        [id = region.id](AppDatabase& db) { db.regions().remove(queries::byId(id)); });
+    if (!self)
+        co_return;
+    co_await loadAsync();
+}

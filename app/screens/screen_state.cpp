@@ -1,0 +1,52 @@
+#include "screen_state.h"
+
+#include "app_context.h"
+#include "database.h"
+#include "global_settings_notifier.h"
+#include "guarded_task.h"
+#include "interaction.h"
+#include "seams.h"
+
+#include <QTimer>
+#include <stdexcept>
+
+ScreenState::ScreenState(QObject* parent) : QObject(parent) {}
+
+void ScreenState::componentComplete()
+{
+    QTimer::singleShot(0, this, [this] { load(); });
+}
+
+Database& ScreenState::database()
+{
+    AppContext* context = AppContext::instance();
+    if (!context)
+        throw std::runtime_error("no store container");
+    return context->currentDatabase();
+}
+
+GlobalSettings ScreenState::settings()
+{
+    AppContext* context = AppContext::instance();
+    return context ? context->settings().current() : GlobalSettings::defaultSettings(QDate::currentDate());
+}
+
+QDate ScreenState::today()
+{
+    AppContext* context = AppContext::instance();
+    return context ? context->clock().today() : QDate::currentDate();
+}
+
+Interaction& ScreenState::interaction() { return Seams::interaction(); }
+
+void ScreenState::start(QCoro::Task<> task, const char* what) { startGuarded(std::move(task), QString::fromLatin1(what)); }
+
+QCoro::Task<bool> ScreenState::confirmDelete(QString title, QString message)
+{
+    co_return co_await interaction().confirm(Interaction::Confirm{.title = std::move(title),
+                                                                  .message = std::move(message),
+                                                                  .confirmText = QStringLiteral("Delete"),
+                                                                  .confirmColor = Interaction::ButtonColor::Red,
+                                                                  .cancelText = QStringLiteral("Cancel"),
+                                                                  .iconName = QString()});
+}

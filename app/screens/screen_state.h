@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlParserStatus>
+
+class Database;
+class Interaction;
+struct GlobalSettings;
+class QDate;
+
+// What the maintenance screens' states share: the first load right after the
+// screen is shown (with a zero delay, not inside construction), and where an
+// operation finds the current database, the settings and the dialogs — read
+// when it runs, never kept.
+class ScreenState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+public:
+    explicit ScreenState(QObject* parent = nullptr);
+
+    Q_INVOKABLE virtual void load() = 0;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+protected:
+    static Database& database();
+    static GlobalSettings settings();
+    static QDate today();
+    static Interaction& interaction();
+    // The red "Delete" question with "Cancel"; true only for "Delete".
+    static QCoro::Task<bool> confirmDelete(QString title, QString message);
+    // Starts an operation; a failure is written to standard error and changes nothing.
+    static void start(QCoro::Task<> task, const char* what);
+};
