@@ -43,9 +43,11 @@ void ManageAccountHeadsScreenState::load() { start(loadAsync(), "Loading account
 QCoro::Task<> ManageAccountHeadsScreenState::loadAsync()
 {
     QPointer<ManageAccountHeadsScreenState> self(this);
-    QList<AccountHead> rows = co_await database().run([](AppDatabase& db) {
+    auto job = [](AppDatabase& db) {
         return db.accountHeads().select(queries::orderedBy(QStringLiteral("category ASC, sequence ASC, head_name ASC")));
-    });
+    };
+    auto task = database().run(std::move(job));
+    QList<AccountHead> rows = co_await std::move(task);
     if (!self)
         co_return;
     m_search.clear(rows.size());
@@ -119,19 +121,23 @@ QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
         change.sequence = sequence;
         change.parentHead = parent;
         change.headType = type;
-        co_await database().run([change, id = m_editing->id](AppDatabase& db) {
+        auto job = [change, id = m_editing->id](AppDatabase& db) {
             db.accountHeads().update(change, queries::byId(id));
-        });
+        };
+        auto task = database().run(std::move(job));
+        co_await std::move(task);
     } else {
-        co_await database().run(
-            [row = AccountHeadsCompanion::insert(newId(), name, category, sequence, parent, type)](AppDatabase& db) {
+        auto job = [row = AccountHeadsCompanion::insert(newId(), name, category, sequence, parent, type)](AppDatabase& db) {
                 db.accountHeads().insert(row);
-            });
+            };
+        auto task = database().run(std::move(job));
+        co_await std::move(task);
     }
     if (!self)
         co_return;
     m_form.closeIfStill(generation);
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
 }
 
 void ManageAccountHeadsScreenState::deleteItem(int row)
@@ -143,21 +149,24 @@ void ManageAccountHeadsScreenState::deleteItem(int row)
 QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
 {
     QPointer<ManageAccountHeadsScreenState> self(this);
-    const bool yes = co_await confirmDelete(QStringLiteral("Delete Account Head"),
-        QStringLiteral("Delete \"%1\"?\n\nThis will fail if transactions exist for this head.").arg(head.headName));
+    QString question = QStringLiteral("Delete \"%1\"?\n\nThis will fail if transactions exist for this head.").arg(head.headName);
+    auto asking = confirmDelete(QStringLiteral("Delete Account Head"), std::move(question));
+    const bool yes = co_await std::move(asking);
     if (!self || !yes)
         co_return;
     bool deleted = false;
     try {
         // One job, one transaction: no voucher can be booked on the head between the check and the delete.
-        deleted = co_await database().run([id = head.id](AppDatabase& db) {
+        auto job = [id = head.id](AppDatabase& db) {
             return db.transaction([&] {
                 if (db.transactions().count(queries::where(QStringLiteral("head_id = ?"), {id})) > 0)
                     return false;
                 db.accountHeads().remove(queries::byId(id));
                 return true;
             });
-        });
+        };
+        auto task = database().run(std::move(job));
+        deleted = co_await std::move(task);
     } catch (const std::exception&) {
         deleted = false;
     }
@@ -168,7 +177,8 @@ QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
                                 Interaction::SnackKind::Error);
         co_return;
     }
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
     if (self)
         interaction().showSnack(QStringLiteral("Account head deleted."));
 }

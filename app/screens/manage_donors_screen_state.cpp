@@ -38,8 +38,9 @@ void ManageDonorsScreenState::load() { start(loadAsync(), "Loading donors"); }
 QCoro::Task<> ManageDonorsScreenState::loadAsync()
 {
     QPointer<ManageDonorsScreenState> self(this);
-    QList<Donor> rows = co_await database().run(
-        [](AppDatabase& db) { return db.donors().select(queries::orderedBy(QStringLiteral("donor_code ASC"))); });
+    auto job = [](AppDatabase& db) { return db.donors().select(queries::orderedBy(QStringLiteral("donor_code ASC"))); };
+    auto task = database().run(std::move(job));
+    QList<Donor> rows = co_await std::move(task);
     if (!self)
         co_return;
     m_search.clear(rows.size());
@@ -70,7 +71,9 @@ void ManageDonorsScreenState::openForm(int row)
 QCoro::Task<> ManageDonorsScreenState::openFormAsync(std::optional<Donor> donor)
 {
     QPointer<ManageDonorsScreenState> self(this);
-    const QList<Region> regions = co_await database().run([](AppDatabase& db) { return db.regions().select(); });
+    auto job = [](AppDatabase& db) { return db.regions().select(); };
+    auto task = database().run(std::move(job));
+    const QList<Region> regions = co_await std::move(task);
     if (!self)
         co_return;
     m_regionChoices = {QVariantMap{{QStringLiteral("name"), QStringLiteral("-- None --")},
@@ -119,21 +122,25 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
         change.email = email;
         change.address = address;
         change.regionCode = regionCode;
-        co_await database().run([change, id = m_editing->id](AppDatabase& db) {
+        auto job = [change, id = m_editing->id](AppDatabase& db) {
             db.donors().update(change, queries::byId(id));
-        });
+        };
+        auto task = database().run(std::move(job));
+        co_await std::move(task);
     } else {
         const DonorsCompanion row =
             DonorsCompanion::insert(newId(), code, name, familyName, phone, email, address, regionCode);
         // The check and the insert are one job, so no other donor can take the code in between.
-        const bool inserted = co_await database().run([row, code](AppDatabase& db) {
+        auto job = [row, code](AppDatabase& db) {
             return db.transaction([&] {
                 if (db.donors().count(queries::where(QStringLiteral("donor_code = ?"), {code})) > 0)
                     return false;
                 db.donors().insert(row);
                 return true;
             });
-        });
+        };
+        auto task = database().run(std::move(job));
+        const bool inserted = co_await std::move(task);
         if (!self)
             co_return;
         if (!inserted) {
@@ -144,7 +151,8 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
     if (!self)
         co_return;
     m_form.closeIfStill(generation);
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
 }
 
 void ManageDonorsScreenState::deleteItem(int row)
@@ -156,17 +164,20 @@ void ManageDonorsScreenState::deleteItem(int row)
 QCoro::Task<> ManageDonorsScreenState::deleteAsync(Donor donor)
 {
     QPointer<ManageDonorsScreenState> self(this);
-    const bool yes = co_await confirmDelete(QStringLiteral("Delete Donor"),
-        QStringLiteral("Delete \"%1 (%2)\"?\n\nThis cannot be undone.")
-            .arg(donor.donorName, donor.donorFamilyName.value_or(QString())));
+    QString question = QStringLiteral("Delete \"%1 (%2)\"?\n\nThis cannot be undone.")
+            .arg(donor.donorName, donor.donorFamilyName.value_or(QString()));
+    auto asking = confirmDelete(QStringLiteral("Delete Donor"), std::move(question));
+    const bool yes = co_await std::move(asking);
     if (!self || !yes)
         co_return;
     // Only the donor row: vouchers and family members keep their reference.
-    co_await database().run(
-        [id = donor.id](AppDatabase& db) { db.donors().remove(queries::byId(id)); });
+    auto job = [id = donor.id](AppDatabase& db) { db.donors().remove(queries::byId(id)); };
+    auto task = database().run(std::move(job));
+    co_await std::move(task);
     if (!self)
         co_return;
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
     if (self)
         interaction().showSnack(QStringLiteral("Donor deleted."));
 }

@@ -19,8 +19,9 @@ void ManageRegionsScreenState::load() { start(loadAsync(), "Loading regions"); }
 QCoro::Task<> ManageRegionsScreenState::loadAsync()
 {
     QPointer<ManageRegionsScreenState> self(this);
-    QList<Region> rows = co_await database().run(
-        [](AppDatabase& db) { return db.regions().select(queries::orderedBy(QStringLiteral("region_code ASC"))); });
+    auto job = [](AppDatabase& db) { return db.regions().select(queries::orderedBy(QStringLiteral("region_code ASC"))); };
+    auto task = database().run(std::move(job));
+    QList<Region> rows = co_await std::move(task);
     if (!self)
         co_return;
     m_regions.setRecords(std::move(rows));
@@ -49,19 +50,24 @@ QCoro::Task<> ManageRegionsScreenState::saveAsync()
     if (m_editing) {
         RegionsCompanion change;
         change.regionName = name;
-        co_await database().run([change, id = m_editing->id](AppDatabase& db) {
+        auto job = [change, id = m_editing->id](AppDatabase& db) {
             db.regions().update(change, queries::byId(id));
-        });
+        };
+        auto task = database().run(std::move(job));
+        co_await std::move(task);
     } else {
         // A taken code is refused by the database: the dialog stays open.
-        co_await database().run([row = RegionsCompanion::insert(newId(), name, code)](AppDatabase& db) {
+        auto job = [row = RegionsCompanion::insert(newId(), name, code)](AppDatabase& db) {
             db.regions().insert(row);
-        });
+        };
+        auto task = database().run(std::move(job));
+        co_await std::move(task);
     }
     if (!self)
         co_return;
     m_form.closeIfStill(generation);
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
 }
 
 void ManageRegionsScreenState::deleteItem(int row)
@@ -73,13 +79,16 @@ void ManageRegionsScreenState::deleteItem(int row)
 QCoro::Task<> ManageRegionsScreenState::deleteAsync(Region region)
 {
     QPointer<ManageRegionsScreenState> self(this);
-    const bool yes = co_await confirmDelete(QStringLiteral("Delete Region"),
-        QStringLiteral("Delete \"%1\"?").arg(region.regionName));
+    QString question = QStringLiteral("Delete \"%1\"?").arg(region.regionName);
+    auto asking = confirmDelete(QStringLiteral("Delete Region"), std::move(question));
+    const bool yes = co_await std::move(asking);
     if (!self || !yes)
         co_return;
-    co_await database().run(
-        [id = region.id](AppDatabase& db) { db.regions().remove(queries::byId(id)); });
+    auto job = [id = region.id](AppDatabase& db) { db.regions().remove(queries::byId(id)); };
+    auto task = database().run(std::move(job));
+    co_await std::move(task);
     if (!self)
         co_return;
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
 }

@@ -43,10 +43,11 @@ void ScreenState::start(QCoro::Task<> task, const char* what) { startGuarded(std
 
 QCoro::Task<bool> ScreenState::confirmDelete(QString title, QString message)
 {
-    co_return co_await interaction().confirm(Interaction::Confirm{.title = std::move(title),
-                                                                  .message = std::move(message),
-                                                                  .confirmText = QStringLiteral("Delete"),
-                                                                  .confirmColor = Interaction::ButtonColor::Red,
-                                                                  .cancelText = QStringLiteral("Cancel"),
-                                                                  .iconName = QString()});
+    Interaction::Confirm request;
+    request.title = std::move(title);
+    request.message = std::move(message);
+    request.confirmText = QStringLiteral("Delete");
+    request.confirmColor = Interaction::ButtonColor::Red;
+    auto asking = interaction().confirm(std::move(request));
+    co_return co_await std::move(asking);
 }

@@ -25,6 +25,10 @@ public:
     void componentComplete() override;
 
 protected:
+    // GCC 12 destroys owning temporaries of a co_await expression twice (a
+    // lambda that captures strings, a request passed by value), so awaited
+    // calls here take named locals and are awaited as named tasks:
+    //     auto task = database().run(std::move(job)); co_await std::move(task);
     static Database& database();
     static GlobalSettings settings();
     static QDate today();

@@ -68,9 +68,11 @@ void ViewTransactionsScreenState::load() { start(loadAsync(), "Loading vouchers"
 QCoro::Task<> ViewTransactionsScreenState::loadAsync()
 {
     QPointer<ViewTransactionsScreenState> self(this);
-    PeriodBooks books = co_await database().run([s = settings()](AppDatabase& db) {
+    auto job = [s = settings()](AppDatabase& db) {
         return PeriodBooks{selectPeriodVouchers(db, s), db.accountHeads().select(), db.donors().select()};
-    });
+    };
+    auto task = database().run(std::move(job));
+    PeriodBooks books = co_await std::move(task);
     if (!self)
         co_return;
 
@@ -148,8 +150,8 @@ QCoro::Task<> ViewTransactionsScreenState::pickFormDateAsync()
     const QDate typed = QDate::fromString(m_form.text(QStringLiteral("date")), Qt::ISODate);
     const int generation = m_form.generation();
     QPointer<ViewTransactionsScreenState> self(this);
-    const std::optional<QDate> picked =
-        co_await interaction().pickDate(typed.isValid() ? typed : today(), QDate(2000, 1, 1), QDate(2100, 1, 1));
+    auto picking = interaction().pickDate(typed.isValid() ? typed : today(), QDate(2000, 1, 1), QDate(2100, 1, 1));
+    const std::optional<QDate> picked = co_await std::move(picking);
     if (!self || !picked || !m_form.isOpen() || m_form.generation() != generation)
         co_return;
     m_form.setValue(QStringLiteral("date"), picked->toString(Qt::ISODate));
@@ -178,13 +180,16 @@ QCoro::Task<> ViewTransactionsScreenState::saveAsync()
 
     const int generation = m_form.generation();
     QPointer<ViewTransactionsScreenState> self(this);
-    co_await database().run([change, id = m_editing->id](AppDatabase& db) {
+    auto job = [change, id = m_editing->id](AppDatabase& db) {
         db.transactions().update(change, queries::byId(id));
-    });
+    };
+    auto task = database().run(std::move(job));
+    co_await std::move(task);
     if (!self)
         co_return;
     m_form.closeIfStill(generation);
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
     if (self)
         interaction().showSnack(QStringLiteral("Transaction updated."), Interaction::SnackKind::Success);
 }
@@ -198,16 +203,19 @@ void ViewTransactionsScreenState::deleteItem(int row)
 QCoro::Task<> ViewTransactionsScreenState::deleteAsync(Transaction voucher)
 {
     QPointer<ViewTransactionsScreenState> self(this);
-    const bool yes = co_await confirmDelete(QStringLiteral("Delete Transaction"),
-        QStringLiteral("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.")
-            .arg(voucher.voucherNo, voucher.transactionDate));
+    QString question = QStringLiteral("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.")
+            .arg(voucher.voucherNo, voucher.transactionDate);
+    auto asking = confirmDelete(QStringLiteral("Delete Transaction"), std::move(question));
+    const bool yes = co_await std::move(asking);
     if (!self || !yes)
         co_return;
-    co_await database().run(
-        [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); });
+    auto job = [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); };
+    auto task = database().run(std::move(job));
+    co_await std::move(task);
     if (!self)
         co_return;
-    co_await loadAsync();
+    auto reload = loadAsync();
+    co_await std::move(reload);
     if (self)
         interaction().showSnack(QStringLiteral("Transaction deleted."));
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app_context.h"
+#include "database.h"
+#include "db_mode.h"
+#include "scripted_interaction.h"
+#include "seams.h"
+#include "test_context.h"
+#include "wait_for.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+// A screen state's world: an empty actual database (period 2026-04-01 to
+// 2027-03-31 by the fixed date), scripted dialogs, and helpers to fill the
+// books, read them back and make a table refuse writes.
+class ScreenTest : public ::testing::Test {
+protected:
+    ScreenTest() { ctx.context().dbMode().setMode(DbMode::Actual); }
+
+    Database& db() { return ctx.context().currentDatabase(); }
+    template <typename F>
+    auto onDb(F job) { return db().runSync(std::move(job)); }
+
+    QString addHead(const QString& name, const QString& category, qint64 sequence = 0,
+                    const QString& parent = {}, const QString& type = QStringLiteral("General"))
+    {
+        const QString id = QStringLiteral("head-") + name;
+        onDb([&](AppDatabase& d) {
+            d.accountHeads().insert(AccountHeadsCompanion::insert(id, name, category, sequence, parent, type));
+        });
+        return id;
+    }
+    QString addDonor(qint64 code, const QString& name, OptText family = {}, OptText phone = {}, OptText region = {},
+                     OptText photo = {})
+    {
+        const QString id = QStringLiteral("donor-%1").arg(code);
+        onDb([&](AppDatabase& d) {
+            d.donors().insert(DonorsCompanion::insert(id, code, name, family, phone, {}, {}, region, photo));
+        });
+        return id;
+    }
+    QString addVoucher(const QString& voucherNo, const QString& date, const QString& headId, double amount,
+                       OptText memberId = {}, OptText description = {})
+    {
+        const QString id = QStringLiteral("tx-") + voucherNo;
+        onDb([&](AppDatabase& d) {
+            d.transactions().insert(
+                TransactionsCompanion::insert(id, headId, amount, date, voucherNo, memberId, description));
+        });
+        return id;
+    }
+    // Every later write of `operation` (INSERT, UPDATE, DELETE) on `table` fails.
+    void refuse(const QString& operation, const QString& table)
+    {
+        onDb([&](AppDatabase& d) {
+            d.customStatement(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused'); END")
+                                  .arg(operation, table));
+        });
+    }
+
+    // Lets guarded operations that were started without a handle run to their end.
+    static void settle(int ms = 100)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    // One role of every row, by its QML name.
+    static QStringList column(QAbstractItemModel* model, const QByteArray& role)
+    {
+        const int r = model->roleNames().key(role, -1);
+        EXPECT_NE(r, -1) << role.constData();
+        QStringList values;
+        for (int i = 0; i < model->rowCount(); ++i)
+            values << model->data(model->index(i, 0), r).toString();
+        return values;
+    }
+
+    static bool isUuid(const QString& id)
+    {
+        static const QRegularExpression uuid(
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        return uuid.match(id).hasMatch();
+    }
+
+    TestContext ctx;
+    ScriptedInteraction dialogs;
+    ScopedSeams seams{&dialogs};
+};
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
