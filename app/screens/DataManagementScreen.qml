@@ -1,6 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Tandrel
 
-// Until this screen is built: its app bar only.
-PlaceholderScreen {
-    title: "Data Edit / View"
+// The data menu: the organisation's name and the four maintenance screens.
+Page {
+    id: page
+    objectName: "dataManagementScreen"
+    property alias state: screenState
+
+    DataManagementScreenState { id: screenState }
+
+    header: AppBarHeader { title: "Data Edit / View"; showBack: true }
+    background: Rectangle { color: Theme.background }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(480, page.width - 48)
+        spacing: 12
+
+        Label {
+            objectName: "orgName"
+            Layout.fillWidth: true
+            text: screenState.orgName
+            color: Theme.primary
+            font.pixelSize: 22
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 16
+            text: "Data Edit / View"
+            color: Theme.secondaryText
+            font.pixelSize: Theme.bodyLarge
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Repeater {
+            model: screenState.entries
+            Button {
+                id: menuButton
+                required property var modelData
+                required property int index
+                objectName: "menu_" + modelData.screen
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                text: modelData.text
+                highlighted: true
+                Material.accent: Theme.primary
+                font.pixelSize: Theme.titleSmall
+                font.weight: Font.DemiBold
+                font.capitalization: Font.MixedCase
+                // A plain label: the button's own would read "&" as a shortcut mark.
+                contentItem: Label {
+                    text: menuButton.text
+                    font: menuButton.font
+                    color: Theme.textOnPrimary
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: screenState.openEntry(index)
+            }
+        }
+        TextActionButton {
+            objectName: "backToHome"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            iconName: "arrow_back"
+            text: "← Back to Home"
+            onClicked: screenState.back()
+        }
+    }
 }

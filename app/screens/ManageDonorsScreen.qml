@@ -1,6 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tandrel
 
-// Until this screen is built: its app bar only.
-PlaceholderScreen {
-    title: "Edit Donor Records"
+// The donor register: search, count, the six-column table, the add/edit
+// dialog and the delete.
+Page {
+    id: page
+    objectName: "manageDonorsScreen"
+    property alias state: screenState
+
+    ManageDonorsScreenState { id: screenState }
+
+    header: AppBarHeader {
+        title: "Edit Donor Records"
+        showBack: true
+        AppBarIconButton {
+            objectName: "addDonor"
+            iconName: "person_add"
+            text: "Add Donor"
+            onClicked: screenState.openForm(-1)
+        }
+    }
+    background: Rectangle { color: Theme.background }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        SearchField {
+            objectName: "searchField"
+            Layout.fillWidth: true
+            placeholderText: "Search by name, family name or code…"
+            text: screenState.searchText
+            onTextChanged: screenState.searchText = text
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            CountLine { objectName: "countLine"; text: screenState.countText }
+            Item { Layout.fillWidth: true }
+            TextActionButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
+
+        DataTable {
+            id: table
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            columns: [{title: "Code", weight: 1}, {title: "Donor Name", weight: 3}, {title: "Family Name", weight: 3},
+                      {title: "Phone", weight: 2}, {title: "Region", weight: 2}, {title: "Actions", weight: 2, centred: true}]
+            model: screenState.donors
+            emptyText: screenState.emptyText
+            delegate: AlternatingRow {
+                required property int index
+                required property string code
+                required property string name
+                required property string familyName
+                required property string phone
+                required property string region
+                shaded: index % 2 === 0
+                totalWeight: table.totalWeight
+                TableCell { weight: 1; CellText { value: code; font.bold: true } }
+                TableCell { weight: 3; CellText { value: name } }
+                TableCell { weight: 3; CellText { value: familyName } }
+                TableCell { weight: 2; CellText { value: phone } }
+                TableCell { weight: 2; CellText { value: region } }
+                TableCell {
+                    weight: 2
+                    Row {
+                        anchors.centerIn: parent
+                        IconAction { iconName: "edit"; tip: "Edit"; onClicked: screenState.openForm(index) }
+                        IconAction {
+                            iconName: "delete"
+                            iconColor: Theme.error
+                            tip: "Delete"
+                            onClicked: screenState.deleteItem(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FormDialog {
+        objectName: "donorForm"
+        form: screenState.form
+        dialogWidth: 520
+        dismissOnOutside: false
+        title: screenState.form.editing ? "Edit Donor" : "Add New Donor"
+        confirmText: screenState.form.editing ? "Update" : "Add Donor"
+        onConfirmed: screenState.save()
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            FormField {
+                Layout.preferredWidth: 130
+                Layout.fillWidth: false
+                form: screenState.form
+                key: "code"
+                caption: "Donor Code *"
+                inputMethodHints: Qt.ImhDigitsOnly
+                enabled: !screenState.form.editing
+            }
+            FormField {
+                Layout.fillWidth: true
+                form: screenState.form
+                key: "name"
+                caption: "Donor Full Name *"
+            }
+        }
+        FormField {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "familyName"
+            caption: "Family Name / House Name"
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            FormField {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                form: screenState.form
+                key: "phone"
+                caption: "Phone Number"
+                inputMethodHints: Qt.ImhDialableCharactersOnly
+            }
+            FormField {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                form: screenState.form
+                key: "email"
+                caption: "Email"
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+            }
+        }
+        FormTextArea {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "address"
+            caption: "Address"
+            lines: 2
+        }
+        FormComboBox {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "regionCode"
+            caption: "Region"
+            model: screenState.regionChoices
+            textRole: "name"
+            valueRole: "code"
+        }
+    }
 }

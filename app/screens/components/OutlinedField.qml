@@ -36,13 +36,13 @@ ColumnLayout {
         leftPadding: 10
         rightPadding: root.trailingIcon.length > 0 ? 34 : 10
         font.pixelSize: Theme.bodyMedium
-        color: Theme.text
+        color: enabled ? Theme.text : Theme.secondaryText
         placeholderTextColor: Theme.hint
         selectByMouse: true
         onTextEdited: root.edited()
         background: Rectangle {
             radius: Theme.fieldRadius
-            color: input.readOnly ? "#FAFAFA" : "white"
+            color: input.readOnly || !input.enabled ? "#F0F0F0" : "white"
             border.width: input.activeFocus ? 2 : 1
             border.color: input.activeFocus ? Theme.primary : Theme.fieldBorder
         }

@@ -21,6 +21,18 @@ QtObject {
     readonly property color error: "#D32F2F"
     readonly property color warning: "#EF6C00"
 
+    // Badges and section headers: dark text on a pale fill.
+    readonly property color incomeDark: "#2E7D32"
+    readonly property color incomePale: "#C8E6C9"
+    readonly property color expenseDark: "#C62828"
+    readonly property color expensePale: "#FFCDD2"
+    readonly property color tealDark: "#00695C"
+    readonly property color tealBorder: "#26A69A"
+    readonly property color tealPale: "#E0F2F1"
+    readonly property color badgeGrey: "#EEEEEE"
+    readonly property color infoOrange: "#E65100"
+    readonly property color infoOrangePale: "#FFF3E0"
+
     readonly property color snackDefault: "#323232"
     readonly property color tableHeader: primary
     readonly property color tableHeaderText: "white"

@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tandrel
+
+// The account heads: search, count, the INCOME and EXPENSE sections of
+// tiles, the add/edit dialog and the delete.
+Page {
+    id: page
+    objectName: "manageAccountHeadsScreen"
+    property alias state: screenState
+
+    ManageAccountHeadsScreenState { id: screenState }
+
+    header: AppBarHeader {
+        title: "Edit Account Heads"
+        showBack: true
+        AppBarIconButton {
+            objectName: "addHead"
+            iconName: "add"
+            text: "Add"
+            onClicked: screenState.openForm(-1)
+        }
+    }
+    background: Rectangle { color: Theme.background }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        SearchField {
+            objectName: "searchField"
+            Layout.fillWidth: true
+            placeholderText: "Search by name, parent, type or category…"
+            text: screenState.searchText
+            onTextChanged: screenState.searchText = text
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            CountLine { objectName: "countLine"; text: screenState.countText }
+            Item { Layout.fillWidth: true }
+            TextActionButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ListView {
+                id: list
+                objectName: "headList"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                model: screenState.heads
+                section.property: "section"
+                section.delegate: SectionHeader {
+                    required property string section
+                    title: section
+                    tint: section === "INCOME" ? Theme.incomeDark : Theme.expenseDark
+                }
+                delegate: Rectangle {
+                    id: tile
+                    required property int index
+                    required property string headName
+                    required property string parentLine
+                    required property string headType
+                    required property bool personal
+                    required property string sequenceText
+                    required property bool income
+                    required property bool shaded
+                    width: ListView.view.width
+                    implicitHeight: 56
+                    color: shaded ? Theme.tableRowAlternate : "white"
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 8
+                        spacing: 10
+                        Rectangle { width: 10; height: 10; radius: 5; color: tile.income ? Theme.income : Theme.expense }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: tile.headName
+                                color: Theme.text
+                                font.pixelSize: Theme.bodyMedium
+                                font.weight: Font.Medium
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: tile.parentLine
+                                color: Theme.secondaryText
+                                font.pixelSize: Theme.labelSmall
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Badge {
+                            text: tile.headType
+                            fill: tile.personal ? Theme.tealPale : Theme.badgeGrey
+                            borderColor: tile.personal ? Theme.tealBorder : "transparent"
+                            textColor: tile.personal ? Theme.tealDark : Theme.secondaryText
+                        }
+                        Badge { text: tile.sequenceText }
+                        IconAction { iconName: "edit"; tip: "Edit"; onClicked: screenState.openForm(tile.index) }
+                        IconAction {
+                            iconName: "delete"
+                            iconColor: Theme.error
+                            tip: "Delete"
+                            onClicked: screenState.deleteItem(tile.index)
+                        }
+                    }
+                }
+            }
+            ColumnLayout {
+                anchors.centerIn: parent
+                visible: screenState.emptyText.length > 0
+                spacing: 12
+                Label {
+                    objectName: "emptyText"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: screenState.emptyText
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.bodyLarge
+                }
+                TextActionButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: screenState.noHeads
+                    iconName: "add"
+                    text: "Add Account Head"
+                    onClicked: screenState.openForm(-1)
+                }
+            }
+        }
+    }
+
+    FormDialog {
+        objectName: "headForm"
+        form: screenState.form
+        dialogWidth: 380
+        title: screenState.form.editing ? "Edit Account Head" : "Add Account Head"
+        confirmText: screenState.form.editing ? "Update" : "Add"
+        onConfirmed: screenState.save()
+        FormField {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "name"
+            caption: "Account Head Name *"
+        }
+        FormField {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "parent"
+            caption: "Parent Head (blank = same as Account Head)"
+        }
+        FormComboBox {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "category"
+            caption: "Category"
+            model: ["Income", "Expense"]
+        }
+        FormComboBox {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "type"
+            caption: "Type"
+            model: ["General", "Personal"]
+        }
+        FormField {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "sequence"
+            caption: "Display Sequence (0 = default)"
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+import Tandrel
+
+// The text of a table cell; an empty value shows a grey "–".
+Label {
+    property string value
+    property bool centred: false
+    anchors.fill: parent
+    text: value.length > 0 ? value : "–"
+    color: value.length > 0 ? Theme.text : Theme.hint
+    font.pixelSize: Theme.tableCellSize
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
+    horizontalAlignment: centred ? Text.AlignHCenter : Text.AlignLeft
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// The add/edit dialog of a screen, driven by its FormState: opens and closes
+// with form.open, scrolls its fields when needed, and has "Cancel" and a
+// filled confirming button. Closing it any other way is the same as "Cancel".
+Dialog {
+    id: dialog
+    property var form
+    property string confirmText: "Save"
+    property int dialogWidth: 380
+    property bool dismissOnOutside: true
+    default property alias fields: fieldColumn.data
+    signal confirmed()
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(dialogWidth, (parent ? parent.width : dialogWidth) - 32)
+    closePolicy: dismissOnOutside ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
+
+    header: DialogTitle { text: dialog.title }
+
+    contentItem: ScrollView {
+        id: scroller
+        clip: true
+        contentWidth: availableWidth
+        contentHeight: fieldColumn.implicitHeight + 4
+        // Scrolls only when the window is too low for every field.
+        implicitHeight: Math.min(contentHeight, (dialog.parent ? dialog.parent.height : 800) - 200)
+        ScrollBar.vertical.policy: contentHeight > availableHeight + 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        ColumnLayout {
+            id: fieldColumn
+            // Inset, so the outlines of the first and last fields are not clipped.
+            x: 2
+            y: 2
+            width: scroller.availableWidth - 4
+            spacing: 12
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "formCancel"
+            text: "Cancel"
+            flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: Theme.primary
+            Layout.bottomMargin: 8
+            onClicked: dialog.form.close()
+        }
+        Button {
+            objectName: "formConfirm"
+            text: dialog.confirmText
+            highlighted: true
+            font.capitalization: Font.MixedCase
+            Material.accent: Theme.primary
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            onClicked: dialog.confirmed()
+        }
+    }
+
+    Connections {
+        target: dialog.form
+        function onOpenChanged() {
+            if (dialog.form.open)
+                dialog.open()
+            else
+                dialog.close()
+        }
+    }
+    onClosed: if (form && form.open) form.close()
+}

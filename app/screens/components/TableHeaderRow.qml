@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import Tandrel
+
+// The header of a table: white bold captions on the primary colour, one per
+// column ({title, weight, centred}).
+Rectangle {
+    id: header
+    property var columns: []
+    readonly property real totalWeight: columns.reduce((sum, c) => sum + c.weight, 0)
+    color: Theme.tableHeader
+    implicitHeight: 40
+
+    WeightedRow {
+        anchors.fill: parent
+        totalWeight: header.totalWeight
+        Repeater {
+            model: header.columns
+            TableCell {
+                required property var modelData
+                weight: modelData.weight
+                Label {
+                    anchors.fill: parent
+                    text: modelData.title
+                    color: Theme.tableHeaderText
+                    font.pixelSize: Theme.tableHeaderSize
+                    font.bold: true
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: modelData.centred ? Text.AlignHCenter : Text.AlignLeft
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#include "data_management_screen_state.h"
+#include "global_settings_notifier.h"
+#include "page_navigator.h"
+#include "screen_fixture.h"
+
+namespace {
+class RecordingNavigator : public PageNavigator {
+public:
+    void push(const QString& screen, const QVariantMap&) override { pushed << screen; }
+    void pop() override { ++pops; }
+    QStringList pushed;
+    int pops = 0;
+};
+} // namespace
+
+class DataMenu : public ScreenTest {
+protected:
+    RecordingNavigator navigator;
+    ScopedSeams withNavigator{&dialogs, nullptr, &navigator};
+    DataManagementScreenState state;
+};
+
+TEST_F(DataMenu, FourButtonsOpenTheFourScreensAndBackCloses)
+{
+    QStringList texts;
+    for (const QVariant& entry : state.entries())
+        texts << entry.toMap()["text"].toString();
+    EXPECT_EQ(texts, QStringList({"Edit Region", "Edit Account Heads", "View / Delete Income & Expense",
+                                  "Edit Donor Records"}));
+    for (int i = -1; i <= 4; ++i)
+        state.openEntry(i);
+    EXPECT_EQ(navigator.pushed, QStringList({"ManageRegionsScreen", "ManageAccountHeadsScreen", "ViewTransactionsScreen",
+                                             "ManageDonorsScreen"}));
+    state.back();
+    EXPECT_EQ(navigator.pops, 1);
+}
+
+TEST_F(DataMenu, OrganisationNameFollowsTheSettings)
+{
+    EXPECT_EQ(state.orgName(), "My Organization");
+    int changes = 0;
+    QObject::connect(&state, &DataManagementScreenState::orgNameChanged, [&] { ++changes; });
+    GlobalSettingsNotifier& settings = ctx.context().settings();
+    settings.save(settings.current().copyWith(QStringLiteral("St. Mary's Parish")));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(state.orgName(), "St. Mary's Parish");
+}
