@@ -59,19 +59,15 @@ QCoro::Task<> ManageAccountHeadsScreenState::loadAsync()
 
 void ManageAccountHeadsScreenState::applyFilter()
 {
-    const SearchIndex::Needle needle = m_search.needle(m_searchText);
     const QList<AccountHead>& all = m_heads.records();
-    QList<qsizetype> filtered, incomeRows, expenseRows;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (!m_search.matches(i, needle))
-            continue;
-        filtered << i;
+    QList<qsizetype> incomeRows, expenseRows;
+    m_filtered = m_search.matching(m_searchText);
+    for (qsizetype i : m_filtered) {
         if (all[i].category == income)
             incomeRows << i;
         else if (all[i].category == expense)
             expenseRows << i;
     }
-    m_filtered = std::move(filtered);
     m_heads.showSections(incomeRows, expenseRows);
     emit listChanged();
 }

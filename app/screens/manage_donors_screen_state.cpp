@@ -52,13 +52,7 @@ QCoro::Task<> ManageDonorsScreenState::loadAsync()
 
 void ManageDonorsScreenState::applyFilter()
 {
-    const SearchIndex::Needle needle = m_search.needle(m_searchText);
-    QList<qsizetype> rows;
-    for (qsizetype i = 0; i < m_search.size(); ++i) {
-        if (m_search.matches(i, needle))
-            rows << i;
-    }
-    m_donors.show(std::move(rows));
+    m_donors.show(m_search.matching(m_searchText));
     emit listChanged();
 }
 

@@ -2,38 +2,35 @@
 
 #include <QList>
 #include <QString>
-#include <QStringMatcher>
 
-// The searched fields of every loaded record, lower-cased once at load, so a
-// keystroke costs one substring scan per field and allocates nothing.
+// The searched fields of every loaded record, folded (lower-cased) once at
+// load and kept end to end in one text, each field closed by a separator.
+// A search scans that text once and maps each hit to its record, so a
+// keystroke over 100,000 records costs a few milliseconds and no field is
+// lower-cased again.
 class SearchIndex {
 public:
     enum class Folding { LowerCase, AsStored };
-
-    // What is searched for: the typed text lower-cased (never trimmed); empty matches all.
-    class Needle {
-    public:
-        bool isEmpty() const { return m_empty; }
-
-    private:
-        friend class SearchIndex;
-        explicit Needle(const QString& text) : m_empty(text.isEmpty()), m_matcher(text, Qt::CaseSensitive) {}
-        bool m_empty;
-        QStringMatcher m_matcher;
-    };
 
     explicit SearchIndex(int fieldsPerRecord, Folding folding = Folding::LowerCase);
 
     void clear(qsizetype expectedRecords = 0);
     void add(std::initializer_list<QString> fields); // exactly fieldsPerRecord of them
-    qsizetype size() const { return m_fields.size() / m_stride; }
+    qsizetype size() const { return (m_fieldStarts.size() - 1) / m_stride; }
 
-    Needle needle(const QString& text) const;
-    // True when any field of the record contains the needle.
-    bool matches(qsizetype record, const Needle& needle) const;
+    // The records (ascending) of which any field contains `text`, folded and
+    // never trimmed; every record for an empty text.
+    QList<qsizetype> matching(const QString& text) const;
 
 private:
+    QList<qsizetype> matchingFieldByField(const QString& needle) const;
+    QStringView field(qsizetype index) const;
+
     int m_stride;
     Folding m_folding;
-    QList<QString> m_fields;
+    QString m_text;
+    QList<qsizetype> m_fieldStarts; // one per field, plus the end
 };
+
+// The records in both ascending lists.
+QList<qsizetype> intersectSorted(const QList<qsizetype>& a, const QList<qsizetype>& b);

@@ -12,12 +12,50 @@
 
 namespace {
 
-struct PeriodBooks {
-    QList<Transaction> vouchers;
-    QList<AccountHead> heads;
-    QList<Donor> donors;
+// Everything a load puts into the screen, prepared on the database worker so
+// that 100,000 vouchers do not hold up the window.
+struct LoadedVouchers {
+    QList<VoucherEntry> entries;
+    SearchIndex textIndex{3};
+    SearchIndex dateIndex{1, SearchIndex::Folding::AsStored};
+    QHash<QString, AccountHead> heads;
 };
 
+LoadedVouchers loadVouchers(AppDatabase& db, const GlobalSettings& settings)
+{
+    const QList<Transaction> vouchers = selectPeriodVouchers(db, settings);
+    const QList<AccountHead> heads = db.accountHeads().select();
+    const QList<Donor> donors = db.donors().select();
+
+    LoadedVouchers loaded;
+    for (const AccountHead& h : heads) {
+        if (!loaded.heads.contains(h.id))
+            loaded.heads.insert(h.id, h);
+    }
+    QHash<QString, qint64> donorCodes;
+    donorCodes.reserve(donors.size());
+    for (const Donor& d : donors) {
+        if (!donorCodes.contains(d.id))
+            donorCodes.insert(d.id, d.donorCode);
+    }
+    QList<VoucherRow> rows = buildVoucherRows(vouchers, heads, donors);
+    loaded.entries.reserve(rows.size());
+    loaded.textIndex.clear(rows.size());
+    loaded.dateIndex.clear(rows.size());
+    for (VoucherRow& row : rows) {
+        VoucherEntry entry{std::move(row)};
+        if (const OptText& member = entry.row.tx.memberId) {
+            const auto found = donorCodes.constFind(*member);
+            const bool known = found != donorCodes.cend();
+            entry.donorCell = known ? VoucherEntry::DonorCell::Known : VoucherEntry::DonorCell::Missing;
+            entry.donorCode = known ? *found : 0;
+        }
+        loaded.textIndex.add({entry.row.computedDesc, entry.row.tx.voucherNo, entry.row.head.headName});
+        loaded.dateIndex.add({entry.row.tx.transactionDate});
+        loaded.entries.append(std::move(entry));
+    }
+    return loaded;
+}
 
 } // namespace
 
@@ -68,59 +106,26 @@ void ViewTransactionsScreenState::load() { start(loadAsync(), "Loading vouchers"
 QCoro::Task<> ViewTransactionsScreenState::loadAsync()
 {
     QPointer<ViewTransactionsScreenState> self(this);
-    auto job = [s = settings()](AppDatabase& db) {
-        return PeriodBooks{selectPeriodVouchers(db, s), db.accountHeads().select(), db.donors().select()};
-    };
+    auto job = [s = settings()](AppDatabase& db) { return loadVouchers(db, s); };
     auto task = database().run(std::move(job));
-    PeriodBooks books = co_await std::move(task);
+    LoadedVouchers loaded = co_await std::move(task);
     if (!self)
         co_return;
-
-    QHash<QString, qint64> donorCodes;
-    donorCodes.reserve(books.donors.size());
-    for (const Donor& d : books.donors) {
-        if (!donorCodes.contains(d.id))
-            donorCodes.insert(d.id, d.donorCode);
-    }
-    QList<VoucherRow> rows = buildVoucherRows(books.vouchers, books.heads, books.donors);
-    QList<VoucherEntry> entries;
-    entries.reserve(rows.size());
-    m_textIndex.clear(rows.size());
-    m_dateIndex.clear(rows.size());
-    for (VoucherRow& row : rows) {
-        VoucherEntry entry{std::move(row)};
-        if (const OptText& member = entry.row.tx.memberId) {
-            const auto found = donorCodes.constFind(*member);
-            entry.donorCell = found == donorCodes.cend() ? VoucherEntry::DonorCell::Missing : VoucherEntry::DonorCell::Known;
-            entry.donorCode = found == donorCodes.cend() ? 0 : *found;
-        }
-        m_textIndex.add({entry.row.computedDesc, entry.row.tx.voucherNo, entry.row.head.headName});
-        m_dateIndex.add({entry.row.tx.transactionDate});
-        entries.append(std::move(entry));
-    }
-    m_heads.clear();
-    for (const AccountHead& h : books.heads) {
-        if (!m_heads.contains(h.id))
-            m_heads.insert(h.id, h);
-    }
-    m_vouchers.setRecords(std::move(entries));
+    m_textIndex = std::move(loaded.textIndex);
+    m_dateIndex = std::move(loaded.dateIndex);
+    m_heads = std::move(loaded.heads);
+    m_vouchers.setRecords(std::move(loaded.entries));
     applyFilter();
 }
 
 void ViewTransactionsScreenState::applyFilter()
 {
-    const SearchIndex::Needle text = m_textIndex.needle(m_searchText);
-    const SearchIndex::Needle date = m_dateIndex.needle(m_dateSearch);
-    QList<qsizetype> rows;
-    if (text.isEmpty() && date.isEmpty()) {
-        m_vouchers.showAll();
-    } else {
-        for (qsizetype i = 0; i < m_textIndex.size(); ++i) {
-            if (m_dateIndex.matches(i, date) && m_textIndex.matches(i, text))
-                rows << i;
-        }
-        m_vouchers.show(std::move(rows));
-    }
+    if (m_searchText.isEmpty())
+        m_vouchers.show(m_dateIndex.matching(m_dateSearch));
+    else if (m_dateSearch.isEmpty())
+        m_vouchers.show(m_textIndex.matching(m_searchText));
+    else
+        m_vouchers.show(intersectSorted(m_textIndex.matching(m_searchText), m_dateIndex.matching(m_dateSearch)));
     emit listChanged();
 }
 

@@ -1,0 +1,131 @@
+#include "app_context.h"
+#include "books_generator.h"
+#include "database.h"
+#include "db_mode.h"
+#include "global_settings_notifier.h"
+#include "manage_donors_screen_state.h"
+#include "preferences.h"
+#include "view_transactions_screen_state.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+// The data screens on large books: 100,000 vouchers in one period and 5,000
+// donors. A keystroke in a search must stay within one frame (16 ms); the
+// vouchers screen must open within a second.
+namespace {
+
+class LargeBooks {
+public:
+    LargeBooks()
+    {
+        AppContext::Options options;
+        options.preferences = std::make_unique<MemoryPreferences>();
+        options.actualDatabasePath = [path = QDir(m_dir.path()).filePath(QStringLiteral("bench.db"))] { return path; };
+        m_context = std::make_unique<AppContext>(std::move(options));
+        m_context->dbMode().setMode(DbMode::Actual);
+        BooksSpec spec;
+        spec.vouchers = 100000;
+        spec.donors = 5000;
+        m_context->currentDatabase().runSync([&spec](AppDatabase& db) { generateBooks(db, spec); });
+        // One period over every generated year, so all vouchers are listed.
+        m_context->settings().updatePeriod(QDateTime(QDate(spec.firstYear, 4, 1), QTime()),
+                                           QDateTime(QDate(spec.firstYear + spec.years, 3, 31), QTime()));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppContext> m_context;
+};
+
+LargeBooks& books()
+{
+    static LargeBooks instance;
+    return instance;
+}
+
+template <typename T>
+void run(QCoro::Task<T> task)
+{
+    QCoro::waitFor(std::move(task));
+}
+
+// Alternates between two texts, as typing one more letter and deleting it again does.
+template <typename State, typename Set>
+void typeAlternately(benchmark::State& bench, State& state, Set set, const QString& a, const QString& b)
+{
+    bool flip = false;
+    for (auto _ : bench) {
+        set(state, flip ? a : b);
+        flip = !flip;
+    }
+}
+
+} // namespace
+
+static void BM_OpenVouchersScreen(benchmark::State& bench)
+{
+    books();
+    qsizetype rows = 0;
+    for (auto _ : bench) {
+        ViewTransactionsScreenState state;
+        run(state.loadAsync());
+        rows = state.vouchers().shownCount();
+    }
+    bench.counters["vouchers"] = double(rows);
+}
+BENCHMARK(BM_OpenVouchersScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_VoucherTextSearchKeystroke(benchmark::State& bench)
+{
+    books();
+    ViewTransactionsScreenState state;
+    run(state.loadAsync());
+    typeAlternately(bench, state, [](auto& s, const QString& t) { s.setSearchText(t); }, QStringLiteral("d"),
+                    QStringLiteral("do"));
+    bench.counters["shown"] = double(state.vouchers().shownCount());
+}
+BENCHMARK(BM_VoucherTextSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+static void BM_VoucherDateSearchKeystroke(benchmark::State& bench)
+{
+    books();
+    ViewTransactionsScreenState state;
+    run(state.loadAsync());
+    typeAlternately(bench, state, [](auto& s, const QString& t) { s.setDateSearch(t); }, QStringLiteral("2024-0"),
+                    QStringLiteral("2024-06"));
+    bench.counters["shown"] = double(state.vouchers().shownCount());
+}
+BENCHMARK(BM_VoucherDateSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+static void BM_VoucherSearchClearedKeystroke(benchmark::State& bench)
+{
+    books();
+    ViewTransactionsScreenState state;
+    run(state.loadAsync());
+    typeAlternately(bench, state, [](auto& s, const QString& t) { s.setSearchText(t); }, QString(), QStringLiteral("z"));
+}
+BENCHMARK(BM_VoucherSearchClearedKeystroke)->Unit(benchmark::kMillisecond);
+
+static void BM_DonorSearchKeystroke(benchmark::State& bench)
+{
+    books();
+    ManageDonorsScreenState state;
+    run(state.loadAsync());
+    typeAlternately(bench, state, [](auto& s, const QString& t) { s.setSearchText(t); }, QStringLiteral("1"),
+                    QStringLiteral("12"));
+    bench.counters["shown"] = double(state.donors().shownCount());
+}
+BENCHMARK(BM_DonorSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

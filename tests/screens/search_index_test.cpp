@@ -1,0 +1,34 @@
+#include "search_index.h"
+
+#include <gtest/gtest.h>
+
+// The one-text index must find exactly what a field-by-field search finds.
+TEST(SearchIndex, AHitNeverSpansTwoFieldsOrTwoRecords)
+{
+    SearchIndex index(2);
+    index.add({"xa", "bx"});
+    index.add({"ab", ""});
+    index.add({"", "Ab"});
+    index.add({"b", "a"});
+    EXPECT_EQ(index.matching("ab"), (QList<qsizetype>{1, 2}));
+    EXPECT_EQ(index.matching("xab"), QList<qsizetype>{});
+    EXPECT_EQ(index.matching("ba"), QList<qsizetype>{});
+    EXPECT_EQ(index.matching("a"), (QList<qsizetype>{0, 1, 2, 3}));
+    EXPECT_EQ(index.matching(""), (QList<qsizetype>{0, 1, 2, 3}));
+}
+
+TEST(SearchIndex, TextWithTheSeparatorInItIsSearchedFieldByField)
+{
+    SearchIndex index(2);
+    index.add({QStringLiteral("a\x1F" "b"), "c"});
+    index.add({"a", "b"});
+    EXPECT_EQ(index.matching(QStringLiteral("a\x1F" "b")), QList<qsizetype>{0});
+}
+
+TEST(SearchIndex, StoredFoldingKeepsCase)
+{
+    SearchIndex index(1, SearchIndex::Folding::AsStored);
+    index.add({"2026-06-15T10:00"});
+    EXPECT_EQ(index.matching("T10"), QList<qsizetype>{0});
+    EXPECT_EQ(index.matching("t10"), QList<qsizetype>{});
+}
