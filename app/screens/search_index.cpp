@@ -47,7 +47,7 @@ QList<qsizetype> SearchIndex::matching(const QString& text) const
         std::iota(rows.begin(), rows.end(), qsizetype(0));
         return rows;
     }
-    const QString needle = m_folding == Folding::LowerCase ? text.toLower() : text;
+    const QString needle = text.toLower();
     if (needle.contains(separator))
         return matchingFieldByField(needle);
 

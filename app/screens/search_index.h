@@ -10,6 +10,7 @@
 // lower-cased again.
 class SearchIndex {
 public:
+    // The searched text is always lower-cased; the fields are lower-cased or kept as stored.
     enum class Folding { LowerCase, AsStored };
 
     explicit SearchIndex(int fieldsPerRecord, Folding folding = Folding::LowerCase);
@@ -18,8 +19,8 @@ public:
     void add(std::initializer_list<QString> fields); // exactly fieldsPerRecord of them
     qsizetype size() const { return (m_fieldStarts.size() - 1) / m_stride; }
 
-    // The records (ascending) of which any field contains `text`, folded and
-    // never trimmed; every record for an empty text.
+    // The records (ascending) of which any field contains `text` lower-cased
+    // and never trimmed; every record for an empty text.
     QList<qsizetype> matching(const QString& text) const;
 
 private:

@@ -25,10 +25,11 @@ TEST(SearchIndex, TextWithTheSeparatorInItIsSearchedFieldByField)
     EXPECT_EQ(index.matching(QStringLiteral("a\x1F" "b")), QList<qsizetype>{0});
 }
 
-TEST(SearchIndex, StoredFoldingKeepsCase)
+TEST(SearchIndex, StoredFieldsKeepTheirCaseWhileTheTextIsLowerCased)
 {
     SearchIndex index(1, SearchIndex::Folding::AsStored);
     index.add({"2026-06-15T10:00"});
-    EXPECT_EQ(index.matching("T10"), QList<qsizetype>{0});
-    EXPECT_EQ(index.matching("t10"), QList<qsizetype>{});
+    index.add({"2026-06-15t10:00"});
+    EXPECT_EQ(index.matching("T10"), QList<qsizetype>{1});
+    EXPECT_EQ(index.matching("06-15"), (QList<qsizetype>{0, 1}));
 }
