@@ -41,7 +41,6 @@ public:
     qsizetype shownCount() const { return m_shown.size(); }
     // The record shown at `row`, or nullptr when there is none.
     const T* shownAt(int row) const { return row >= 0 && row < m_shown.size() ? &m_records.at(m_shown.at(row)) : nullptr; }
-    qsizetype recordIndexAt(int row) const { return m_shown.at(row); }
 
 private:
     QList<T> m_records;

@@ -54,6 +54,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "confirmCancel"
+            font.capitalization: Font.MixedCase
             text: dialog.cancelText
             flat: true
             Material.foreground: Theme.primary
@@ -61,6 +62,7 @@ Dialog {
         }
         Button {
             objectName: "confirmAccept"
+            font.capitalization: Font.MixedCase
             text: dialog.confirmText
             highlighted: true
             Material.accent: Theme.buttonColor(dialog.confirmColor)

@@ -165,6 +165,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "dateCancel"
+            font.capitalization: Font.MixedCase
             text: "Cancel"
             flat: true
             Material.foreground: Theme.primary
@@ -172,6 +173,7 @@ Dialog {
         }
         Button {
             objectName: "dateOk"
+            font.capitalization: Font.MixedCase
             text: "OK"
             flat: true
             Material.foreground: Theme.primary
