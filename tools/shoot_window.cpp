@@ -1,7 +1,9 @@
 #include "app_context.h"
 #include "db_mode.h"
 #include "global_settings_notifier.h"
+#include "page_navigator.h"
 #include "preferences.h"
+#include "seams.h"
 #include "tandrel_app.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 // Opens the program's window on throw-away preferences and database and saves
 // a picture of it:  shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
+//     [--push SCREEN] [--set OBJECT.PROPERTY=VALUE]...
 // Run it under xvfb-run: the offscreen platform draws no shadows.
 int main(int argc, char* argv[])
 {
@@ -26,6 +29,8 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     QString actualPath = QDir(dir.path()).filePath(QStringLiteral("tandrel_plus.db"));
     int delay = 1500;
+    QString pushScreen;
+    QStringList assignments;
     auto prefs = std::make_unique<MemoryPreferences>();
     for (int i = 4; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--actual") && i + 1 < args.size()) {
@@ -36,6 +41,10 @@ int main(int argc, char* argv[])
             prefs->setText(QStringLiteral("period_end"), args[++i] + QStringLiteral("T00:00:00.000"));
         } else if (args[i] == QStringLiteral("--delay") && i + 1 < args.size()) {
             delay = args[++i].toInt();
+        } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
+            pushScreen = args[++i];
+        } else if (args[i] == QStringLiteral("--set") && i + 1 < args.size()) {
+            assignments << args[++i];
         }
     }
 
@@ -50,6 +59,17 @@ int main(int argc, char* argv[])
         return 1;
     QQuickWindow* window = tandrel.window();
     window->resize(width, height);
+    if (!pushScreen.isEmpty())
+        QTimer::singleShot(0, [&] { Seams::navigator().push(pushScreen); });
+    // After the push has settled: set properties of objects found by their objectName.
+    QTimer::singleShot(delay / 2, [&] {
+        for (const QString& assignment : assignments) {
+            const QString target = assignment.section(u'=', 0, 0);
+            QObject* object = window->findChild<QObject*>(target.section(u'.', 0, 0));
+            if (!object || !object->setProperty(target.section(u'.', 1).toUtf8(), assignment.section(u'=', 1)))
+                fprintf(stderr, "cannot set %s\n", qPrintable(assignment));
+        }
+    });
     QTimer::singleShot(delay, [&] {
         const bool saved = window->grabWindow().save(out);
         QCoreApplication::exit(saved ? 0 : 1);
