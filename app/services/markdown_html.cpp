@@ -153,21 +153,24 @@ private:
         return out + QStringLiteral("</%1>").arg(tag);
     }
 
-    // QTextDocument draws no left border on a block, so the quote is a
-    // one-row table: a narrow amber cell as the bar, then the text cell.
+    // Rich text has no left border on a block, and a Qt Quick text view paints
+    // the backgrounds of tables but not of cells: so the quote is an amber
+    // table whose cell holds a pale table, 4 pixels in from the left. (A margin
+    // on the outer table would open amber strips above and below.)
     QString quote(const MarkdownBlock& block) const
     {
         QString body;
         for (const QString& text : block.texts)
             body += QStringLiteral("<p style=\"%1 color:%2; margin:0px;\">%3</p>")
                         .arg(paragraphStyle(), m_style.quoteText, m_inline.render(text));
-        return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
-                              "style=\"margin-top:4px; margin-bottom:12px;\"><tr>"
-                              "<td width=\"%1\" bgcolor=\"%2\" style=\"font-size:1px;\"></td>"
-                              "<td bgcolor=\"%3\" style=\"padding-left:12px; padding-right:12px; padding-top:8px; "
-                              "padding-bottom:8px;\">%4</td></tr></table>")
+        return QStringLiteral("<table width=\"100%\" bgcolor=\"%1\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"
+                              "<tr><td style=\"padding-left:%2px;\">"
+                              "<table width=\"100%\" bgcolor=\"%3\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"
+                              "<tr><td style=\"padding-left:12px; padding-right:12px; padding-top:8px; "
+                              "padding-bottom:8px;\">%4</td></tr></table></td></tr></table>")
+            .arg(m_style.quoteBar)
             .arg(m_style.quoteBarWidth)
-            .arg(m_style.quoteBar, m_style.quoteBackground, body);
+            .arg(m_style.quoteBackground, body);
     }
 
     QString rule() const
