@@ -221,10 +221,23 @@ private:
             laid.lines.clear();
             qreal h = c.padding.top;
             const qreal inner = laid.width - c.padding.left - c.padding.right;
-            for (const Paragraph& p : c.paragraphs)
+            for (const Paragraph& p : c.paragraphs) {
+                const size_t first = laid.lines.size();
+                const qreal before = h;
                 placeParagraph(p, inner, 0, laid.lines, h);
-            for (auto& line : laid.lines)
-                line.x += c.padding.left;
+                qreal shift = c.padding.left;
+                // A single word (an amount) a little too wide for the cell may use its
+                // padding rather than break in the middle.
+                const qreal roomy = laid.width - 2;
+                if (laid.lines.size() - first > 1 && roomy > inner && !p.text.contains(u' ')) {
+                    laid.lines.resize(first);
+                    h = before;
+                    placeParagraph(p, roomy, 0, laid.lines, h);
+                    shift = 1;
+                }
+                for (size_t k = first; k < laid.lines.size(); ++k)
+                    laid.lines[k].x += shift;
+            }
             h += c.padding.bottom;
             laid.height = std::max(h, c.minHeight);
             out.height = std::max(out.height, laid.height);
