@@ -139,7 +139,7 @@ Card {
             RowLayout {
                 id: row2
                 spacing: 10
-                DescriptionField { Layout.fillWidth: false; Layout.preferredWidth: form.share(row2.width, 10, 4, 6) }
+                DescriptionField { Layout.fillWidth: false; Layout.preferredWidth: form.share(form.availableWidth, 10, 4, 6) }
                 AmountField { Layout.fillWidth: true }
             }
             RowLayout {
@@ -161,7 +161,7 @@ Card {
             RowLayout {
                 id: row4
                 spacing: 10
-                RemarksField { Layout.fillWidth: false; Layout.preferredWidth: form.share(row4.width, 10 + 30 + saveButton.implicitWidth + resetButton.implicitWidth, 3, 5) }
+                RemarksField { Layout.fillWidth: false; Layout.preferredWidth: form.share(form.availableWidth, 10 + 30 + saveButton.implicitWidth + resetButton.implicitWidth, 3, 5) }
                 ManualRefField { Layout.fillWidth: true }
                 SaveButton { id: saveButton }
                 ResetButton { id: resetButton }
@@ -176,7 +176,7 @@ Card {
             RowLayout {
                 id: c1
                 spacing: 10
-                DateField { Layout.fillWidth: false; Layout.preferredWidth: form.share(c1.width, 10, 1, 2) }
+                DateField { Layout.fillWidth: false; Layout.preferredWidth: form.share(form.availableWidth, 10, 1, 2) }
                 VoucherField { Layout.fillWidth: true }
             }
             RowLayout {
@@ -187,7 +187,7 @@ Card {
             RowLayout {
                 id: c3
                 spacing: 10
-                DescriptionField { Layout.fillWidth: false; Layout.preferredWidth: form.share(c3.width, 10, 3, 5) }
+                DescriptionField { Layout.fillWidth: false; Layout.preferredWidth: form.share(form.availableWidth, 10, 3, 5) }
                 AmountField { Layout.fillWidth: true }
             }
             RowLayout {
@@ -203,7 +203,7 @@ Card {
             RowLayout {
                 id: c5
                 spacing: 10
-                RemarksField { Layout.fillWidth: false; Layout.preferredWidth: form.share(c5.width, 10, 3, 5) }
+                RemarksField { Layout.fillWidth: false; Layout.preferredWidth: form.share(form.availableWidth, 10, 3, 5) }
                 ManualRefField { Layout.fillWidth: true }
             }
             RowLayout {
