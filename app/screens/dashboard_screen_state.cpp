@@ -246,13 +246,17 @@ void DashboardScreenState::chooseSearchedDonor(int row)
 
 // ---- operations ----
 
+// GCC 12 destroys temporaries inside a co_await expression twice, so every
+// awaited task is made in a statement of its own first.
+
 QCoro::Task<> DashboardScreenState::refreshDatabaseState()
 {
     if (!m_context)
         co_return;
     QPointer<DashboardScreenState> self(this);
     const GlobalSettings s = settings();
-    HomeData data = co_await m_context->currentDatabase().run([s](AppDatabase& db) { return loadHomeData(db, s); });
+    auto load = m_context->currentDatabase().run([s](AppDatabase& db) { return loadHomeData(db, s); });
+    HomeData data = co_await std::move(load);
     if (!self)
         co_return;
     m_loadedHeads = std::move(data.heads);
@@ -296,7 +300,8 @@ QCoro::Task<> DashboardScreenState::switchMode()
                                          "saved and reset on next launch.");
     }
     request.confirmText = QStringLiteral("Switch");
-    const bool yes = co_await Seams::interaction().confirm(request);
+    auto asked = Seams::interaction().confirm(request);
+    const bool yes = co_await std::move(asked);
     if (!yes || !self)
         co_return;
     m_context->dbMode().setMode(toActual ? DbMode::Actual : DbMode::Sample);
@@ -306,15 +311,15 @@ QCoro::Task<> DashboardScreenState::pickPeriodDate(bool start)
 {
     QPointer<DashboardScreenState> self(this);
     const GlobalSettings s = settings();
-    const auto picked = co_await Seams::interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(),
-                                                              firstPickableDate, lastPickableDate);
+    auto asked = Seams::interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate,
+                                               lastPickableDate);
+    const std::optional<QDate> picked = co_await std::move(asked);
     if (!picked || !self)
         co_return;
     const GlobalSettings now = settings();
-    if (start)
-        co_await periodChanged(picked->startOfDay(), now.periodEnd);
-    else
-        co_await periodChanged(now.periodStart, picked->startOfDay());
+    auto change = start ? periodChanged(picked->startOfDay(), now.periodEnd)
+                        : periodChanged(now.periodStart, picked->startOfDay());
+    co_await std::move(change);
 }
 
 QCoro::Task<> DashboardScreenState::periodChanged(QDateTime start, QDateTime end)
@@ -322,7 +327,8 @@ QCoro::Task<> DashboardScreenState::periodChanged(QDateTime start, QDateTime end
     if (!m_context)
         co_return;
     m_context->settings().updatePeriod(start, end);
-    co_await refreshDatabaseState();
+    auto reloading = refreshDatabaseState();
+    co_await std::move(reloading);
 }
 
 QCoro::Task<> DashboardScreenState::selectDate()
@@ -330,8 +336,8 @@ QCoro::Task<> DashboardScreenState::selectDate()
     if (!m_context)
         co_return;
     QPointer<DashboardScreenState> self(this);
-    const auto picked =
-        co_await Seams::interaction().pickDate(m_context->clock().today(), firstPickableDate, lastPickableDate);
+    auto asked = Seams::interaction().pickDate(m_context->clock().today(), firstPickableDate, lastPickableDate);
+    const std::optional<QDate> picked = co_await std::move(asked);
     if (picked && self)
         setDate(picked->toString(QStringLiteral("yyyy-MM-dd")));
 }
@@ -341,7 +347,8 @@ QCoro::Task<> DashboardScreenState::openDonorSearchDialog()
     if (!m_context)
         co_return;
     QPointer<DashboardScreenState> self(this);
-    QList<Donor> donors = co_await m_context->currentDatabase().run([](AppDatabase& db) { return db.donors().select(); });
+    auto load = m_context->currentDatabase().run([](AppDatabase& db) { return db.donors().select(); });
+    QList<Donor> donors = co_await std::move(load);
     if (!self)
         co_return;
     m_donorSearch.setDonors(std::move(donors));
@@ -353,13 +360,15 @@ QCoro::Task<> DashboardScreenState::addAccountHead(QString name, QString categor
     if (!m_context || name.isEmpty())
         co_return;
     QPointer<DashboardScreenState> self(this);
-    co_await m_context->currentDatabase().run([name, category](AppDatabase& db) {
+    auto insert = m_context->currentDatabase().run([name, category](AppDatabase& db) {
         db.accountHeads().insert(AccountHeadsCompanion::insert(newId(), name, category));
     });
+    co_await std::move(insert);
     if (!self)
         co_return;
     emit headAdded();
-    co_await refreshDatabaseState();
+    auto reloading = refreshDatabaseState();
+    co_await std::move(reloading);
 }
 
 QCoro::Task<std::optional<Donor>> DashboardScreenState::performDonorLookup()
@@ -374,9 +383,10 @@ QCoro::Task<std::optional<Donor>> DashboardScreenState::performDonorLookup()
         co_return std::nullopt;
     }
     QPointer<DashboardScreenState> self(this);
-    std::optional<Donor> donor = co_await m_context->currentDatabase().run([number](AppDatabase& db) {
+    auto load = m_context->currentDatabase().run([number](AppDatabase& db) {
         return db.donors().selectOne(Query{QStringLiteral("donor_code = ?"), {number}, {}, 1});
     });
+    std::optional<Donor> donor = co_await std::move(load);
     if (!self)
         co_return donor;
     setFoundDonor(donor);
@@ -407,7 +417,8 @@ QCoro::Task<> DashboardScreenState::saveTransactionRecord()
     SavingScope scope{self, [this](bool v) { setSaving(v); }};
 
     if (!m_foundDonor && !m_donorCode.trimmed().isEmpty()) {
-        co_await performDonorLookup();
+        auto lookup = performDonorLookup();
+        co_await std::move(lookup);
         if (!self)
             co_return;
     }
@@ -423,7 +434,8 @@ QCoro::Task<> DashboardScreenState::saveTransactionRecord()
         request.cancelText = QStringLiteral("Change Date");
         request.confirmColor = Interaction::ButtonColor::Orange;
         request.iconName = QStringLiteral("warning");
-        const bool yes = co_await Seams::interaction().confirm(request);
+        auto asked = Seams::interaction().confirm(request);
+        const bool yes = co_await std::move(asked);
         if (!yes || !self)
             co_return;
     }
@@ -442,11 +454,13 @@ QCoro::Task<> DashboardScreenState::saveTransactionRecord()
         newId(), *m_selectedHeadId, amount, m_date, m_voucherNo.trimmed(), memberId, OptText(m_description.trimmed()),
         OptText(m_remarks.trimmed()), manualRef);
 
-    co_await m_context->currentDatabase().run([row](AppDatabase& db) { db.transactions().insert(row); });
+    auto insert = m_context->currentDatabase().run([row](AppDatabase& db) { db.transactions().insert(row); });
+    co_await std::move(insert);
     if (!self)
         co_return;
     clearFormExceptDate();
-    co_await refreshDatabaseState();
+    auto reloading = refreshDatabaseState();
+    co_await std::move(reloading);
     if (!self)
         co_return;
     showSnack(QStringLiteral("Transaction saved successfully."), true);
