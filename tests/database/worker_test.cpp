@@ -36,6 +36,26 @@ TEST(DatabaseWorker, RunsJobsInOrderOffTheCallingThreadAndRethrowsFailures)
     EXPECT_EQ(db.runSync([](AppDatabase& d) { return d.regions().count(); }), 1);
 }
 
+TEST(DatabaseWorker, APostedJobRunsBeforeEveryLaterJobOnTheWorker)
+{
+    // As the sample database's seeding must precede the screens' first reads.
+    Database db(std::make_unique<AppDatabase>(QStringLiteral(":memory:")));
+    QThread* postedOn = nullptr;
+    db.post([&](AppDatabase& d) {
+        QThread::msleep(50);
+        postedOn = QThread::currentThread();
+        d.regions().insert(RegionsCompanion::insert("r1", "North", "N"));
+    });
+    QThread* syncOn = nullptr;
+    EXPECT_EQ(db.runSync([&](AppDatabase& d) {
+        syncOn = QThread::currentThread();
+        return d.regions().count();
+    }),
+              1);
+    EXPECT_EQ(postedOn, syncOn);
+    EXPECT_NE(syncOn, QThread::currentThread());
+}
+
 TEST(BulkWriter, AFailingRowIsRolledBackAloneAndReported)
 {
     AppDatabase db(QStringLiteral(":memory:"));
