@@ -23,6 +23,10 @@ Page {
         color: Theme.text
         Layout.topMargin: 8
     }
+    component Caption: Label {
+        font.pixelSize: 13
+        color: Theme.secondaryText
+    }
     component PreviewColumn: ColumnLayout {
         property alias caption: captionLabel.text
         property alias value: valueLabel.text
@@ -99,32 +103,37 @@ Page {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 16
-                OutlinedDropDown {
-                    objectName: "dateFormatBox"
+                ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    caption: "Date Format"
-                    model: screenState.datePatterns
-                    currentIndex: screenState.dateIndex
-                    fallbackText: screenState.selectedDatePattern
-                    onActivated: index => screenState.dateIndex = index
+                    spacing: 4
+                    Caption { text: "Date Format" }
+                    OutlinedComboBox {
+                        objectName: "dateFormatBox"
+                        Layout.fillWidth: true
+                        model: screenState.datePatterns
+                        currentIndex: screenState.dateIndex
+                        hint: screenState.selectedDatePattern // a stored pattern that is not offered
+                        onActivated: index => screenState.dateIndex = index
+                    }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    spacing: 8
-                    OutlinedDropDown {
+                    spacing: 4
+                    Caption { text: "Currency Symbol" }
+                    OutlinedComboBox {
                         objectName: "currencyBox"
                         Layout.fillWidth: true
-                        caption: "Currency Symbol"
                         model: screenState.currencyLabels
                         currentIndex: screenState.currencyIndex
                         onActivated: index => screenState.currencyIndex = index
                     }
                     OutlinedField {
                         id: customField
+                        Layout.topMargin: 4
                         objectName: "customSymbolField"
                         Layout.fillWidth: true
                         visible: screenState.custom
@@ -143,14 +152,18 @@ Page {
                 }
             }
 
-            OutlinedDropDown {
-                objectName: "groupingBox"
+            ColumnLayout {
                 Layout.fillWidth: true
-                caption: "Thousands Separator"
-                model: screenState.groupingLabels
-                currentIndex: screenState.groupingIndex
-                fallbackText: screenState.selectedGrouping
-                onActivated: index => screenState.groupingIndex = index
+                spacing: 4
+                Caption { text: "Thousands Separator" }
+                OutlinedComboBox {
+                    objectName: "groupingBox"
+                    Layout.fillWidth: true
+                    model: screenState.groupingLabels
+                    currentIndex: screenState.groupingIndex
+                    hint: screenState.selectedGrouping
+                    onActivated: index => screenState.groupingIndex = index
+                }
             }
 
             Rectangle {
