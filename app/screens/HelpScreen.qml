@@ -38,7 +38,7 @@ Page {
         title: "Help"
         showBack: true
 
-        LanguageLabel { text: "EN"; shown: !screenState.malayalam }
+        LanguageLabel { objectName: "englishLabel"; text: "EN"; shown: !screenState.malayalam }
         Switch {
             objectName: "languageSwitch"
             checked: screenState.malayalam
@@ -46,7 +46,7 @@ Page {
             Material.accent: "white"
             Accessible.name: "Malayalam"
         }
-        LanguageLabel { text: "മലയാളം"; shown: screenState.malayalam; Layout.rightMargin: 12 }
+        LanguageLabel { objectName: "malayalamLabel"; text: "മലയാളം"; shown: screenState.malayalam; Layout.rightMargin: 12 }
     }
 
     Flickable {
