@@ -55,7 +55,7 @@ Page {
         anchors.fill: parent
         contentWidth: width
         contentHeight: guide.implicitHeight
-        clip: false
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
