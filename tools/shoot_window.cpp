@@ -1,4 +1,5 @@
 #include "app_context.h"
+#include "dashboard_screen_state.h"
 #include "db_mode.h"
 #include "global_settings_notifier.h"
 #include "preferences.h"
@@ -11,7 +12,10 @@
 #include <QTimer>
 
 // Opens the program's window on throw-away preferences and database and saves
-// a picture of it:  shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
+// a picture of it:
+//   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
+//                [--set PROPERTY VALUE]… [--invoke ACTION]… [--open POPUP]… [--close POPUP]…
+// (--set and --invoke act on the home screen's state from halfway through the delay.)
 // Run it under xvfb-run: the offscreen platform draws no shadows.
 int main(int argc, char* argv[])
 {
@@ -26,6 +30,8 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     QString actualPath = QDir(dir.path()).filePath(QStringLiteral("tandrel_plus.db"));
     int delay = 1500;
+    QStringList invokes, opens, closes;
+    QList<QPair<QString, QString>> sets;
     auto prefs = std::make_unique<MemoryPreferences>();
     for (int i = 4; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--actual") && i + 1 < args.size()) {
@@ -34,6 +40,15 @@ int main(int argc, char* argv[])
         } else if (args[i] == QStringLiteral("--period") && i + 2 < args.size()) {
             prefs->setText(QStringLiteral("period_start"), args[++i] + QStringLiteral("T00:00:00.000"));
             prefs->setText(QStringLiteral("period_end"), args[++i] + QStringLiteral("T00:00:00.000"));
+        } else if (args[i] == QStringLiteral("--invoke") && i + 1 < args.size()) {
+            invokes << args[++i];
+        } else if (args[i] == QStringLiteral("--close") && i + 1 < args.size()) {
+            closes << args[++i];
+        } else if (args[i] == QStringLiteral("--open") && i + 1 < args.size()) {
+            opens << args[++i];
+        } else if (args[i] == QStringLiteral("--set") && i + 2 < args.size()) {
+            sets << qMakePair(args[i + 1], args[i + 2]);
+            i += 2;
         } else if (args[i] == QStringLiteral("--delay") && i + 1 < args.size()) {
             delay = args[++i].toInt();
         }
@@ -50,6 +65,30 @@ int main(int argc, char* argv[])
         return 1;
     QQuickWindow* window = tandrel.window();
     window->resize(width, height);
+    // After the first reload: set home screen fields, call its actions, open popups by name.
+    QTimer::singleShot(delay / 2, [&] {
+        auto* home = window->findChild<DashboardScreenState*>();
+        for (const auto& [name, value] : sets)
+            home->setProperty(name.toLatin1(), name == QStringLiteral("selectedHeadIndex") ? QVariant(value.toInt()) : QVariant(value));
+        int step = 0;
+        for (const QString& call : invokes) { // "action" or "action:number", 300 ms apart
+            QTimer::singleShot(300 * step++, home, [home, call] {
+                const QStringList parts = call.split(QLatin1Char(':'));
+                if (parts.size() == 2)
+                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(int, parts[1].toInt()));
+                else
+                    QMetaObject::invokeMethod(home, call.toLatin1());
+            });
+        }
+        for (const QString& name : opens)
+            if (QObject* popup = window->findChild<QObject*>(name))
+                QMetaObject::invokeMethod(popup, "open");
+    });
+    QTimer::singleShot(delay * 3 / 4, [&] {
+        for (const QString& name : closes)
+            if (QObject* popup = window->findChild<QObject*>(name))
+                QMetaObject::invokeMethod(popup, "close");
+    });
     QTimer::singleShot(delay, [&] {
         const bool saved = window->grabWindow().save(out);
         QCoreApplication::exit(saved ? 0 : 1);
