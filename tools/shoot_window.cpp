@@ -71,11 +71,15 @@ int main(int argc, char* argv[])
         for (const auto& [name, value] : sets)
             home->setProperty(name.toLatin1(), name == QStringLiteral("selectedHeadIndex") ? QVariant(value.toInt()) : QVariant(value));
         int step = 0;
-        for (const QString& call : invokes) { // "action" or "action:number", 300 ms apart
+        for (const QString& call : invokes) { // "action", "action:number" or "action:text", 300 ms apart
             QTimer::singleShot(300 * step++, home, [home, call] {
                 const QStringList parts = call.split(QLatin1Char(':'));
-                if (parts.size() == 2)
-                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(int, parts[1].toInt()));
+                bool isNumber = false;
+                const int number = parts.value(1).toInt(&isNumber);
+                if (parts.size() == 2 && isNumber)
+                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(int, number));
+                else if (parts.size() == 2)
+                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(QString, parts[1]));
                 else
                     QMetaObject::invokeMethod(home, call.toLatin1());
             });
