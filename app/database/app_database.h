@@ -42,25 +42,10 @@ public:
         SqliteConnection& c = connection();
         if (inTransaction()) {
             SqliteSavepoint sp(c, nextSavepointName());
-            if constexpr (std::is_void_v<decltype(body())>) {
-                body();
-                sp.release();
-            } else {
-                auto result = body();
-                sp.release();
-                return result;
-            }
-        } else {
-            SqliteTransaction tx(c);
-            if constexpr (std::is_void_v<decltype(body())>) {
-                body();
-                tx.commit();
-            } else {
-                auto result = body();
-                tx.commit();
-                return result;
-            }
+            return commitAfter(body, [&] { sp.release(); });
         }
+        SqliteTransaction tx(c);
+        return commitAfter(body, [&] { tx.commit(); });
     }
 
     // Raw statements; values only through `args`.
@@ -83,9 +68,24 @@ public:
 
     SqliteConnection& connection(); // opens on first use
     SqliteStatement& cachedStatement(const QString& sql); // reset and unbound, for writes
+    // The same, keyed by the caller so that the SQL text is built only once.
+    SqliteStatement& cachedStatement(quint64 key, const std::function<QString()>& buildSql);
     QString nextSavepointName();
 
 private:
+    template <typename F, typename C>
+    static auto commitAfter(F& body, C&& commit) -> decltype(body())
+    {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            commit();
+        } else {
+            auto result = body();
+            commit();
+            return result;
+        }
+    }
+
     void open();
     void migrate(SqliteConnection& c);
 
@@ -94,5 +94,6 @@ private:
     std::unique_ptr<SqliteConnection> m_connection;
     std::optional<DatabaseError> m_openError; // a failed open fails every later statement too
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
+    QHash<quint64, std::shared_ptr<SqliteStatement>> m_keyedStatements;
     int m_savepointCounter = 0;
 };

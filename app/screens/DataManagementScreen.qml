@@ -64,7 +64,7 @@ Page {
                 onClicked: screenState.openEntry(index)
             }
         }
-        TextActionButton {
+        IconTextButton {
             objectName: "backToHome"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8

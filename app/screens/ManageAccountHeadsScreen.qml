@@ -40,7 +40,7 @@ Page {
             Layout.fillWidth: true
             CountLine { objectName: "countLine"; text: screenState.countText }
             Item { Layout.fillWidth: true }
-            TextActionButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
+            IconTextButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
 
@@ -127,7 +127,7 @@ Page {
                     color: Theme.secondaryText
                     font.pixelSize: Theme.bodyLarge
                 }
-                TextActionButton {
+                IconTextButton {
                     Layout.alignment: Qt.AlignHCenter
                     visible: screenState.noHeads
                     iconName: "add"

@@ -40,7 +40,7 @@ Page {
             Layout.fillWidth: true
             CountLine { objectName: "countLine"; text: screenState.countText }
             Item { Layout.fillWidth: true }
-            TextActionButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
+            IconTextButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
 
@@ -148,9 +148,8 @@ Page {
             form: screenState.form
             key: "regionCode"
             caption: "Region"
-            model: screenState.regionChoices
-            textRole: "name"
-            valueRole: "code"
+            model: screenState.regionNames
+            values: screenState.regionCodes
         }
     }
 }

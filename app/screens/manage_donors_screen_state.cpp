@@ -70,10 +70,12 @@ QCoro::Task<> ManageDonorsScreenState::openFormAsync(std::optional<Donor> donor)
     const QList<Region> regions = co_await std::move(task);
     if (!self)
         co_return;
-    m_regionChoices = {QVariantMap{{QStringLiteral("name"), QStringLiteral("-- None --")},
-                                   {QStringLiteral("code"), QString()}}};
-    for (const Region& r : regions)
-        m_regionChoices << QVariantMap{{QStringLiteral("name"), r.regionName}, {QStringLiteral("code"), r.regionCode}};
+    m_regionNames = {QStringLiteral("-- None --")};
+    m_regionCodes = {QString()};
+    for (const Region& r : regions) {
+        m_regionNames << r.regionName;
+        m_regionCodes << r.regionCode;
+    }
     emit regionChoicesChanged();
 
     m_editing = donor;

@@ -6,7 +6,7 @@
 #include "search_index.h"
 
 #include <optional>
-#include <QVariantList>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The donors screen: the searched donors table, the count, the add/edit
@@ -20,7 +20,8 @@ class ManageDonorsScreenState : public ScreenState {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY listChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY listChanged)
-    Q_PROPERTY(QVariantList regionChoices READ regionChoices NOTIFY regionChoicesChanged)
+    Q_PROPERTY(QStringList regionNames READ regionNames NOTIFY regionChoicesChanged)
+    Q_PROPERTY(QStringList regionCodes READ regionCodes NOTIFY regionChoicesChanged)
 public:
     explicit ManageDonorsScreenState(QObject* parent = nullptr);
 
@@ -31,8 +32,9 @@ public:
     void setSearchText(const QString& text);
     QString countText() const;
     QString emptyText() const;
-    // [{name: "-- None --", code: ""}, {name: region name, code: region code}, …]
-    QVariantList regionChoices() const { return m_regionChoices; }
+    // The region drop-down: "-- None --" (code "") first, then the regions in stored order.
+    QStringList regionNames() const { return m_regionNames; }
+    QStringList regionCodes() const { return m_regionCodes; }
 
     void load() override;
     Q_INVOKABLE void applyFilter();
@@ -55,6 +57,7 @@ private:
     SearchIndex m_search{3};
     FormState m_form;
     QString m_searchText;
-    QVariantList m_regionChoices;
+    QStringList m_regionNames;
+    QStringList m_regionCodes;
     std::optional<Donor> m_editing;
 };

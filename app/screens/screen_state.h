@@ -25,9 +25,8 @@ public:
     void componentComplete() override;
 
 protected:
-    // GCC 12 destroys owning temporaries of a co_await expression twice (a
-    // lambda that captures strings, a request passed by value), so awaited
-    // calls here take named locals and are awaited as named tasks:
+    // Awaited calls take named locals and are awaited as named tasks, so no
+    // owning temporary lives in a co_await expression (see CMakeLists.txt):
     //     auto task = database().run(std::move(job)); co_await std::move(task);
     static Database& database();
     static GlobalSettings settings();

@@ -23,26 +23,22 @@ struct LoadedVouchers {
 
 LoadedVouchers loadVouchers(AppDatabase& db, const GlobalSettings& settings)
 {
-    const QList<Transaction> vouchers = selectPeriodVouchers(db, settings);
-    const QList<AccountHead> heads = db.accountHeads().select();
-    const QList<Donor> donors = db.donors().select();
+    HomeData period = loadHomeData(db, settings);
+    QHash<QString, qint64> donorCodes;
+    db.donors().forEach(Query{}, [&donorCodes](Donor&& d) {
+        if (!donorCodes.contains(d.id))
+            donorCodes.insert(d.id, d.donorCode);
+    });
 
     LoadedVouchers loaded;
-    for (const AccountHead& h : heads) {
+    for (const AccountHead& h : period.heads) {
         if (!loaded.heads.contains(h.id))
             loaded.heads.insert(h.id, h);
     }
-    QHash<QString, qint64> donorCodes;
-    donorCodes.reserve(donors.size());
-    for (const Donor& d : donors) {
-        if (!donorCodes.contains(d.id))
-            donorCodes.insert(d.id, d.donorCode);
-    }
-    QList<VoucherRow> rows = buildVoucherRows(vouchers, heads, donors);
-    loaded.entries.reserve(rows.size());
-    loaded.textIndex.clear(rows.size());
-    loaded.dateIndex.clear(rows.size());
-    for (VoucherRow& row : rows) {
+    loaded.entries.reserve(period.rows.size());
+    loaded.textIndex.clear(period.rows.size());
+    loaded.dateIndex.clear(period.rows.size());
+    for (HomeRow& row : period.rows) {
         VoucherEntry entry{std::move(row)};
         if (const OptText& member = entry.row.tx.memberId) {
             const auto found = donorCodes.constFind(*member);

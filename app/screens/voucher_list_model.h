@@ -1,12 +1,12 @@
 #pragma once
 
 #include "record_list_model.h"
-#include "voucher_rows.h"
+#include "home_rows.h"
 
 // One voucher of the vouchers table with what its donor column shows.
 struct VoucherEntry {
     enum class DonorCell { None, Known, Missing }; // "–", the code, a red "?"
-    VoucherRow row;
+    HomeRow row; // the voucher, its head and its computed description, as the home list has them
     DonorCell donorCell = DonorCell::None;
     qint64 donorCode = 0;
 };

@@ -2,6 +2,7 @@
 #include "new_id.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 class Tables : public ::testing::Test {
 protected:
@@ -85,6 +86,16 @@ TEST_F(Tables, UpdateSetsOnlyPresentColumnsAndNullsWhereAllowed)
     EXPECT_EQ(t.memberId, "d1");
     EXPECT_EQ(t.preDigitizationRef, 205);
     EXPECT_DOUBLE_EQ(t.amount, 10);
+}
+
+TEST_F(Tables, AmountsThatAreNotFiniteNeverReachTheDatabase)
+{
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        EXPECT_THROW(db.transactions().insert(TransactionsCompanion::insert(newId(), "h", bad, "2026-04-01", "1")),
+                     DatabaseError);
+    }
+    EXPECT_EQ(db.transactions().count(), 0);
 }
 
 TEST_F(Tables, SelectFiltersAndOrdersWithBoundValues)

@@ -1,5 +1,7 @@
 #include "app_context.h"
-#include "clock.h"
+#include "app_fonts.h"
+#include "db_mode.h"
+#include "navigator.h"
 #include "preferences.h"
 
 #include <memory>
@@ -10,10 +12,9 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-// The screens under test run on their own store container: preferences in
-// memory, the sample database (the mode is never loaded), a fixed date
-// (15 June 2026, so the period is April 2026 to March 2027) and an actual
-// database file in a temporary folder.
+// The Qt Quick tests run against a store container of their own: preferences
+// in memory with the period 1 April 2026 to 31 March 2027, the sample
+// database current, and an empty actual database in a temporary folder.
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -21,20 +22,27 @@ public slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QQuickStyle::setStyle(QStringLiteral("Material"));
-    }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        if (m_context)
-            return;
+        AppFonts::install();
+        auto prefs = std::make_unique<MemoryPreferences>();
+        prefs->setText(QStringLiteral("period_start"), QStringLiteral("2026-04-01T00:00:00.000"));
+        prefs->setText(QStringLiteral("period_end"), QStringLiteral("2027-03-31T00:00:00.000"));
         AppContext::Options options;
-        options.preferences = std::make_unique<MemoryPreferences>();
-        options.clock = std::make_unique<FixedClock>(QDate(2026, 6, 15));
+        options.preferences = std::move(prefs);
         options.actualDatabasePath = [path = QDir(m_dir.path()).filePath(QStringLiteral("tandrel_plus.db"))] {
             return path;
         };
         m_context = std::make_unique<AppContext>(std::move(options));
+        m_context->dbMode().load();
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        (void)Navigator::staticMetaObject; // links the app library, whose resources hold the module
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        // Each test file gets a new engine and starts on the sample database,
+        // whichever database the file before switched to.
+        if (m_context && m_context->dbMode().mode() != DbMode::Sample)
+            m_context->dbMode().setMode(DbMode::Sample);
     }
 
     void cleanupTestCase() { m_context.reset(); }
@@ -44,6 +52,6 @@ private:
     std::unique_ptr<AppContext> m_context;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tandrel_screens, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(tandrel, Setup)
 
 #include "main.moc"

@@ -89,11 +89,8 @@ TEST_F(DonorsScreen, NewDonorIsStoredTrimmedWithBlanksAbsentAndAFreshId)
     openNew();
     EXPECT_FALSE(state.form()->isEditing());
     // "-- None --" first, then the regions in stored order, not sorted.
-    ASSERT_EQ(state.regionChoices().size(), 3);
-    EXPECT_EQ(state.regionChoices()[0].toMap()["name"], "-- None --");
-    EXPECT_EQ(state.regionChoices()[0].toMap()["code"], "");
-    EXPECT_EQ(state.regionChoices()[1].toMap()["name"], "South");
-    EXPECT_EQ(state.regionChoices()[2].toMap()["code"], "N");
+    EXPECT_EQ(state.regionNames(), QStringList({"-- None --", "South", "North"}));
+    EXPECT_EQ(state.regionCodes(), QStringList({"", "S", "N"}));
 
     fill("  42 ", "  Anna  ");
     state.form()->setValue("familyName", "   ");

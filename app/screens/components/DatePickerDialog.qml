@@ -163,20 +163,14 @@ Dialog {
 
     footer: RowLayout {
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
             objectName: "dateCancel"
-            font.capitalization: Font.MixedCase
             text: "Cancel"
-            flat: true
-            Material.foreground: Theme.primary
             onClicked: dialog.close()
         }
-        Button {
+        DialogButton {
             objectName: "dateOk"
-            font.capitalization: Font.MixedCase
             text: "OK"
-            flat: true
-            Material.foreground: Theme.primary
             Layout.rightMargin: 12
             Layout.bottomMargin: 8
             onClicked: { dialog.accepting = true; dialog.close() }

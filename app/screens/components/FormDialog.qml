@@ -45,21 +45,16 @@ Dialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
             objectName: "formCancel"
             text: "Cancel"
-            flat: true
-            font.capitalization: Font.MixedCase
-            Material.foreground: Theme.primary
             Layout.bottomMargin: 8
             onClicked: dialog.form.close()
         }
-        Button {
+        DialogButton {
             objectName: "formConfirm"
             text: dialog.confirmText
-            highlighted: true
-            font.capitalization: Font.MixedCase
-            Material.accent: Theme.primary
+            raised: true
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: dialog.confirmed()
