@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <QHash>
+#include <QVarLengthArray>
+#include <utility>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -74,8 +76,20 @@ public:
     std::optional<qint64> optInteger(const char* column) const { return m_stmt.optInteger(idx(column)); }
 
 private:
-    int idx(const char* column) const { return m_stmt.columnIndex(QString::fromLatin1(column)); }
+    // Records name their columns by string literals: each literal is looked
+    // up once per statement, not once per row and field.
+    int idx(const char* column) const
+    {
+        for (const auto& [name, index] : m_indexes) {
+            if (name == column)
+                return index;
+        }
+        const int index = m_stmt.columnIndex(QString::fromLatin1(column));
+        m_indexes.append({column, index});
+        return index;
+    }
     const SqliteStatement& m_stmt;
+    mutable QVarLengthArray<std::pair<const char*, int>, 12> m_indexes;
 };
 
 // Rolls back in its destructor unless committed; never throws from it.

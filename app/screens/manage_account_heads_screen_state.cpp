@@ -53,6 +53,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::loadAsync()
     m_search.clear(rows.size());
     for (const AccountHead& h : rows)
         m_search.add({h.headName, h.parentHead, h.headType, h.category});
+    m_search.finish();
     m_heads.setRecords(std::move(rows));
     applyFilter();
 }

@@ -46,6 +46,7 @@ QCoro::Task<> ManageDonorsScreenState::loadAsync()
     m_search.clear(rows.size());
     for (const Donor& d : rows)
         m_search.add({d.donorName, d.donorFamilyName.value_or(QString()), QString::number(d.donorCode)});
+    m_search.finish();
     m_donors.setRecords(std::move(rows));
     applyFilter();
 }

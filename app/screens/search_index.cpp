@@ -26,10 +26,35 @@ void SearchIndex::add(std::initializer_list<QString> fields)
 {
     Q_ASSERT(int(fields.size()) == m_stride);
     for (const QString& f : fields) {
-        m_text += m_folding == Folding::LowerCase ? f.toLower() : f;
+        m_text += f;
         m_text += separator;
         m_fieldStarts.append(m_text.size());
     }
+    m_finished = m_folding == Folding::AsStored;
+}
+
+void SearchIndex::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    QString folded = m_text.toLower();
+    if (folded.size() == m_text.size()) {
+        m_text = std::move(folded);
+        return;
+    }
+    // A few letters lower-case to two characters (İ): fold field by field and move the starts.
+    QString text;
+    text.reserve(folded.size());
+    QList<qsizetype> starts{0};
+    starts.reserve(m_fieldStarts.size());
+    for (qsizetype i = 0; i + 1 < m_fieldStarts.size(); ++i) {
+        text += field(i).toString().toLower();
+        text += separator;
+        starts.append(text.size());
+    }
+    m_text = std::move(text);
+    m_fieldStarts = std::move(starts);
 }
 
 QStringView SearchIndex::field(qsizetype index) const
@@ -40,6 +65,7 @@ QStringView SearchIndex::field(qsizetype index) const
 
 QList<qsizetype> SearchIndex::matching(const QString& text) const
 {
+    Q_ASSERT(m_finished);
     const qsizetype records = size();
     QList<qsizetype> rows;
     if (text.isEmpty()) {

@@ -17,6 +17,8 @@ public:
 
     void clear(qsizetype expectedRecords = 0);
     void add(std::initializer_list<QString> fields); // exactly fieldsPerRecord of them
+    // Folds what was added in one pass; call it once after the last add().
+    void finish();
     qsizetype size() const { return (m_fieldStarts.size() - 1) / m_stride; }
 
     // The records (ascending) of which any field contains `text` lower-cased
@@ -29,6 +31,7 @@ private:
 
     int m_stride;
     Folding m_folding;
+    bool m_finished = true;
     QString m_text;
     QList<qsizetype> m_fieldStarts; // one per field, plus the end
 };

@@ -50,6 +50,8 @@ LoadedVouchers loadVouchers(AppDatabase& db, const GlobalSettings& settings)
         loaded.dateIndex.add({entry.row.tx.transactionDate});
         loaded.entries.append(std::move(entry));
     }
+    loaded.textIndex.finish();
+    loaded.dateIndex.finish();
     return loaded;
 }
 

@@ -216,3 +216,15 @@ TEST_F(VouchersScreen, PeriodLineFollowsTheSettings)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(state.periodLine(), "Showing: 01/01/2026 — 31/12/2026");
 }
+
+TEST_F(VouchersScreen, DatesAreOrderedAsTextEvenWhenTheyCarryATime)
+{
+    const QString head = addHead("Donation", "Income");
+    addVoucher("A", "2026-06-15T10:45", head, 1);
+    addVoucher("B", "2026-06-15T10:30", head, 1);
+    addVoucher("C", "2026-06-15", head, 1);
+    addVoucher("D", "2026-06-16", head, 1);
+    addVoucher("E", "2026-06-15T10:30", head, 1);
+    waitForTask(state.loadAsync());
+    EXPECT_EQ(numbers(), QStringList({"D", "A", "E", "B", "C"}));
+}
