@@ -4,6 +4,7 @@
 #include "database.h"
 #include "pdf_helper.h"
 #include "report_fonts.h"
+#include "report_lookups.h"
 
 #include <algorithm>
 #include <QSet>
@@ -119,7 +120,7 @@ QList<AdvancedReportService::RegionGroup> AdvancedReportService::regionGroups(Ap
         if (members.isEmpty() && !regionCode)
             continue;
         std::stable_sort(members.begin(), members.end(), byName);
-        groups << RegionGroup{QStringLiteral("%1 (%2)").arg(r.regionName, r.regionCode), std::move(members)};
+        groups << RegionGroup{report::regionLabel(r), std::move(members)};
     }
     if (!regionCode && !noRegion.isEmpty()) {
         std::stable_sort(noRegion.begin(), noRegion.end(), byName);

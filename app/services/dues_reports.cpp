@@ -2,14 +2,13 @@
 
 #include "app_database.h"
 #include "pdf_helper.h"
-#include "report_period.h"
+#include "report_lookups.h"
 
 #include <algorithm>
 #include <QHash>
 #include <QSet>
 
 using namespace report;
-using advanced_reports_tmp::periodQuery;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app_database.h"
 #include "pdf_helper.h"
+#include "report_lookups.h"
 
 using namespace report;
 
@@ -34,7 +35,7 @@ std::optional<ReportDocument> AdvancedReportService::membersList(AppDatabase& d,
                                          [&](const Region& r) { return r.regionCode == *regionCode; });
         if (chosen == regions.end())
             return std::nullopt;
-        scope = QStringLiteral("Region: %1 (%2)").arg(chosen->regionName, chosen->regionCode);
+        scope = QStringLiteral("Region: ") + regionLabel(*chosen);
     }
     // Unlike the dues reports, a chosen region without members lists no group at all.
     QList<RegionGroup> groups = regionGroups(d, regionCode);

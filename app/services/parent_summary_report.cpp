@@ -2,8 +2,7 @@
 
 #include "app_database.h"
 #include "pdf_helper.h"
-#include "report_period.h"
-using advanced_reports_tmp::periodQuery;
+#include "report_lookups.h"
 
 #include <algorithm>
 #include <QHash>

@@ -5,6 +5,7 @@
 #include "database.h"
 #include "pdf_helper.h"
 #include "pdf_text.h"
+#include "report_fixture.h"
 #include "report_fonts.h"
 #include "wait_for.h"
 
@@ -15,32 +16,30 @@ using A = Align;
 
 namespace {
 
-// A small book in memory, the period 1 April 2025 to 31 March 2026, printed on 5 January 2026.
-class AdvancedReportsTest : public ::testing::Test {
+// The shared small book, plus heads under a parent, donors with a phone, and payments.
+class AdvancedReportsTest : public ReportFixture {
 protected:
-    QString head(const QString& name, qint64 sequence = 0, const QString& parent = {}, const QString& category = "Income")
+    QString headUnder(const QString& name, qint64 sequence, const QString& parent, const QString& category = "Income")
     {
-        const QString id = QStringLiteral("h%1").arg(++ids);
-        db.accountHeads().insert(AccountHeadsCompanion::insert(id, name, category, sequence, parent, QStringLiteral("Personal")));
+        const QString id = QStringLiteral("h%1").arg(++m_ids);
+        db.accountHeads().insert(AccountHeadsCompanion::insert(id, name, category, sequence, parent));
         return id;
     }
-    void region(const QString& name, const QString& code) { db.regions().insert(RegionsCompanion::insert(code + "-id", name, code)); }
-    QString donor(qint64 code, const QString& name, std::optional<QString> family = {}, std::optional<QString> regionCode = {},
-                  std::optional<QString> phone = {})
+    QString member(qint64 code, const QString& name, std::optional<QString> family = {}, std::optional<QString> regionCode = {},
+                   std::optional<QString> phone = {})
     {
         const QString id = QStringLiteral("d%1").arg(code);
-        db.donors().insert(DonorsCompanion::insert(id, code, name, OptText{family}, OptText{phone}, {}, {}, OptText{regionCode}));
+        db.donors().insert(DonorsCompanion::insert(id, code, name, family, phone, {}, {}, regionCode));
         return id;
     }
-    void voucher(const QString& headId, double amount, std::optional<QString> memberId = {}, const QString& date = "2025-06-01")
+    void pay(const QString& headId, double amount, std::optional<QString> memberId = {}, const QString& date = "2025-06-01")
     {
-        db.transactions().insert(TransactionsCompanion::insert(QStringLiteral("t%1").arg(++ids), headId, amount, date, "V",
-                                                               OptText{memberId}));
+        voucher(headId, amount, date, "V", memberId);
     }
 
     // The body as one line per block: rows as their texts joined by "|", group
     // bands as "band: …", page breaks as "--break--", text as "text: …"; spaces left out.
-    static QStringList outline(const ReportDocument& doc)
+    static QStringList outlineList(const ReportDocument& doc)
     {
         QStringList lines;
         for (const Block& b : collectBody(doc)) {
@@ -55,35 +54,33 @@ protected:
         }
         return lines;
     }
+    // One text, so that a failure prints readably.
+    static std::string outline(const ReportDocument& doc) { return outlineList(doc).join(u'\n').toStdString(); }
+    static std::string lines(const QStringList& expected) { return expected.join(u'\n').toStdString(); }
     static QString titleOf(const ReportDocument& doc) { return std::get<TextBlock>(doc.header(0)[2]).paragraph.text; }
     static RowBlock tableHeaderOf(const ReportDocument& doc) { return std::get<RowBlock>(doc.header(0).back()); }
-
-    AppDatabase db{QString::fromLatin1(AppDatabase::memoryPath)};
-    GlobalSettings settings = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
-    QDate today{2026, 1, 5};
-    int ids = 0;
 };
 
 // ---- Summary of parent accounts
 
 TEST_F(AdvancedReportsTest, ParentSummaryMergesHeadsByTrimmedParentAndPlacesThemBySmallestSequence)
 {
-    voucher(head("Feast offering", 7, "Feast"), 100);
-    voucher(head("Feast candles", 3, "  Feast "), 50);
-    voucher(head("Rent", 5, "   "), 30);   // blank parent: its own name
-    voucher(head("Bank interest", 1, "Bank"), 0); // zero total: no parent
-    head("Unused", 0, "Feast");            // no vouchers
-    voucher(head("Electricity", 2, "Utilities", "Expense"), 40);
-    voucher(head("Late", 0, "Late"), 99, {}, "2026-04-01"); // after the period
+    pay(headUnder("Feast offering", 7, "Feast"), 100);
+    pay(headUnder("Feast candles", 3, "  Feast "), 50);
+    pay(headUnder("Rent", 5, "   "), 30);   // blank parent: its own name
+    pay(headUnder("Bank interest", 1, "Bank"), 0); // zero total: no parent
+    headUnder("Unused", 0, "Feast");            // no vouchers
+    pay(headUnder("Electricity", 2, "Utilities", "Expense"), 40);
+    pay(headUnder("Late", 0, "Late"), 99, {}, "2026-04-01"); // after the period
 
     const ReportDocument doc = AdvancedReportService::parentSummary(db, false, settings, today);
     EXPECT_EQ(titleOf(doc), "Summary of Parent Accounts (Sequence)");
     EXPECT_EQ(doc.margins, (Margins{64, 32, 64, 32}));
-    const QStringList lines = outline(doc);
-    EXPECT_EQ(lines.mid(0, 9), QStringList({"text: Income", "Parent Head|Total Amount (₹)", "Rent|30.00", "Feast|150.00",
+    const QStringList outlined = outlineList(doc);
+    EXPECT_EQ(lines(outlined.mid(0, 9)), lines({"text: Income", "Parent Head|Total Amount (₹)", "Feast|150.00", "Rent|30.00",
                                             "Sub Total of Income|180.00", "text: Expense", "Parent Head|Total Amount (₹)",
                                             "Utilities|40.00", "Sub Total of Expense|40.00"}));
-    EXPECT_EQ(lines.size(), 10); // and the summary box
+    EXPECT_EQ(outlined.size(), 10); // and the summary box
 
     const BlockList body = collectBody(doc);
     const auto& box = std::get<BoxBlock>(body[body.size() - 2]);
@@ -98,14 +95,14 @@ TEST_F(AdvancedReportsTest, ParentSummaryMergesHeadsByTrimmedParentAndPlacesThem
 
 TEST_F(AdvancedReportsTest, ParentSummaryOrdersIgnoringCaseAndBreaksSequenceTiesByName)
 {
-    voucher(head("b", 1, "beta"), 10);
-    voucher(head("A", 1, "Alpha"), 10);
-    voucher(head("c", 0, "charlie"), 10);
+    pay(headUnder("b", 1, "beta"), 10);
+    pay(headUnder("A", 1, "Alpha"), 10);
+    pay(headUnder("c", 0, "charlie"), 10);
 
-    const QStringList alpha = outline(AdvancedReportService::parentSummary(db, true, settings, today)).mid(2, 3);
-    EXPECT_EQ(alpha, QStringList({"Alpha|10.00", "beta|10.00", "charlie|10.00"}));
-    const QStringList seq = outline(AdvancedReportService::parentSummary(db, false, settings, today)).mid(2, 3);
-    EXPECT_EQ(seq, QStringList({"charlie|10.00", "Alpha|10.00", "beta|10.00"}));
+    const QStringList alpha = outlineList(AdvancedReportService::parentSummary(db, true, settings, today)).mid(2, 3);
+    EXPECT_EQ(lines(alpha), lines({"Alpha|10.00", "beta|10.00", "charlie|10.00"}));
+    const QStringList seq = outlineList(AdvancedReportService::parentSummary(db, false, settings, today)).mid(2, 3);
+    EXPECT_EQ(lines(seq), lines({"charlie|10.00", "Alpha|10.00", "beta|10.00"}));
     EXPECT_EQ(titleOf(AdvancedReportService::parentSummary(db, true, settings, today)),
               "Summary of Parent Accounts (Alphabetical)");
 }
@@ -117,25 +114,25 @@ TEST_F(AdvancedReportsTest, MembersListGroupsRegionsByNameEachOnItsPageWithNoReg
     region("west", "W");
     region("East", "E");
     region("Empty", "X");
-    donor(1, "Bruno", {}, "E", "555");
-    donor(2, "anna", " Rose ", "E");
-    donor(3, "Anna", "Baker", "E");
-    donor(104, "Carl", {}, "W");
-    donor(5, "Dora", {}, "GONE"); // a region that no longer exists
-    donor(6, "Eve");
+    member(1, "Bruno", {}, "E", "555");
+    member(2, "anna", "Rose ", "E");
+    member(3, "Anna", "Baker", "E");
+    member(104, "Carl", {}, "W");
+    member(5, "Dora", {}, "GONE"); // a region that no longer exists
+    member(6, "Eve");
 
     const ReportDocument doc = *AdvancedReportService::membersList(db, std::nullopt, settings, today);
     EXPECT_EQ(std::get<TextBlock>(doc.header(0)[4]).paragraph.text, "All Regions");
     EXPECT_EQ(titleOf(doc), "Members List");
     EXPECT_EQ(tableHeaderOf(doc).texts(), QStringList({"Sl #", "Name", "Family Name (Family Code)", "Phone"}));
-    EXPECT_EQ(outline(doc), QStringList({
+    EXPECT_EQ(outline(doc), lines({
                                 "band: Region: East (E)   -   3 members",
                                 "1|Anna|Baker (3)|", "2|anna|Rose (2)|", "3|Bruno|(1)|555",
                                 "--break--", "band: Region: west (W)   -   1 members", "1|Carl|(104)|",
                                 "--break--", "band: Region: No Region   -   2 members", "1|Dora|(5)|", "2|Eve|(6)|",
                                 "|Total Members|6|",
                             }));
-    const RowBlock first = rowsOf(collectBody(doc))[0];
+    const RowBlock first = rowsOf(collectBody(doc))[1]; // after the band
     EXPECT_EQ(first.cells[0].align(), A::Center);
     EXPECT_EQ(first.cells[3].align(), A::Left);
     EXPECT_EQ(first.background, palette::zebra);
@@ -145,15 +142,15 @@ TEST_F(AdvancedReportsTest, MembersListOfOneRegion)
 {
     region("East", "E");
     region("Empty", "X");
-    donor(1, "Bruno", {}, "E");
-    donor(2, "Eve");
+    member(1, "Bruno", {}, "E");
+    member(2, "Eve");
 
     const ReportDocument east = *AdvancedReportService::membersList(db, QString("E"), settings, today);
     EXPECT_EQ(std::get<TextBlock>(east.header(0)[4]).paragraph.text, "Region: East (E)");
-    EXPECT_EQ(outline(east), QStringList({"band: Region: East (E)   -   1 members", "1|Bruno|(1)|", "|Total Members|1|"}));
+    EXPECT_EQ(outline(east), lines({"band: Region: East (E)   -   1 members", "1|Bruno|(1)|", "|Total Members|1|"}));
 
     const ReportDocument empty = *AdvancedReportService::membersList(db, QString("X"), settings, today);
-    EXPECT_EQ(outline(empty), QStringList({"|Total Members|0|"}));
+    EXPECT_EQ(outline(empty), lines({"|Total Members|0|"}));
     EXPECT_FALSE(AdvancedReportService::membersList(db, QString("NOPE"), settings, today));
 }
 
@@ -161,26 +158,26 @@ TEST_F(AdvancedReportsTest, MembersListOfOneRegion)
 
 TEST_F(AdvancedReportsTest, DuesReportOfAllRegionsHasBandsGroupTotalsAndTheGrandTotal)
 {
-    const QString dues = head("Monthly dues");
-    const QString other = head("Other");
+    const QString dues = head("Monthly dues", "Income");
+    const QString other = head("Other", "Income");
     region("North", "N");
     region("east", "E");
     region("Empty", "X");
-    const QString anna = donor(1, "Anna", "Rose", "N");
-    donor(2, "Ben", {}, "N");
-    const QString cara = donor(3, "Cara", {}, "E");
-    const QString dora = donor(4, "Dora", {}, "GONE");
-    voucher(dues, 100, anna);
-    voucher(dues, 50, anna);  // paid twice: the sum
-    voucher(dues, 30, cara);
-    voucher(dues, 70);        // no donor: counted nowhere
-    voucher(other, 10, dora); // another head
-    voucher(dues, 20, cara, "2025-03-31"); // before the period
+    const QString anna = member(1, "Anna", "Rose", "N");
+    member(2, "Ben", {}, "N");
+    const QString cara = member(3, "Cara", {}, "E");
+    const QString dora = member(4, "Dora", {}, "GONE");
+    pay(dues, 100, anna);
+    pay(dues, 50, anna);  // paid twice: the sum
+    pay(dues, 30, cara);
+    pay(dues, 70);        // no donor: counted nowhere
+    pay(other, 10, dora); // another head
+    pay(dues, 20, cara, "2025-03-31"); // before the period
 
     const ReportDocument doc = *AdvancedReportService::duesReport(db, dues, std::nullopt, settings, today);
     EXPECT_EQ(titleOf(doc), "Dues Report: Monthly dues - All Regions");
     EXPECT_EQ(tableHeaderOf(doc).texts(), QStringList({"Sl #", "Member Details", "Paid (₹)"}));
-    EXPECT_EQ(outline(doc), QStringList({
+    EXPECT_EQ(outline(doc), lines({
                                 "band: Region: east (E)   -   1 members", "1|Cara (3)|30.00",
                                 "|Total of east (E)  (1 of 1 members paid)|30.00",
                                 "--break--", "band: Region: North (N)   -   2 members", "1|Anna Rose (1)|150.00", "2|Ben (2)|",
@@ -194,20 +191,20 @@ TEST_F(AdvancedReportsTest, DuesReportOfAllRegionsHasBandsGroupTotalsAndTheGrand
 
 TEST_F(AdvancedReportsTest, DuesReportOfOneRegionHasNoBandAndEndsWithTotalCollected)
 {
-    const QString dues = head("Dues");
+    const QString dues = head("Dues", "Income");
     region("North", "N");
     region("Empty", "X");
-    const QString anna = donor(1, "Anna", {}, "N");
-    donor(2, "Ben", {}, "N");
-    voucher(dues, 25, anna);
+    const QString anna = member(1, "Anna", {}, "N");
+    member(2, "Ben", {}, "N");
+    pay(dues, 25, anna);
 
     const ReportDocument north = *AdvancedReportService::duesReport(db, dues, QString("N"), settings, today);
     EXPECT_EQ(titleOf(north), "Dues Report: Dues - North (N)");
-    EXPECT_EQ(outline(north), QStringList({"1|Anna (1)|25.00", "2|Ben (2)|", "|Total collected  (1 of 2 members paid)|25.00",
+    EXPECT_EQ(outline(north), lines({"1|Anna (1)|25.00", "2|Ben (2)|", "|Total collected  (1 of 2 members paid)|25.00",
                                            "text: A blank amount means dues are yet to be collected."}));
 
     const ReportDocument empty = *AdvancedReportService::duesReport(db, dues, QString("X"), settings, today);
-    EXPECT_EQ(outline(empty).first(), "|Total collected  (0 of 0 members paid)|0.00");
+    EXPECT_EQ(outlineList(empty).first().toStdString(), "|Total collected  (0 of 0 members paid)|0.00");
 
     EXPECT_FALSE(AdvancedReportService::duesReport(db, dues, QString("NOPE"), settings, today));
     EXPECT_FALSE(AdvancedReportService::duesReport(db, "no-such-head", std::nullopt, settings, today));
@@ -215,14 +212,14 @@ TEST_F(AdvancedReportsTest, DuesReportOfOneRegionHasNoBandAndEndsWithTotalCollec
 
 TEST_F(AdvancedReportsTest, MembersAreOrderedByNameThenFamilyNameIgnoringCase)
 {
-    const QString dues = head("Dues");
+    const QString dues = head("Dues", "Income");
     region("North", "N");
-    donor(1, "Bruno", {}, "N");
-    donor(2, "anna", "zeta", "N");
-    donor(3, "Anna", "Beta", "N");
-    donor(4, "ANNA", {}, "N");
-    const QStringList lines = outline(*AdvancedReportService::duesReport(db, dues, std::nullopt, settings, today));
-    EXPECT_EQ(lines.mid(0, 4), QStringList({"1|ANNA (4)|", "2|Anna Beta (3)|", "3|anna zeta (2)|", "4|Bruno (1)|"}));
+    member(1, "Bruno", {}, "N");
+    member(2, "anna", "zeta", "N");
+    member(3, "Anna", "Beta", "N");
+    member(4, "ANNA", {}, "N");
+    const QStringList body = outlineList(*AdvancedReportService::duesReport(db, dues, std::nullopt, settings, today));
+    EXPECT_EQ(lines(body.mid(0, 4)), lines({"1|ANNA (4)|", "2|Anna Beta (3)|", "3|anna zeta (2)|", "4|Bruno (1)|"}));
 }
 
 // ---- Comprehensive dues report
@@ -233,16 +230,16 @@ protected:
     {
         region("North", "N");
         region("South", "S");
-        anna = donor(1, "Anna", {}, "N");
-        ben = donor(2, "Ben", {}, "S");
-        c = head("Charity");
-        a = head("annual");
-        b = head("Building");
-        d = head("Dues");
-        voucher(a, 10, anna);
-        voucher(c, 5, anna);
-        voucher(c, 5, anna);
-        voucher(b, 7, ben);
+        anna = member(1, "Anna", {}, "N");
+        ben = member(2, "Ben", {}, "S");
+        c = head("Charity", "Income");
+        a = head("annual", "Income");
+        b = head("Building", "Income");
+        d = head("Dues", "Income");
+        pay(a, 10, anna);
+        pay(c, 5, anna);
+        pay(c, 5, anna);
+        pay(b, 7, ben);
     }
     QString anna, ben, a, b, c, d;
 };
@@ -258,7 +255,7 @@ TEST_F(ComprehensiveDuesTest, ColumnsAreSortedByNameAndTotalsRunPerHead)
     EXPECT_EQ(header.cells[1].weight, 8);
     for (const Cell& cell : header.cells)
         EXPECT_EQ(cell.align(), A::Center);
-    EXPECT_EQ(outline(doc), QStringList({
+    EXPECT_EQ(outline(doc), lines({
                                 "band: Region: North (N)   -   1 members", "1|Anna (1)|10.00||10.00|20.00",
                                 "|Total of North (N)|10.00|0.00|10.00|20.00",
                                 "--break--", "band: Region: South (S)   -   1 members", "1|Ben (2)||7.00||7.00",
@@ -267,11 +264,13 @@ TEST_F(ComprehensiveDuesTest, ColumnsAreSortedByNameAndTotalsRunPerHead)
                                 "text: A blank amount means dues are yet to be collected.",
                             }));
     const QList<RowBlock> rows = rowsOf(collectBody(doc));
-    EXPECT_EQ(rows[0].cells[0].align(), A::Center);
-    EXPECT_EQ(rows[0].cells[2].align(), A::Right);
+    EXPECT_EQ(rows[1].cells[0].align(), A::Center); // rows[0] is the band
+    EXPECT_EQ(rows[1].cells[1].align(), A::Left);
+    EXPECT_EQ(rows[1].cells[2].align(), A::Right);
     EXPECT_EQ(rows.last().background, palette::teal);
     EXPECT_EQ(rows.last().cells[5].align(), A::Right);
-    EXPECT_EQ(rows[1].background, palette::paleTeal);
+    EXPECT_EQ(rows[2].background, palette::paleTeal);
+    EXPECT_TRUE(rows[2].cells[1].bold());
 }
 
 TEST_F(ComprehensiveDuesTest, FourHeadsGoLandscapeWithTheWideMemberColumn)
@@ -281,7 +280,7 @@ TEST_F(ComprehensiveDuesTest, FourHeadsGoLandscapeWithTheWideMemberColumn)
     EXPECT_EQ(doc.margins, Margins::all(24));
     EXPECT_EQ(tableHeaderOf(doc).cells[1].weight, 10);
     EXPECT_EQ(titleOf(doc), "Comprehensive Dues Report - South (S)");
-    EXPECT_EQ(outline(doc), QStringList({"1|Ben (2)||7.00|||7.00", "|Total|0.00|7.00|0.00|0.00|7.00",
+    EXPECT_EQ(outline(doc), lines({"1|Ben (2)||7.00|||7.00", "|Total|0.00|7.00|0.00|0.00|7.00",
                                          "text: A blank amount means dues are yet to be collected."}));
 }
 
@@ -304,14 +303,7 @@ INSTANTIATE_TEST_SUITE_P(HeadLists, ComprehensiveDuesRefusal, ::testing::Range(0
 
 TEST_F(AdvancedReportsTest, GeneratorsDeliverNamedPdfsAndStopQuietly)
 {
-    struct KeepingSink : ReportSink {
-        QList<ReportFile> files;
-        QCoro::Task<> deliver(ReportFile f) override
-        {
-            files << f;
-            co_return;
-        }
-    } sink;
+    CapturingSink sink;
     FixedClock clock(today);
     Database books(std::make_unique<AppDatabase>(QString::fromLatin1(AppDatabase::memoryPath)));
     const auto [dues, other] = books.runSync([](AppDatabase& d) {
@@ -333,12 +325,12 @@ TEST_F(AdvancedReportsTest, GeneratorsDeliverNamedPdfsAndStopQuietly)
     waitForTask(AdvancedReportService::generateDuesReport(books, "missing", std::nullopt, settings, out));
     waitForTask(AdvancedReportService::generateMembersList(books, QString("NOPE"), settings, out));
 
-    ASSERT_EQ(sink.files.size(), 4);
-    EXPECT_EQ(sink.files[0].baseName(), "DuesComprehensive_N_20260105");
-    EXPECT_EQ(sink.files[1].baseName(), "Dues_All_20260105");
-    EXPECT_EQ(sink.files[2].baseName(), "ParentSummary_Alpha_20260105");
-    EXPECT_EQ(sink.files[3].baseName(), "MembersList_All_20260105");
-    const PdfText comprehensive = PdfText::read(sink.files[0].bytes());
+    ASSERT_EQ(sink.reports.size(), 4);
+    EXPECT_EQ(sink.reports[0].baseName(), "DuesComprehensive_N_20260105");
+    EXPECT_EQ(sink.reports[1].baseName(), "Dues_All_20260105");
+    EXPECT_EQ(sink.reports[2].baseName(), "ParentSummary_Alpha_20260105");
+    EXPECT_EQ(sink.reports[3].baseName(), "MembersList_All_20260105");
+    const PdfText comprehensive = PdfText::read(sink.reports[0].bytes());
     ASSERT_EQ(comprehensive.pageCount, 1);
     EXPECT_TRUE(comprehensive.pageContains(0, "Comprehensive Dues Report - North (N)"));
     EXPECT_TRUE(comprehensive.pageContains(0, "Anna (1)"));
