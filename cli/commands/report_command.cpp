@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "database.h"
+#include "report_entries.h"
 #include "report_service.h"
 #include "report_sink.h"
 
@@ -34,14 +35,6 @@ private:
     QString m_written;
 };
 
-struct ReportEntry {
-    QString name;
-    QStringList argNames;
-    // Starts the generator; a failed check of the arguments throws CliFailure.
-    std::function<QCoro::Task<>(CliContext&, const QStringList&, ReportOutput)> run;
-    QString quietStop; // what a report that produced nothing means
-};
-
 qint64 donorCodeArg(const QString& text)
 {
     bool ok = false;
@@ -49,16 +42,6 @@ qint64 donorCodeArg(const QString& text)
     if (!ok)
         throw CliFailure{QStringLiteral("The donor code must be a whole number, not \"%1\".").arg(text), 2};
     return code;
-}
-
-// HEAD is a head's id or its exact name.
-QString headIdArg(Database& db, const QString& head)
-{
-    const auto found = db.runSync([&](AppDatabase& d) {
-        auto byId = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {head}, {}});
-        return byId ? byId : d.accountHeads().selectOne(Query{QStringLiteral("head_name = ?"), {head}, {}});
-    });
-    return found ? found->id : QString();
 }
 
 const QList<ReportEntry>& reports()
@@ -87,7 +70,9 @@ const QList<ReportEntry>& reports()
              return ReportService::generateRegionHeadLedger(c.database, headIdArg(c.database, a[1]), a[0], c.settings, o); },
          "No region has the code %1, or no account head is %2."},
     };
-    return list;
+    // Then those of the other command files.
+    static const QList<ReportEntry> all = list + registeredReports();
+    return all;
 }
 
 QString usageOf(const ReportEntry& r) { return (QStringList{r.name} + r.argNames).join(QLatin1Char(' ')); }
@@ -119,7 +104,7 @@ int runReport(CliContext& cli, const QStringList& arguments)
             entry = &r;
     if (!entry)
         throw CliFailure{QStringLiteral("Unknown report \"%1\"; see tandrel-cli report --list.").arg(name), 2};
-    if (args.size() != entry->argNames.size())
+    if (!acceptsArgumentCount(*entry, args.size()))
         throw CliFailure{QStringLiteral("Usage: tandrel-cli report %1 --out FILE.pdf").arg(usageOf(*entry)), 2};
     if (outPath.isEmpty())
         throw CliFailure{QStringLiteral("report needs --out FILE.pdf (or a folder)."), 2};
