@@ -68,25 +68,19 @@ Dialog {
             clip: true
             model: dialog.isComprehensive ? dialog.choice.headLabels : []
             ScrollBar.vertical: ScrollBar {}
-            delegate: CheckDelegate {
+            // The state decides whether a tick takes (at most six), so the box only reports clicks.
+            delegate: CheckBox {
                 required property int index
+                objectName: "headTick_" + index
                 required property string modelData
                 width: ListView.view.width
                 height: 36
-                padding: 0
-                leftPadding: 0
+                text: modelData
+                font.pixelSize: Theme.bodyMedium
+                checkable: false
                 checked: dialog.choice.ticks[index]
                 enabled: checked || !dialog.choice.full
-                onToggled: dialog.choice.toggleHead(index)
-                indicator.x: 0
-                contentItem: Label {
-                    leftPadding: 44
-                    text: modelData
-                    font.pixelSize: Theme.bodyMedium
-                    color: enabled ? Theme.text : Theme.hint
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                }
+                onClicked: dialog.choice.toggleHead(index)
             }
         }
     }
