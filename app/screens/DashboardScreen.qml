@@ -83,6 +83,15 @@ Page {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
+            // When the form grows or shrinks (the donor badge) while it is on
+            // screen, keep it where it is instead of letting the list jump.
+            property real lastOriginY: originY
+            onOriginYChanged: {
+                if (contentY < 0)
+                    contentY += originY - lastOriginY
+                lastOriginY = originY
+            }
+
             header: ColumnLayout {
                 width: ListView.view ? ListView.view.width : 0
                 spacing: 0

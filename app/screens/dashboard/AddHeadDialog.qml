@@ -46,16 +46,14 @@ Dialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
             text: "Cancel"
-            flat: true
-            Material.foreground: Theme.primary
             onClicked: dialog.close()
         }
-        Button {
+        DialogButton {
             objectName: "addHeadConfirm"
             text: "Add"
-            highlighted: true
+            raised: true
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: dialog.home.addHead(nameField.text, categoryField.box.currentText)

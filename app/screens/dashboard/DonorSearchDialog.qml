@@ -13,6 +13,8 @@ Dialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    contentWidth: Overlay.overlay ? Math.min(400, Overlay.overlay.width - 80) : 400
+    contentHeight: 400
 
     Connections {
         target: dialog.home
@@ -21,8 +23,6 @@ Dialog {
     onAboutToShow: { searchField.text = ""; searchField.field.forceActiveFocus() }
 
     contentItem: ColumnLayout {
-        implicitWidth: 400
-        implicitHeight: 400
         spacing: 8
         OutlinedField {
             id: searchField
@@ -89,10 +89,8 @@ Dialog {
 
     footer: RowLayout {
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
             text: "Cancel"
-            flat: true
-            Material.foreground: Theme.primary
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: dialog.close()
