@@ -10,6 +10,7 @@ Page {
     id: page
     objectName: "advancedReportsScreen"
     property alias state: screenState
+    property alias reportDialog: reportDialog
 
     AdvancedReportsScreenState { id: screenState }
 
@@ -120,6 +121,7 @@ Page {
     }
 
     AdvancedReportDialog {
+        id: reportDialog
         choice: screenState.dialog
     }
 }

@@ -7,7 +7,6 @@
 #include "global_settings_notifier.h"
 #include "guarded_task.h"
 #include "interaction.h"
-#include "preview_report_sink.h"
 #include "seams.h"
 
 #include <QCoroSignal>
@@ -49,7 +48,7 @@ bool AdvancedReportsScreenState::actualMode() const
     return m_context && m_context->dbMode().effectiveMode() == DbMode::Actual;
 }
 
-ReportSink& AdvancedReportsScreenState::sink() const { return m_sink ? *m_sink : PreviewReportSink::instance(); }
+ReportSink& AdvancedReportsScreenState::sink() const { return m_sink ? *m_sink : m_preview; }
 
 void AdvancedReportsScreenState::setBusy(bool busy)
 {

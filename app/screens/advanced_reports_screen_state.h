@@ -1,6 +1,7 @@
 #pragma once
 
 #include "global_settings.h"
+#include "preview_report_sink.h"
 #include "records.h"
 #include "report_choice_dialog.h"
 
@@ -12,7 +13,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppContext;
-class ReportSink;
 
 // The advanced reports menu: the parent summaries start at once; the members
 // list and the two dues reports first ask in a dialog (`dialog` while one is
@@ -71,6 +71,7 @@ private:
     void setBusy(bool busy);
 
     AppContext* m_context;
+    mutable PreviewReportSink m_preview;
     ReportSink* m_sink = nullptr;
     bool m_busy = false;
     QPointer<ReportChoiceDialog> m_dialog;

@@ -12,13 +12,6 @@ using namespace report;
 
 namespace {
 
-PdfHelper::RowOptions alignedRow(QList<Align> aligns)
-{
-    PdfHelper::RowOptions options;
-    options.aligns = std::move(aligns);
-    return options;
-}
-
 const QString blankMeansUnpaid = QStringLiteral("A blank amount means dues are yet to be collected.");
 
 BlockList closingNote()
@@ -69,7 +62,7 @@ std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, 
         return header;
     };
     doc.body = [=](BlockSink& out) {
-        const PdfHelper::RowOptions bodyRow = alignedRow({Align::Center, Align::Left, Align::Right});
+        const PdfHelper::RowOptions bodyRow = PdfHelper::RowOptions::aligned({Align::Center, Align::Left, Align::Right});
         double grandTotal = 0;
         qsizetype paidMembers = 0, members = 0;
         for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -214,7 +207,7 @@ std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDataba
                     groupTotals[c] += amounts[c];
                 }
                 cells << amountOrBlank(s, memberTotal);
-                out.add(PdfHelper::dataRow(cells, int(i), widths, alignedRow(aligns)));
+                out.add(PdfHelper::dataRow(cells, int(i), widths, PdfHelper::RowOptions::aligned(aligns)));
             }
             for (qsizetype c = 0; c < h; ++c)
                 grandTotals[c] += groupTotals[c];

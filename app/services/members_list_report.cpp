@@ -8,13 +8,6 @@ using namespace report;
 
 namespace {
 
-PdfHelper::RowOptions alignedRow(QList<Align> aligns)
-{
-    PdfHelper::RowOptions options;
-    options.aligns = std::move(aligns);
-    return options;
-}
-
 // "Rose (104)", or "(104)" without a family name.
 QString familyPart(const Donor& donor)
 {
@@ -66,7 +59,7 @@ std::optional<ReportDocument> AdvancedReportService::membersList(AppDatabase& d,
             for (qsizetype i = 0; i < members.size(); ++i) {
                 const Donor& m = members[i];
                 out.add(PdfHelper::dataRow({QString::number(i + 1), m.donorName, familyPart(m), m.phoneNumber.value_or(QString())},
-                                           int(i), widths, alignedRow(aligns)));
+                                           int(i), widths, PdfHelper::RowOptions::aligned(aligns)));
             }
         }
         out.add(SpaceBlock{8});

@@ -88,17 +88,15 @@ Dialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
+            objectName: "cancelButton"
             text: "Cancel"
-            flat: true
-            Material.foreground: Theme.primary
             onClicked: dialog.close()
         }
-        Button {
+        DialogButton {
             objectName: "generateButton"
             text: "Generate"
-            highlighted: true
-            Material.accent: Theme.primary
+            raised: true
             enabled: dialog.choice !== null && dialog.choice.canGenerate
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
