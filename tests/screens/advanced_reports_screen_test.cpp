@@ -242,6 +242,24 @@ TEST_F(AdvancedReportsScreenTest, OneReportAtATimeAndAFailureShowsARedSnack)
     EXPECT_FALSE(state->busy());
 }
 
+TEST_F(AdvancedReportsScreenTest, ClosingTheScreenWithAnOpenDialogRunsNothing)
+{
+    region("North", "N");
+    member("N");
+    answer = [](ReportChoiceDialog&) {}; // left open
+    state->membersList();
+    QElapsedTimer timer;
+    timer.start();
+    while (!state->dialog() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_NE(state->dialog(), nullptr);
+    state.reset();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(sink.names.isEmpty());
+    EXPECT_TRUE(interaction.snacks.isEmpty());
+}
+
 TEST(AdvancedReportsHeadLabel, NamesTheParentOnlyWhenItDiffers)
 {
     AccountHead h;
