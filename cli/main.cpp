@@ -9,7 +9,10 @@
 #include "preferences.h"
 #include "sample_data.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -55,6 +58,14 @@ int main(int argc, char* argv[])
     // Reports paint with fonts; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Shells and cron jobs often have no session runtime folder; give Qt a
+    // private one rather than a warning on every run.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime = QDir::tempPath().toUtf8() + "/tandrel-runtime-" + QByteArray::number(getuid());
+        QDir().mkpath(QString::fromUtf8(runtime));
+        QFile::setPermissions(QString::fromUtf8(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tandrel Plus"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tandrel"));

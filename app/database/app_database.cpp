@@ -14,6 +14,7 @@ AppDatabase::~AppDatabase() { close(); }
 void AppDatabase::close()
 {
     m_statements.clear();
+    m_keyedStatements.clear();
     m_connection.reset();
 }
 
@@ -62,6 +63,11 @@ void AppDatabase::migrate(SqliteConnection& c)
                                 .arg(version)
                                 .arg(schema::version));
 
+    // Savepoints of bulk writes journal into memory rather than a temporary file.
+    c.execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    // A large transaction (a restore of 100,000 vouchers) stays in the page
+    // cache instead of spilling into the file and journal half-way.
+    c.execute(QStringLiteral("PRAGMA cache_size = -131072"));
     if (m_path != QLatin1String(memoryPath)) {
         // One self-contained file that users copy: no -wal side file may hold data.
         c.execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -107,6 +113,15 @@ SqliteStatement& AppDatabase::cachedStatement(const QString& sql)
     auto it = m_statements.find(sql);
     if (it == m_statements.end())
         it = m_statements.insert(sql, std::make_shared<SqliteStatement>(connection(), sql));
+    (*it)->reset();
+    return **it;
+}
+
+SqliteStatement& AppDatabase::cachedStatement(quint64 key, const std::function<QString()>& buildSql)
+{
+    auto it = m_keyedStatements.find(key);
+    if (it == m_keyedStatements.end())
+        it = m_keyedStatements.insert(key, std::make_shared<SqliteStatement>(connection(), buildSql()));
     (*it)->reset();
     return **it;
 }

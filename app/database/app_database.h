@@ -83,6 +83,8 @@ public:
 
     SqliteConnection& connection(); // opens on first use
     SqliteStatement& cachedStatement(const QString& sql); // reset and unbound, for writes
+    // The same, keyed by the caller so that the SQL text is built only once.
+    SqliteStatement& cachedStatement(quint64 key, const std::function<QString()>& buildSql);
     QString nextSavepointName();
 
 private:
@@ -94,5 +96,6 @@ private:
     std::unique_ptr<SqliteConnection> m_connection;
     std::optional<DatabaseError> m_openError; // a failed open fails every later statement too
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
+    QHash<quint64, std::shared_ptr<SqliteStatement>> m_keyedStatements;
     int m_savepointCounter = 0;
 };

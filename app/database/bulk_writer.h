@@ -16,15 +16,18 @@ public:
     template <typename F>
     std::optional<QString> tryRow(F&& writeRow)
     {
-        SqliteSavepoint savepoint(m_db.connection(), QStringLiteral("bulk_row"));
+        m_db.cachedStatement(QStringLiteral("SAVEPOINT bulk_row")).run();
         try {
             writeRow();
-            savepoint.release();
+            m_db.cachedStatement(QStringLiteral("RELEASE bulk_row")).run();
             ++m_written;
             return std::nullopt;
         } catch (const std::exception& e) {
             ++m_failed;
-            return QString::fromUtf8(e.what());
+            const QString error = QString::fromUtf8(e.what());
+            m_db.cachedStatement(QStringLiteral("ROLLBACK TO bulk_row")).run();
+            m_db.cachedStatement(QStringLiteral("RELEASE bulk_row")).run();
+            return error;
         }
     }
 

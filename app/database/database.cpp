@@ -13,7 +13,7 @@ Database::~Database()
 {
     m_worker.waitForDone();
     // The connection belongs to the worker's thread; close it there.
-    QtConcurrent::run(&m_worker, [db = m_db.get()] { db->close(); }).waitForFinished();
+    runSync([](AppDatabase& db) { db.close(); });
 }
 
 void Database::reportBackgroundFailure(const QString& label, const char* what)

@@ -8,6 +8,7 @@
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QObject>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <type_traits>
@@ -52,7 +53,10 @@ public:
         using R = std::invoke_result_t<F&, AppDatabase&>;
         auto outcome = std::make_shared<Outcome<R>>();
         AppDatabase* db = m_db.get();
-        QtConcurrent::run(&m_worker, [outcome, db, &job]() {
+        // Not QFuture::waitForFinished: it may run a job that has not started
+        // yet on the calling thread, out of order.
+        QSemaphore finished;
+        m_worker.start([outcome, db, &job, &finished]() {
             try {
                 if constexpr (std::is_void_v<R>)
                     job(*db);
@@ -61,7 +65,9 @@ public:
             } catch (...) {
                 outcome->error = std::current_exception();
             }
-        }).waitForFinished();
+            finished.release();
+        });
+        finished.acquire();
         if (outcome->error)
             std::rethrow_exception(outcome->error);
         if constexpr (!std::is_void_v<R>)

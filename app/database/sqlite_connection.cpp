@@ -2,6 +2,7 @@
 
 #include "database_error.h"
 
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -76,9 +77,14 @@ void SqliteStatement::bind(int index, const QVariant& value)
             rc = sqlite3_bind_int64(s, index, value.toLongLong());
             break;
         case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(s, index, value.toDouble());
+        case QMetaType::Float: {
+            const double d = value.toDouble();
+            // SQLite would store NaN as NULL and keep infinities: neither is an amount.
+            if (!std::isfinite(d))
+                throw DatabaseError(QStringLiteral("A number that is not finite cannot be stored."));
+            rc = sqlite3_bind_double(s, index, d);
             break;
+        }
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob64(s, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);

@@ -74,24 +74,35 @@ void Table<Record, Companion>::runInsert(const Companion& companion, bool upsert
 {
     const ColumnSlots slotList = companion.columnSlots();
     checkCompanionForInsert(Companion::typeName, m_schema, slotList);
-    QStringList columns, updates;
+    quint64 presentMask = 0;
     QVariantList args;
-    for (const ColumnSlot& s : slotList) {
-        if (!s.present)
-            continue;
-        const QString name = QString::fromLatin1(s.column);
-        columns << name;
-        args << s.value;
-        if (name != QLatin1String("id") && name != QLatin1String("rowid"))
-            updates << name + QStringLiteral(" = excluded.") + name;
+    args.reserve(slotList.size());
+    for (int i = 0; i < slotList.size(); ++i) {
+        if (slotList[i].present) {
+            presentMask |= quint64(1) << i;
+            args << slotList[i].value;
+        }
     }
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(QLatin1String(m_schema.name), columns.join(QStringLiteral(", ")),
-                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    if (upsert)
-        sql += updates.isEmpty() ? QStringLiteral(" ON CONFLICT(id) DO NOTHING")
-                                 : QStringLiteral(" ON CONFLICT(id) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
-    SqliteStatement& stmt = m_db.cachedStatement(sql);
+    // One statement per table, set of present columns and kind of insert, prepared once.
+    const quint64 key = (quint64(schema::allTables().indexOf(&m_schema)) << 40) | (quint64(upsert) << 32) | presentMask;
+    SqliteStatement& stmt = m_db.cachedStatement(key, [&] {
+        QStringList columns, updates;
+        for (const ColumnSlot& s : slotList) {
+            if (!s.present)
+                continue;
+            const QString name = QString::fromLatin1(s.column);
+            columns << name;
+            if (name != QLatin1String("id") && name != QLatin1String("rowid"))
+                updates << name + QStringLiteral(" = excluded.") + name;
+        }
+        QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(QLatin1String(m_schema.name), columns.join(QStringLiteral(", ")),
+                               QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        if (upsert)
+            sql += updates.isEmpty() ? QStringLiteral(" ON CONFLICT(id) DO NOTHING")
+                                     : QStringLiteral(" ON CONFLICT(id) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
+        return sql;
+    });
     stmt.bindAll(args);
     stmt.run();
 }

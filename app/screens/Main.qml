@@ -1,7 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tandrel
 
+// The application window: Material light with the teal primary colour, one
+// StackView bound to the shared Navigator, the home screen as its only root,
+// and the dialog host of the Interaction and FileChooser seams.
 ApplicationWindow {
     id: window
     width: 1280
@@ -9,20 +13,41 @@ ApplicationWindow {
     visible: true
     title: "Tandrel Plus"
     Material.theme: Material.Light
-    Material.primary: "#0F766E"
-    Material.accent: "#0F766E"
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.foreground: Theme.text
+    Material.background: Theme.background
+    locale: Qt.locale("en_US")
 
-    header: ToolBar {
-        Material.background: "#0F766E"
-        Label {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            verticalAlignment: Text.AlignVCenter
-            text: AppBridge.orgName
-            color: "white"
-            font.pixelSize: 16
-            font.bold: true
-            elide: Text.ElideRight
+    property alias stack: stack
+    property alias dialogs: dialogHost
+
+    StackView {
+        id: stack
+        objectName: "rootStack"
+        anchors.fill: parent
+        initialItem: DashboardScreen {}
+        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.animationMs } }
+        pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.animationMs } }
+        popEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.animationMs } }
+        popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.animationMs } }
+    }
+
+    Connections {
+        target: Navigator
+        function onPushRequested(screen, properties) {
+            const page = stack.push(Qt.resolvedUrl(screen + ".qml"), properties)
+            if (!page)
+                console.warn("Cannot open " + screen)
         }
+        function onPopRequested() {
+            if (stack.depth > 1)
+                stack.pop()
+        }
+    }
+
+    DialogHost {
+        id: dialogHost
+        anchors.fill: parent
     }
 }

@@ -1,0 +1,6 @@
+import Tandrel
+
+// Until this screen is built: its app bar only.
+PlaceholderScreen {
+    title: "Settings"
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// The teal app bar: back arrow (pushed pages), title with ellipsis and
+// the page's actions at the right.
+ToolBar {
+    id: bar
+    property string title
+    property bool showBack: false
+    default property alias actions: actionRow.data
+    signal backClicked()
+
+    Material.background: Theme.primary
+    Material.foreground: Theme.textOnPrimary
+    implicitHeight: 56
+
+    onBackClicked: Navigator.pop()
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.rightMargin: 4
+        spacing: 0
+        ToolButton {
+            visible: bar.showBack
+            contentItem: Icon { name: "arrow_back"; color: Theme.textOnPrimary; size: 24 }
+            onClicked: bar.backClicked()
+            Accessible.name: "Back"
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: bar.showBack ? 4 : 16
+            text: bar.title
+            color: Theme.textOnPrimary
+            font.pixelSize: Theme.appBarTitle
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        RowLayout {
+            id: actionRow
+            spacing: 0
+        }
+    }
+}

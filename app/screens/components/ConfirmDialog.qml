@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// A question with "Cancel" (flat) and a raised confirming button, coloured
+// by request. Closing it any other way answers no.
+Dialog {
+    id: dialog
+    property int requestId: -1
+    property string message
+    property string confirmText
+    property string confirmColor: "default"
+    property string cancelText: "Cancel"
+    property string iconName
+    property bool accepting: false
+    signal answered(int requestId, bool yes)
+
+    function ask(id, title, message, confirmText, confirmColor, cancelText, iconName) {
+        if (visible)
+            close() // a new question replaces an unanswered one, which answers no
+        requestId = id
+        dialog.title = title
+        dialog.message = message
+        dialog.confirmText = confirmText
+        dialog.confirmColor = confirmColor
+        dialog.cancelText = cancelText
+        dialog.iconName = iconName
+        accepting = false
+        open()
+    }
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(460, (parent ? parent.width : 460) - 48)
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    header: DialogTitle {
+        text: dialog.title
+        iconName: dialog.iconName
+        iconColor: Theme.buttonColor(dialog.confirmColor)
+    }
+
+    contentItem: Label {
+        text: dialog.message
+        wrapMode: Text.WordWrap
+        font.pixelSize: Theme.bodyMedium
+        color: Theme.text
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "confirmCancel"
+            text: dialog.cancelText
+            flat: true
+            Material.foreground: Theme.primary
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "confirmAccept"
+            text: dialog.confirmText
+            highlighted: true
+            Material.accent: Theme.buttonColor(dialog.confirmColor)
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            onClicked: { dialog.accepting = true; dialog.close() }
+        }
+    }
+
+    onClosed: {
+        const id = requestId
+        requestId = -1
+        if (id >= 0)
+            answered(id, accepting)
+    }
+}

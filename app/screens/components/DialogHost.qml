@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Tandrel
+
+// The window's side of the Interaction and FileChooser seams: opens the
+// requested dialog and answers when it closes.
+Item {
+    id: host
+    anchors.fill: parent
+    property alias confirmDialog: confirm
+    property alias datePicker: picker
+    property alias resultDialog: result
+    property alias snackBar: snacks
+
+    ConfirmDialog {
+        id: confirm
+        objectName: "confirmDialog"
+        onAnswered: (id, yes) => QmlInteraction.answer(id, yes)
+    }
+    DatePickerDialog {
+        id: picker
+        objectName: "datePicker"
+        onPicked: (id, date) => QmlInteraction.answer(id, date)
+    }
+    ResultDialog {
+        id: result
+        objectName: "resultDialog"
+        onDone: (id) => QmlInteraction.answer(id, true)
+    }
+    SnackBarHost { id: snacks }
+
+    FileDialog {
+        id: files
+        property int requestId: -1
+        onAccepted: { QmlFileChooser.answer(requestId, selectedFile); requestId = -1 }
+        onRejected: { QmlFileChooser.answer(requestId, ""); requestId = -1 }
+    }
+
+    Connections {
+        target: QmlInteraction
+        function onConfirmRequested(id, title, message, confirmText, confirmColor, cancelText, iconName) {
+            confirm.ask(id, title, message, confirmText, confirmColor, cancelText, iconName)
+        }
+        function onDatePickRequested(id, initial, first, last) { picker.ask(id, initial, first, last) }
+        function onSnackRequested(text, kind) { snacks.show(text, kind) }
+        function onResultRequested(id, title, message, kind) { result.show(id, title, message, kind) }
+    }
+    Connections {
+        target: QmlFileChooser
+        function onFileRequested(id, save, title, suggestedFile, filters) {
+            if (files.requestId >= 0)
+                QmlFileChooser.answer(files.requestId, "")
+            files.requestId = id
+            files.title = title
+            files.fileMode = save ? FileDialog.SaveFile : FileDialog.OpenFile
+            files.nameFilters = filters
+            files.selectedFile = suggestedFile
+            files.open()
+        }
+    }
+}

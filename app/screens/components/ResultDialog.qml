@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// The outcome of an operation: a coloured icon and title, a scrollable
+// text and "OK".
+Dialog {
+    id: dialog
+    property int requestId: -1
+    property string message
+    property string kind: "success" // "success", "warning", "error"
+    signal done(int requestId)
+
+    function show(id, title, message, kind) {
+        if (visible)
+            close()
+        requestId = id
+        dialog.title = title
+        dialog.message = message
+        dialog.kind = kind
+        open()
+    }
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(520, (parent ? parent.width : 520) - 48)
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    header: DialogTitle {
+        text: dialog.title
+        iconName: dialog.kind === "success" ? "check_circle" : dialog.kind === "warning" ? "warning" : "error"
+        iconColor: dialog.kind === "success" ? Theme.success : dialog.kind === "warning" ? Theme.warning : Theme.error
+    }
+
+    contentItem: ScrollView {
+        implicitHeight: Math.min(messageLabel.implicitHeight, 360)
+        clip: true
+        Label {
+            id: messageLabel
+            width: dialog.availableWidth
+            text: dialog.message
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.bodyMedium
+            color: Theme.text
+        }
+    }
+
+    footer: RowLayout {
+        Item { Layout.fillWidth: true }
+        Button {
+            text: "OK"
+            flat: true
+            Material.foreground: Theme.primary
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            onClicked: dialog.close()
+        }
+    }
+
+    onClosed: {
+        const id = requestId
+        requestId = -1
+        if (id >= 0)
+            done(id)
+    }
+}

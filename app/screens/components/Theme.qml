@@ -1,0 +1,62 @@
+pragma Singleton
+import QtQuick
+
+// The application's look: one primary colour and the text sizes, field,
+// card, snack bar and data-table styles every screen shares.
+QtObject {
+    readonly property color primary: "#0F766E"
+    readonly property color primaryDark: "#00695C"
+    readonly property color textOnPrimary: "white"
+    readonly property color text: "#1A1A2E"
+    readonly property color secondaryText: "#616161"
+    readonly property color fieldLabel: "#555577"
+    readonly property color hint: "#AAAAAA"
+    readonly property color fieldBorder: "#B0B7C3"
+    readonly property color background: "#F5F7F7"
+    readonly property color divider: "#E0E0E0"
+
+    readonly property color income: "#388E3C"
+    readonly property color expense: "#D32F2F"
+    readonly property color success: "#388E3C"
+    readonly property color error: "#D32F2F"
+    readonly property color warning: "#EF6C00"
+
+    readonly property color snackDefault: "#323232"
+    readonly property color tableHeader: primary
+    readonly property color tableHeaderText: "white"
+    readonly property color tableRowAlternate: "#FAFAFA"
+
+    // Text sizes
+    readonly property int titleLarge: 18
+    readonly property int titleMedium: 16
+    readonly property int titleSmall: 14
+    readonly property int bodyLarge: 15
+    readonly property int bodyMedium: 14
+    readonly property int bodySmall: 13
+    readonly property int labelLarge: 14
+    readonly property int labelMedium: 13
+    readonly property int labelSmall: 12
+    readonly property int appBarTitle: 16
+    readonly property int buttonText: 14
+    readonly property int snackText: 14
+    readonly property int tableHeaderSize: 13
+    readonly property int tableCellSize: 14
+
+    readonly property int fieldRadius: 6
+    readonly property int fieldHeight: 40
+    readonly property int cardRadius: 8
+    readonly property int cardElevation: 2
+    readonly property int cardMargin: 4
+    readonly property int animationMs: 200
+
+    readonly property string iconFont: "Material Icons"
+
+    // The colour of a confirming button as the Interaction seam names it.
+    function buttonColor(name) {
+        switch (name) {
+        case "red": return error
+        case "orange": return warning
+        default: return primary
+        }
+    }
+}

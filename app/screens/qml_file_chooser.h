@@ -1,0 +1,42 @@
+#pragma once
+
+// The window's open and save dialogs behind the FileChooser seam.
+// DialogHost.qml opens a FileDialog on fileRequested and answers with the
+// chosen URL, or nothing when it is cancelled. Callers use
+// Seams::fileChooser() (app/services/seams.h):
+//     auto path = co_await Seams::fileChooser().saveFile("Save backup", name, {"Excel workbook (*.xlsx)"});
+
+#include "file_chooser.h"
+#include "pending_answers.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class QmlFileChooser : public QObject, public FileChooser {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit QmlFileChooser(QObject* parent = nullptr);
+    ~QmlFileChooser() override;
+    static QmlFileChooser* create(QQmlEngine* engine, QJSEngine*);
+
+    QCoro::Task<std::optional<QString>> openFile(QString title, QStringList filters) override;
+    QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName, QStringList filters) override;
+
+    Q_INVOKABLE void answer(int requestId, const QUrl& file); // an empty URL: cancelled
+
+signals:
+    // `suggestedFile`: the suggested name in the documents folder; empty for opening.
+    void fileRequested(int requestId, bool save, const QString& title, const QUrl& suggestedFile,
+                       const QStringList& filters);
+
+private:
+    QCoro::Task<std::optional<QString>> ask(bool save, QString title, QString suggestedName, QStringList filters);
+
+    PendingAnswers m_pending;
+};

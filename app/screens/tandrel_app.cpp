@@ -1,0 +1,30 @@
+#include "tandrel_app.h"
+
+#include "app_fonts.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+TandrelApp::TandrelApp()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppFonts::install();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+}
+
+TandrelApp::~TandrelApp() = default;
+
+bool TandrelApp::load()
+{
+    m_engine->load(QUrl(QStringLiteral("qrc:/Tandrel/Main.qml")));
+    return window() != nullptr;
+}
+
+QQuickWindow* TandrelApp::window() const
+{
+    const auto roots = m_engine->rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+}

@@ -1,0 +1,360 @@
+#include "report_renderer.h"
+
+#include "report_fonts.h"
+#include "text_shaper.h"
+
+#include <QBuffer>
+#include <QGlyphRun>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <vector>
+
+namespace report {
+
+namespace {
+
+// One cell's wrapped content, ready to draw.
+struct LaidCell {
+    qreal x = 0;
+    qreal width = 0;
+    qreal height = 0;
+    const Cell* cell = nullptr;
+    struct PlacedLine {
+        TextShaper::Line line;
+        qreal x = 0;        // from the cell's left
+        qreal baseline = 0; // from the cell's top
+        QRgb color = 0;
+    };
+    std::vector<PlacedLine> lines;
+};
+
+struct LaidRow {
+    qreal width = 0;
+    qreal height = 0;
+    std::vector<LaidCell> cells;
+};
+
+// Glyphs of one font and colour collected over a page and drawn as one run
+// when the page ends (text always lies above the page's shapes).
+struct GlyphBatch {
+    int font = 0;
+    QRgb color = 0;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+};
+
+class PageWriter : public BlockSink {
+public:
+    PageWriter(const ReportDocument& doc, QPdfWriter& writer)
+        : m_doc(doc), m_painter(&writer), m_writer(writer), m_shaper(currentFonts(), &writer)
+    {
+        if (!m_painter.isActive())
+            throw std::runtime_error("Could not start writing the PDF.");
+        const QSizeF page = pageSizePoints(doc.format);
+        m_left = doc.margins.left;
+        m_width = page.width() - doc.margins.left - doc.margins.right;
+        m_bottom = page.height() - doc.margins.bottom;
+        if (m_width <= 0 || m_bottom <= doc.margins.top)
+            throw ReportLayoutError("The page margins leave no room for the report.");
+        startPage();
+    }
+
+    using BlockSink::add;
+    void add(Block block) override
+    {
+        if (std::holds_alternative<PageBreakBlock>(block)) {
+            if (m_y > m_bodyTop)
+                nextPage();
+            return;
+        }
+        const qreal h = measure(block);
+        if (m_y + h > m_bottom) {
+            if (std::holds_alternative<SpaceBlock>(block)) { // space at a page end is dropped
+                nextPage();
+                return;
+            }
+            if (m_y <= m_bodyTop)
+                throw tooTall();
+            nextPage();
+            if (m_y + h > m_bottom)
+                throw tooTall();
+            remeasure(block);
+        }
+        draw(block);
+        m_y += h;
+    }
+
+    void finish()
+    {
+        flushText();
+        m_painter.end();
+    }
+
+    int pageCount() const { return m_pageIndex + 1; }
+
+private:
+    ReportLayoutError tooTall() const
+    {
+        return ReportLayoutError("A block of the report is taller than a page.");
+    }
+
+    void startPage()
+    {
+        m_y = m_doc.margins.top;
+        m_bodyTop = m_y;
+        if (m_doc.header) {
+            for (const Block& b : m_doc.header(m_pageIndex)) {
+                if (std::holds_alternative<PageBreakBlock>(b))
+                    continue;
+                const qreal h = measure(b);
+                if (m_y + h > m_bottom)
+                    throw ReportLayoutError("The report header is taller than a page.");
+                draw(b);
+                m_y += h;
+            }
+        }
+        m_bodyTop = m_y;
+    }
+
+    void nextPage()
+    {
+        flushText();
+        if (!m_writer.newPage())
+            throw std::runtime_error("Could not start a new PDF page.");
+        ++m_pageIndex;
+        startPage();
+    }
+
+    // --- measuring: lays the block out into m_row (rows and boxes) ---------------------
+
+    qreal measure(const Block& block)
+    {
+        return std::visit([this](const auto& b) { return measureBlock(b); }, block);
+    }
+    void remeasure(const Block& block) { measure(block); }
+
+    qreal measureBlock(const TextBlock& b)
+    {
+        m_text.clear();
+        m_textHeight = 0;
+        placeParagraph(b.paragraph, m_width, 0, m_text, m_textHeight);
+        return m_textHeight;
+    }
+    qreal measureBlock(const SpaceBlock& b) { return b.height; }
+    qreal measureBlock(const RuleBlock& b) { return b.thickness; }
+    qreal measureBlock(const PageBreakBlock&) { return 0; }
+    qreal measureBlock(const RowBlock& b)
+    {
+        layoutRow(b, m_width, m_row);
+        return m_row.height;
+    }
+    qreal measureBlock(const BoxBlock& b)
+    {
+        const qreal inset = b.borderColor ? b.borderWidth : 0;
+        qreal width = m_width - 2 * inset;
+        if (b.fitContent)
+            width = std::min(width, naturalRowWidth(b.content));
+        layoutRow(b.content, width, m_row);
+        return m_row.height + 2 * inset;
+    }
+
+    // Wraps a paragraph into `out`, lines placed from `top`; `height` grows by what it takes.
+    void placeParagraph(const Paragraph& p, qreal width, qreal top, std::vector<LaidCell::PlacedLine>& out,
+                        qreal& height)
+    {
+        height += p.spaceBefore;
+        const QRgb color = p.style.color.isValid() ? p.style.color.rgba() : qRgb(0, 0, 0);
+        std::vector<TextShaper::Line> lines = m_shaper.wrap(p.text, p.style, std::max<qreal>(width, 1));
+        for (TextShaper::Line& line : lines) {
+            LaidCell::PlacedLine placed;
+            placed.baseline = top + height + line.ascent;
+            placed.color = color;
+            if (p.align == Align::Right)
+                placed.x = width - line.width;
+            else if (p.align == Align::Center)
+                placed.x = (width - line.width) / 2;
+            height += line.height;
+            placed.line = std::move(line);
+            out.push_back(std::move(placed));
+        }
+    }
+
+    qreal naturalRowWidth(const RowBlock& row)
+    {
+        qreal width = 0;
+        for (const Cell& c : row.cells) {
+            if (c.fixedWidth > 0) {
+                width += c.fixedWidth;
+                continue;
+            }
+            qreal widest = 0;
+            for (const Paragraph& p : c.paragraphs)
+                widest = std::max(widest, m_shaper.naturalWidth(p.text, p.style));
+            width += c.padding.left + widest + c.padding.right;
+        }
+        return width;
+    }
+
+    void layoutRow(const RowBlock& row, qreal width, LaidRow& out)
+    {
+        out.width = width;
+        out.height = 0;
+        out.cells.resize(size_t(row.cells.size()));
+        qreal fixed = 0;
+        qint64 weights = 0;
+        for (const Cell& c : row.cells) {
+            if (c.fixedWidth > 0)
+                fixed += c.fixedWidth;
+            else
+                weights += std::max(c.weight, 0);
+        }
+        const qreal perWeight = weights > 0 ? std::max<qreal>(width - fixed, 0) / qreal(weights) : 0;
+        qreal x = 0;
+        for (qsizetype i = 0; i < row.cells.size(); ++i) {
+            const Cell& c = row.cells[i];
+            LaidCell& laid = out.cells[size_t(i)];
+            laid.cell = &c;
+            laid.x = x;
+            laid.width = c.fixedWidth > 0 ? c.fixedWidth : perWeight * std::max(c.weight, 0);
+            laid.lines.clear();
+            qreal h = c.padding.top;
+            const qreal inner = laid.width - c.padding.left - c.padding.right;
+            for (const Paragraph& p : c.paragraphs)
+                placeParagraph(p, inner, 0, laid.lines, h);
+            for (auto& line : laid.lines)
+                line.x += c.padding.left;
+            h += c.padding.bottom;
+            laid.height = std::max(h, c.minHeight);
+            out.height = std::max(out.height, laid.height);
+            x += laid.width;
+        }
+    }
+
+    // --- drawing at m_y -----------------------------------------------------------------
+
+    void draw(const Block& block)
+    {
+        std::visit([this](const auto& b) { drawBlock(b); }, block);
+    }
+
+    void drawBlock(const TextBlock&)
+    {
+        for (const auto& line : m_text)
+            queueLine(line, m_left, m_y);
+    }
+    void drawBlock(const SpaceBlock&) {}
+    void drawBlock(const PageBreakBlock&) {}
+    void drawBlock(const RuleBlock& b) { m_painter.fillRect(QRectF(m_left, m_y, m_width, b.thickness), b.color); }
+    void drawBlock(const RowBlock& b) { drawRow(b, m_row, m_left, m_y); }
+    void drawBlock(const BoxBlock& b)
+    {
+        const qreal inset = b.borderColor ? b.borderWidth : 0;
+        const QRectF box(m_left, m_y, m_row.width + 2 * inset, m_row.height + 2 * inset);
+        m_painter.save();
+        if (b.borderColor && b.borderWidth > 0)
+            m_painter.setPen(QPen(*b.borderColor, b.borderWidth));
+        else
+            m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(b.fill ? QBrush(*b.fill) : QBrush(Qt::NoBrush));
+        const qreal half = inset / 2;
+        m_painter.drawRoundedRect(box.adjusted(half, half, -half, -half), b.radius, b.radius);
+        m_painter.restore();
+        drawRow(b.content, m_row, m_left + inset, m_y + inset, false); // the box is the background
+    }
+
+    void drawRow(const RowBlock& row, const LaidRow& laid, qreal left, qreal top, bool withBackground = true)
+    {
+        if (withBackground && row.background)
+            m_painter.fillRect(QRectF(left, top, laid.width, laid.height), *row.background);
+        for (const LaidCell& cell : laid.cells) {
+            if (cell.cell->fill) {
+                const qreal h = cell.cell->minHeight > 0 ? cell.cell->minHeight : laid.height;
+                m_painter.fillRect(QRectF(left + cell.x, top + (laid.height - h) / 2, cell.width, h), *cell.cell->fill);
+            }
+            for (const auto& line : cell.lines)
+                queueLine(line, left + cell.x, top);
+        }
+    }
+
+    void queueLine(const LaidCell::PlacedLine& placed, qreal left, qreal top)
+    {
+        const qreal ox = left + placed.x;
+        const qreal oy = top + placed.baseline;
+        for (const TextShaper::GlyphPart& part : placed.line.parts) {
+            GlyphBatch& batch = batchFor(part.font, placed.color);
+            batch.glyphs += part.glyphs;
+            for (const QPointF& p : part.positions)
+                batch.positions << QPointF(p.x() + ox, p.y() + oy);
+        }
+    }
+
+    GlyphBatch& batchFor(int font, QRgb color)
+    {
+        for (GlyphBatch& b : m_batches)
+            if (b.font == font && b.color == color)
+                return b;
+        m_batches.push_back(GlyphBatch{font, color, {}, {}});
+        return m_batches.back();
+    }
+
+    void flushText()
+    {
+        for (GlyphBatch& b : m_batches) {
+            if (b.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(m_shaper.rawFont(b.font));
+            run.setGlyphIndexes(b.glyphs);
+            run.setPositions(b.positions);
+            m_painter.setPen(QColor::fromRgba(b.color));
+            m_painter.drawGlyphRun(QPointF(0, 0), run);
+            b.glyphs.clear();
+            b.positions.clear();
+        }
+    }
+
+    const ReportDocument& m_doc;
+    QPainter m_painter;
+    QPdfWriter& m_writer;
+    TextShaper m_shaper;
+    qreal m_left = 0, m_width = 0, m_bottom = 0;
+    qreal m_y = 0, m_bodyTop = 0;
+    int m_pageIndex = 0;
+    LaidRow m_row;
+    std::vector<LaidCell::PlacedLine> m_text;
+    qreal m_textHeight = 0;
+    std::vector<GlyphBatch> m_batches;
+};
+
+} // namespace
+
+void ReportRenderer::render(const ReportDocument& doc, QIODevice& out, const QString& title)
+{
+    QPdfWriter writer(&out);
+    writer.setResolution(72); // one device unit is one point
+    writer.setCreator(QStringLiteral("Tandrel Plus"));
+    writer.setTitle(title);
+    const QPageLayout layout(QPageSize(QPageSize::A4),
+                             doc.format == PageFormat::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF(0, 0, 0, 0));
+    if (!writer.setPageLayout(layout))
+        throw std::runtime_error("Could not set up the PDF page.");
+    PageWriter pages(doc, writer);
+    if (doc.body)
+        doc.body(pages);
+    pages.finish();
+}
+
+QByteArray ReportRenderer::renderToBytes(const ReportDocument& doc, const QString& title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    render(doc, buffer, title);
+    buffer.close();
+    return bytes;
+}
+
+} // namespace report

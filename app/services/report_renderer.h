@@ -1,0 +1,25 @@
+#pragma once
+
+#include "report_document.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+namespace report {
+
+// Lays a ReportDocument out on A4 pages and writes the PDF to `out` while the
+// body is produced: each page is finished and written before the next one
+// starts, so memory does not grow with the page count. Pages break between
+// blocks only; the header is built and drawn again on every page. Throws
+// ReportLayoutError for a block (or header) taller than a page, and
+// std::runtime_error when the output cannot be written.
+// Runs on any one thread (reports render on the database worker).
+class ReportRenderer {
+public:
+    static void render(const ReportDocument& doc, QIODevice& out, const QString& title = {});
+    static QByteArray renderToBytes(const ReportDocument& doc, const QString& title = {});
+};
+
+} // namespace report

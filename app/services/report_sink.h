@@ -1,0 +1,23 @@
+#pragma once
+
+#include "report_file.h"
+
+#include <QCoroTask>
+
+class Clock;
+
+// What happens to a finished report: the screens push the preview, the
+// command line writes the file it was given, tests keep it.
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    // Returns once the report is handed over (the preview does not wait to be closed).
+    virtual QCoro::Task<> deliver(ReportFile report) = 0;
+};
+
+// What a generator needs besides its data: where the report goes, and the
+// clock for the print date and the date in the file name.
+struct ReportOutput {
+    ReportSink& sink;
+    const Clock& clock;
+};

@@ -1,0 +1,215 @@
+#include "text_shaper.h"
+
+#include <cmath>
+#include <QGlyphRun>
+#include <QTextLayout>
+
+namespace report {
+
+namespace {
+
+// Distinct strings kept shaped; the cache is dropped when it grows past this,
+// so memory stays flat however long the report.
+constexpr qsizetype maxCachedStrings = 50000;
+
+quint64 styleKey(const TextStyle& s)
+{
+    return (quint64(std::lround(s.size * 100)) << 2) | (s.bold ? 1u : 0u) | (s.face == FontFace::Standard ? 2u : 0u);
+}
+
+bool isSpace(QChar c) { return c == u' ' || c == u'\t'; }
+
+} // namespace
+
+TextShaper::TextShaper(ReportFontSet fonts, QPaintDevice* device) : m_fonts(std::move(fonts)), m_device(device) {}
+
+int TextShaper::rawIndexOf(const QRawFont& font)
+{
+    for (size_t i = 0; i < m_rawFonts.size(); ++i)
+        if (m_rawFonts[i] == font)
+            return int(i);
+    m_rawFonts.push_back(font);
+    m_plainCache.emplace_back();
+    return int(m_rawFonts.size() - 1);
+}
+
+TextShaper::StyleFont& TextShaper::styleFont(const TextStyle& style)
+{
+    const quint64 key = styleKey(style);
+    auto it = m_styleFonts.find(key);
+    if (it != m_styleFonts.end())
+        return *it;
+    QFont font = m_fonts.font(style);
+    font.setPixelSize(100);
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(style.size);
+    StyleFont sf;
+    sf.rawIndex = rawIndexOf(raw);
+    sf.metrics.ascent = raw.ascent();
+    sf.metrics.lineHeight = raw.ascent() + raw.descent();
+    return *m_styleFonts.insert(key, sf);
+}
+
+TextShaper::Metrics TextShaper::metrics(const TextStyle& style) { return styleFont(style).metrics; }
+
+bool TextShaper::isPlain(const QString& text, const QRawFont& font) const
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool simpleRange = u < 0x0300 || (u >= 0x2000 && u < 0x20D0);
+        if (!simpleRange || (u >= 0x20 && !font.supportsCharacter(c)))
+            return false;
+    }
+    return true;
+}
+
+const TextShaper::Shaped& TextShaper::shapePlain(const QString& text, int rawIndex)
+{
+    auto& cache = m_plainCache[size_t(rawIndex)];
+    auto it = cache.constFind(text);
+    if (it != cache.constEnd())
+        return *it;
+    if (m_plainCacheSize >= maxCachedStrings) {
+        for (auto& c : m_plainCache)
+            c.clear();
+        m_plainCacheSize = 0;
+    }
+    const QRawFont& raw = m_rawFonts[size_t(rawIndex)];
+    Shaped shaped;
+    shaped.glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances =
+        raw.advancesForGlyphIndexes(shaped.glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+    shaped.advances.reserve(advances.size());
+    for (const QPointF& a : advances)
+        shaped.advances << a.x();
+    ++m_plainCacheSize;
+    return *cache.insert(text, std::move(shaped));
+}
+
+qreal TextShaper::naturalWidth(const QString& text, const TextStyle& style)
+{
+    qreal widest = 0;
+    for (const Line& line : wrap(text, style, 1e9))
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
+std::vector<TextShaper::Line> TextShaper::wrap(const QString& text, const TextStyle& style, qreal width)
+{
+    std::vector<Line> lines;
+    if (text.isEmpty())
+        return lines;
+    const StyleFont& sf = styleFont(style);
+    if (isPlain(text, m_rawFonts[size_t(sf.rawIndex)]))
+        wrapPlain(text, style, width, lines);
+    else
+        wrapComplex(text, style, width, lines);
+    return lines;
+}
+
+void TextShaper::wrapPlain(const QString& text, const TextStyle& style, qreal width, std::vector<Line>& out)
+{
+    const StyleFont sf = styleFont(style);
+    const Shaped& shaped = shapePlain(text, sf.rawIndex);
+    const qsizetype n = std::min(shaped.glyphs.size(), text.size());
+
+    auto emitLine = [&](qsizetype from, qsizetype to) {
+        while (to > from && isSpace(text[to - 1]))
+            --to;
+        Line line;
+        line.ascent = sf.metrics.ascent;
+        line.height = sf.metrics.lineHeight;
+        GlyphPart part;
+        part.font = sf.rawIndex;
+        qreal x = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            if (text[i] == u'\n')
+                continue;
+            part.glyphs << shaped.glyphs[i];
+            part.positions << QPointF(x, 0);
+            x += shaped.advances[i];
+        }
+        line.width = x;
+        if (!part.glyphs.isEmpty())
+            line.parts.push_back(std::move(part));
+        out.push_back(std::move(line));
+    };
+
+    qsizetype lineStart = 0;
+    qsizetype lastBreak = -1; // index just after the last blank of this line
+    qreal lineWidth = 0;
+    qreal widthAtBreak = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            emitLine(lineStart, i);
+            lineStart = i + 1;
+            lastBreak = -1;
+            lineWidth = 0;
+            continue;
+        }
+        const qreal advance = shaped.advances[i];
+        if (!isSpace(c) && lineWidth + advance > width && i > lineStart) {
+            if (lastBreak > lineStart) {
+                emitLine(lineStart, lastBreak);
+                lineStart = lastBreak;
+                lineWidth -= widthAtBreak;
+            } else {
+                emitLine(lineStart, i);
+                lineStart = i;
+                lineWidth = 0;
+            }
+            lastBreak = -1;
+        }
+        lineWidth += advance;
+        if (isSpace(c)) {
+            lastBreak = i + 1;
+            widthAtBreak = lineWidth;
+        }
+    }
+    if (lineStart < n)
+        emitLine(lineStart, n);
+}
+
+void TextShaper::wrapComplex(const QString& text, const TextStyle& style, qreal width, std::vector<Line>& out)
+{
+    const StyleFont sf = styleFont(style);
+    QFont font = m_fonts.font(style);
+    font.setPointSizeF(style.size);
+    QStringList families{font.family()};
+    families << m_fonts.fallbackFamilies;
+    font.setFamilies(families);
+
+    QString laidText = text;
+    laidText.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laidText, font, m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine())
+        tl.setLineWidth(width);
+    layout.endLayout();
+
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine tl = layout.lineAt(i);
+        Line line;
+        line.ascent = std::max(sf.metrics.ascent, qreal(tl.ascent()));
+        line.height = std::max(sf.metrics.lineHeight, qreal(tl.height()));
+        line.width = tl.naturalTextWidth();
+        const qreal baseline = tl.y() + tl.ascent();
+        for (const QGlyphRun& run : tl.glyphRuns()) {
+            GlyphPart part;
+            part.font = rawIndexOf(run.rawFont());
+            part.glyphs = run.glyphIndexes();
+            part.positions.reserve(part.glyphs.size());
+            for (const QPointF& p : run.positions())
+                part.positions << QPointF(p.x() - tl.x(), p.y() - baseline);
+            line.parts.push_back(std::move(part));
+        }
+        out.push_back(std::move(line));
+    }
+}
+
+} // namespace report

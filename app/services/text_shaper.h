@@ -1,0 +1,73 @@
+#pragma once
+
+#include "report_document.h"
+#include "report_fonts.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <vector>
+
+class QPaintDevice;
+
+namespace report {
+
+// Turns text into positioned glyphs, wrapped to a width. Plain Latin text is
+// shaped straight from the font's character map and cached per distinct
+// string; anything else (Malayalam, text the font lacks) goes through
+// QTextLayout with the fallback fonts. Drawing the glyphs as glyph runs is
+// several times faster on the PDF engine than QPainter::drawText, with the
+// same searchable text. One shaper belongs to one thread.
+class TextShaper {
+public:
+    struct GlyphPart {
+        int font = 0;                // index for rawFont()
+        QList<quint32> glyphs;
+        QList<QPointF> positions;    // from the line's origin on its baseline
+    };
+    struct Line {
+        qreal width = 0;
+        qreal ascent = 0;
+        qreal height = 0;
+        std::vector<GlyphPart> parts;
+    };
+    struct Metrics {
+        qreal ascent = 0;
+        qreal lineHeight = 0;
+    };
+
+    TextShaper(ReportFontSet fonts, QPaintDevice* device);
+
+    Metrics metrics(const TextStyle& style);
+    qreal naturalWidth(const QString& text, const TextStyle& style);
+    // Lines of `text` no wider than `width` (a word longer than that is broken).
+    std::vector<Line> wrap(const QString& text, const TextStyle& style, qreal width);
+    const QRawFont& rawFont(int index) const { return m_rawFonts[size_t(index)]; }
+
+private:
+    struct Shaped {
+        QList<quint32> glyphs;
+        QList<qreal> advances;
+    };
+    struct StyleFont {
+        int rawIndex = -1;
+        Metrics metrics;
+    };
+
+    StyleFont& styleFont(const TextStyle& style);
+    bool isPlain(const QString& text, const QRawFont& font) const;
+    const Shaped& shapePlain(const QString& text, int rawIndex);
+    void wrapPlain(const QString& text, const TextStyle& style, qreal width, std::vector<Line>& out);
+    void wrapComplex(const QString& text, const TextStyle& style, qreal width, std::vector<Line>& out);
+    int rawIndexOf(const QRawFont& font);
+
+    ReportFontSet m_fonts;
+    QPaintDevice* m_device;
+    std::vector<QRawFont> m_rawFonts;
+    QHash<quint64, StyleFont> m_styleFonts;            // by face, bold and size
+    std::vector<QHash<QString, Shaped>> m_plainCache;  // per raw font
+    qsizetype m_plainCacheSize = 0;
+};
+
+} // namespace report

@@ -1,0 +1,117 @@
+#include "pdf_helper.h"
+#include "pdf_text.h"
+#include "report_renderer.h"
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { loadFontsFrom(QStringLiteral(":/fonts/NotoSans-Regular.ttf"), QStringLiteral(":/fonts/NotoSans-Bold.ttf")); }
+
+    static ReportDocument numberedRows(int count, PageFormat format)
+    {
+        ReportDocument doc;
+        doc.format = format;
+        doc.margins = Margins::all(32);
+        doc.header = [](int page) {
+            BlockList h = PdfHelper::reportHeader(QStringLiteral("Grace Church"), QStringLiteral("Period: x to y"),
+                                                  QStringLiteral("Test Report"), QDate(2026, 1, 5));
+            h.push_back(PdfHelper::tableHeader({QStringLiteral("#"), QStringLiteral("Page %1").arg(page)}, {1, 2}));
+            return h;
+        };
+        doc.body = [count](BlockSink& out) {
+            for (int i = 0; i < count; ++i)
+                out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), QStringLiteral("%1.00").arg(i)}, i, {1, 2}));
+        };
+        return doc;
+    }
+};
+
+TEST_F(RendererTest, RepeatsTheHeaderOnEveryPageAndBreaksBetweenRows)
+{
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(numberedRows(120, PageFormat::A4Portrait)));
+    ASSERT_GE(pdf.pageCount, 3);
+    for (int p = 0; p < pdf.pageCount; ++p) {
+        EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Grace Church"))) << p;
+        EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Print Date: 05-Jan-2026"))) << p;
+        EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Page %1").arg(p))) << p;
+    }
+    // Every row appears once, in order, none lost at a page break.
+    int lastPage = 0;
+    for (int i = 0; i < 120; ++i) {
+        int page = lastPage;
+        while (page < pdf.pageCount && !pdf.pageContains(page, QStringLiteral("Row %1 %1.00").arg(i)))
+            ++page;
+        ASSERT_LT(page, pdf.pageCount) << "row " << i;
+        lastPage = page;
+    }
+    EXPECT_EQ(lastPage, pdf.pageCount - 1);
+}
+
+TEST_F(RendererTest, PageSizeAndOrientation)
+{
+    const PdfText portrait = PdfText::read(ReportRenderer::renderToBytes(numberedRows(1, PageFormat::A4Portrait)));
+    const PdfText landscape = PdfText::read(ReportRenderer::renderToBytes(numberedRows(1, PageFormat::A4Landscape)));
+    ASSERT_EQ(portrait.pageCount, 1);
+    ASSERT_EQ(landscape.pageCount, 1);
+    EXPECT_NEAR(portrait.pageSizes[0].width(), 595.28, 1);
+    EXPECT_NEAR(portrait.pageSizes[0].height(), 841.89, 1);
+    EXPECT_NEAR(landscape.pageSizes[0].width(), 841.89, 1);
+    EXPECT_NEAR(landscape.pageSizes[0].height(), 595.28, 1);
+}
+
+TEST_F(RendererTest, EmbedsTheNotoFontsWithSearchableText)
+{
+    const QByteArray bytes = ReportRenderer::renderToBytes(numberedRows(3, PageFormat::A4Portrait));
+    EXPECT_TRUE(bytes.contains("/FontFile2"));
+    EXPECT_TRUE(bytes.contains("NotoSans"));
+    EXPECT_TRUE(PdfText::read(bytes).pageContains(0, QStringLiteral("Row 2")));
+}
+
+TEST_F(RendererTest, MissingFontResourceFallsBackToTheStandardFont)
+{
+    loadFontsFrom(QStringLiteral(":/fonts/missing.ttf"), QStringLiteral(":/fonts/missing-bold.ttf"));
+    EXPECT_FALSE(currentFonts().embedded);
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(numberedRows(3, PageFormat::A4Portrait)));
+    ASSERT_EQ(pdf.pageCount, 1);
+    EXPECT_TRUE(pdf.pageContains(0, QStringLiteral("Grace Church")));
+}
+
+TEST_F(RendererTest, WrapsLongCellTextInsteadOfCuttingIt)
+{
+    ReportDocument doc;
+    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
+    doc.body = [&](BlockSink& out) { out.add(PdfHelper::dataRow({words, QStringLiteral("1.00")}, 0, {1, 20})); };
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(doc));
+    ASSERT_EQ(pdf.pageCount, 1);
+    for (const QString& w : words.split(u' '))
+        EXPECT_TRUE(pdf.pageContains(0, w)) << w.toStdString();
+}
+
+TEST_F(RendererTest, BlockTallerThanAPageIsAnError)
+{
+    ReportDocument doc;
+    doc.body = [](BlockSink& out) { out.add(SpaceBlock{10}); out.add(RowBlock{{Cell{1, 0, {}, {}, QColor(Qt::red), 2000}}, {}}); };
+    EXPECT_THROW(ReportRenderer::renderToBytes(doc), ReportLayoutError);
+}
+
+TEST_F(RendererTest, ExplicitPageBreakStartsANewPageButNeverABlankOne)
+{
+    ReportDocument doc;
+    doc.body = [](BlockSink& out) {
+        out.add(PageBreakBlock{}); // nothing on the page yet: no blank page
+        out.add(TextBlock{{QStringLiteral("first"), pdfStyle(palette::ink, 9)}});
+        out.add(PageBreakBlock{});
+        out.add(TextBlock{{QStringLiteral("second"), pdfStyle(palette::ink, 9)}});
+    };
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(doc));
+    ASSERT_EQ(pdf.pageCount, 2);
+    EXPECT_TRUE(pdf.pageContains(0, QStringLiteral("first")));
+    EXPECT_TRUE(pdf.pageContains(1, QStringLiteral("second")));
+}
+
+} // namespace
