@@ -8,6 +8,7 @@
 #include "tandrel_migration.h"
 
 #include <QCoroFuture>
+#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 QStringList ExcelService::xlsxFilters() { return {QStringLiteral("Excel workbook (*.xlsx)")}; }
@@ -22,10 +23,39 @@ QString ExcelService::withXlsxExtension(const QString& path)
     return path.endsWith(QLatin1String(".xlsx"), Qt::CaseSensitive) ? path : path + QStringLiteral(".xlsx");
 }
 
+namespace {
+
+// QtConcurrent hands a std::exception back wrapped; unwrap it so the
+// caller sees the failure's own text.
+template <typename T>
+QCoro::Task<T> awaitWork(QFuture<T> future)
+{
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await future;
+        else {
+            T value = co_await future;
+            co_return value;
+        }
+    } catch (const QUnhandledException& e) {
+        if (e.exception())
+            std::rethrow_exception(e.exception());
+        throw;
+    }
+}
+
+} // namespace
+
+// Every awaited task or future is made into a named local first: GCC 12
+// destroys temporaries inside a co_await expression twice.
+
 QCoro::Task<EncodedBackup> ExcelService::encodeAllTables(Database& db)
 {
-    BackupTables tables = co_await db.run([](AppDatabase& d) { return BackupTables::read(d); });
-    EncodedBackup backup = co_await QtConcurrent::run([tables = std::move(tables)] { return EncodedBackup::encode(tables); });
+    auto reading = db.run([](AppDatabase& d) { return BackupTables::read(d); });
+    BackupTables tables = co_await std::move(reading);
+    QFuture<EncodedBackup> encoding = QtConcurrent::run([tables = std::move(tables)] { return EncodedBackup::encode(tables); });
+    auto encoded = awaitWork(std::move(encoding));
+    EncodedBackup backup = co_await std::move(encoded);
     co_return backup;
 }
 
@@ -39,27 +69,36 @@ QFuture<QString> ExcelService::saveBackup(const EncodedBackup& backup, const QSt
 
 QCoro::Task<std::optional<QString>> ExcelService::exportAllTables(Database& db, FileChooser& chooser, QDateTime now)
 {
-    EncodedBackup backup = co_await encodeAllTables(db);
-    std::optional<QString> path =
-        co_await chooser.saveFile(QStringLiteral("Save Backup File"), backupFileName(now), xlsxFilters());
+    auto encoding = encodeAllTables(db);
+    EncodedBackup backup = co_await std::move(encoding);
+    const QString title = QStringLiteral("Save Backup File");
+    const QString suggested = backupFileName(now);
+    const QStringList filters = xlsxFilters();
+    auto asking = chooser.saveFile(title, suggested, filters);
+    std::optional<QString> path = co_await std::move(asking);
     if (!path || path->isEmpty())
         co_return std::nullopt;
-    QString written = co_await saveBackup(backup, *path);
+    auto saving = awaitWork(saveBackup(backup, *path));
+    QString written = co_await std::move(saving);
     co_return written;
 }
 
 QCoro::Task<QString> ExcelService::exportAllTables(Database& db, QString path)
 {
-    EncodedBackup backup = co_await encodeAllTables(db);
-    QString written = co_await saveBackup(backup, path);
+    auto encoding = encodeAllTables(db);
+    EncodedBackup backup = co_await std::move(encoding);
+    auto saving = awaitWork(saveBackup(backup, path));
+    QString written = co_await std::move(saving);
     co_return written;
 }
 
 namespace {
 
-QCoro::Task<std::optional<QString>> chooseBackup(FileChooser& chooser, const QString& title)
+QCoro::Task<std::optional<QString>> chooseBackup(FileChooser& chooser, QString title)
 {
-    std::optional<QString> path = co_await chooser.openFile(title, ExcelService::xlsxFilters());
+    const QStringList filters = ExcelService::xlsxFilters();
+    auto asking = chooser.openFile(title, filters);
+    std::optional<QString> path = co_await std::move(asking);
     if (path && path->isEmpty())
         path.reset();
     co_return path;
@@ -67,17 +106,32 @@ QCoro::Task<std::optional<QString>> chooseBackup(FileChooser& chooser, const QSt
 
 QCoro::Task<ImportResult> runImport(Database& db, QString path, BackupImport::Mode mode)
 {
-    ImportResult result = co_await db.run([path, mode](AppDatabase& d) { return BackupImport::run(d, path, mode); });
+    auto job = [path, mode](AppDatabase& d) { return BackupImport::run(d, path, mode); };
+    auto running = db.run(std::move(job));
+    ImportResult result = co_await std::move(running);
     co_return result;
 }
 
 QCoro::Task<std::optional<ImportResult>> chooseAndImport(Database& db, FileChooser& chooser, QString title,
                                                          BackupImport::Mode mode)
 {
-    std::optional<QString> path = co_await chooseBackup(chooser, title);
+    auto choosing = chooseBackup(chooser, title);
+    std::optional<QString> path = co_await std::move(choosing);
     if (!path)
         co_return std::nullopt;
-    ImportResult result = co_await runImport(db, *path, mode);
+    auto importing = runImport(db, *path, mode);
+    ImportResult result = co_await std::move(importing);
+    co_return result;
+}
+
+QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser)
+{
+    auto choosing = chooseBackup(chooser, QStringLiteral("Select Backup / Migration File"));
+    std::optional<QString> path = co_await std::move(choosing);
+    if (!path)
+        co_return std::nullopt;
+    auto migrating = ExcelService::migrateFromTandrel(db, *path);
+    ImportResult result = co_await std::move(migrating);
     co_return result;
 }
 
@@ -100,11 +154,7 @@ QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Dat
 
 QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser)
 {
-    std::optional<QString> path = co_await chooseBackup(chooser, QStringLiteral("Select Backup / Migration File"));
-    if (!path)
-        co_return std::nullopt;
-    ImportResult result = co_await migrateFromTandrel(db, *path);
-    co_return result;
+    return chooseAndMigrate(db, chooser);
 }
 
 QCoro::Task<ImportResult> ExcelService::importAllTables(Database& db, QString path)
@@ -124,11 +174,14 @@ QCoro::Task<ImportResult> ExcelService::overwriteTransactions(Database& db, QStr
 
 QCoro::Task<ImportResult> ExcelService::migrateFromTandrel(Database& db, QString path)
 {
-    ImportResult result = co_await db.run([path](AppDatabase& d) { return TandrelMigration::run(d, path); });
+    auto job = [path](AppDatabase& d) { return TandrelMigration::run(d, path); };
+    auto running = db.run(std::move(job));
+    ImportResult result = co_await std::move(running);
     co_return result;
 }
 
 QCoro::Task<> ExcelService::resetAllTables(Database& db)
 {
-    co_await db.run([](AppDatabase& d) { BackupImport::resetAllTables(d); });
+    auto running = db.run([](AppDatabase& d) { BackupImport::resetAllTables(d); });
+    co_await std::move(running);
 }
