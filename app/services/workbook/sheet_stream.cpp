@@ -109,12 +109,14 @@ WorkbookCell SheetStream::readCell(QString& reference)
     QString type, value;
     int style = 0;
     bool hasValue = false, inlineText = false;
-    for (const QXmlStreamAttribute& a : m_xml.xml().attributes()) {
-        if (a.name() == u"r")
+    const QXmlStreamAttributes attributes = m_xml.xml().attributes();
+    for (const QXmlStreamAttribute& a : attributes) {
+        const QStringView name = a.qualifiedName();
+        if (name == u"r")
             reference = a.value().toString();
-        else if (a.name() == u"t")
+        else if (name == u"t")
             type = a.value().toString();
-        else if (a.name() == u"s")
+        else if (name == u"s")
             style = a.value().toInt();
     }
     while (m_xml.next()) {

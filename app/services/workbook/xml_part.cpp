@@ -2,7 +2,18 @@
 
 #include "workbook_error.h"
 
-XmlPart::XmlPart(ZipArchive& zip, const QString& entry) : m_device(zip.open(entry)) {}
+XmlPart::XmlPart(ZipArchive& zip, const QString& entry) : m_device(zip.open(entry))
+{
+    // Names are compared by their local part (see localName), which works
+    // for prefixed documents too and spares the parser its namespace work.
+    m_xml.setNamespaceProcessing(false);
+}
+
+QStringView XmlPart::localName(QStringView qualified)
+{
+    const qsizetype colon = qualified.indexOf(u':');
+    return colon < 0 ? qualified : qualified.mid(colon + 1);
+}
 
 bool XmlPart::feed()
 {
@@ -28,7 +39,7 @@ void XmlPart::fail()
 
 void XmlPart::check()
 {
-    if (m_xml.hasError() || !m_device->failure().isEmpty())
+    if (m_xml.hasError() || m_device->failed())
         fail();
     if (m_xml.tokenType() == QXmlStreamReader::DTD)
         throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 holds a document type declaration.")
@@ -50,7 +61,7 @@ bool XmlPart::next()
 QString XmlPart::attribute(QStringView localName) const
 {
     for (const QXmlStreamAttribute& a : m_xml.attributes())
-        if (a.name() == localName)
+        if (XmlPart::localName(a.qualifiedName()) == localName)
             return a.value().toString();
     return {};
 }
@@ -61,7 +72,7 @@ QString XmlPart::readText()
     int depth = 1;
     while (depth > 0 && next()) {
         if (m_xml.isCharacters())
-            text += m_xml.text();
+            text.isEmpty() ? void(text = m_xml.text().toString()) : void(text += m_xml.text());
         else if (m_xml.isStartElement())
             ++depth;
         else if (m_xml.isEndElement())

@@ -15,8 +15,9 @@ public:
     QXmlStreamReader& xml() { return m_xml; }
     // The next token; throws on a read or parse failure. False at the end.
     bool next();
-    bool isStart(QStringView localName) const { return m_xml.isStartElement() && m_xml.name() == localName; }
-    bool isEnd(QStringView localName) const { return m_xml.isEndElement() && m_xml.name() == localName; }
+    bool isStart(QStringView name) const { return m_xml.isStartElement() && localName(m_xml.qualifiedName()) == name; }
+    bool isEnd(QStringView name) const { return m_xml.isEndElement() && localName(m_xml.qualifiedName()) == name; }
+    static QStringView localName(QStringView qualified); // "x:row" -> "row"
     QString attribute(QStringView localName) const;
     QString readText(); // text of the current element and its children, up to its end tag
     void skipElement(); // up to the current element's end tag

@@ -48,6 +48,7 @@ public:
 
     QString entry() const { return m_entry; }
     QString failure() const { return m_failure; } // empty while all is well
+    bool failed() const { return !m_failure.isEmpty(); }
     void throwIfFailed() const;                   // WorkbookError with the failure
 
 private:
