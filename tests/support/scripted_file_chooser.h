@@ -24,13 +24,13 @@ public:
         asked << Asked{title, {}, filters};
         if (onAsked)
             onAsked();
-        co_return answer;
+        co_return std::optional<QString>(answer); // a copy: QCoro moves from an lvalue given to co_return
     }
     QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName, QStringList filters) override
     {
         asked << Asked{title, suggestedName, filters};
         if (onAsked)
             onAsked();
-        co_return answer;
+        co_return std::optional<QString>(answer); // a copy: QCoro moves from an lvalue given to co_return
     }
 };
