@@ -1,9 +1,10 @@
 #include "app_context.h"
+#include "dashboard_screen_state.h"
 #include "db_mode.h"
 #include "global_settings_notifier.h"
+#include "page_navigator.h"
 #include "preferences.h"
 #include "seams.h"
-#include "page_navigator.h"
 #include "tandrel_app.h"
 
 #include <QDir>
@@ -13,14 +14,19 @@
 #include <QTimer>
 
 // Opens the program's window on throw-away preferences and database and saves
-// a picture of it:  shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS] [--push SCREEN]
+// a picture of it:
+//   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
+//                [--push SCREEN] [--set OBJECT.PROPERTY=VALUE]… [--set PROPERTY VALUE]…
+//                [--invoke ACTION]… [--open POPUP]… [--close POPUP]…
+// (--set PROPERTY VALUE and --invoke act on the home screen's state, --set OBJECT.PROPERTY=VALUE on
+// an object found by its objectName, all from halfway through the delay.)
 // Run it under xvfb-run: the offscreen platform draws no shadows.
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
-        fprintf(stderr, "usage: shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS] [--push SCREEN]\n");
+        fprintf(stderr, "usage: shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]\n");
         return 2;
     }
     const int width = args[1].toInt(), height = args[2].toInt();
@@ -28,7 +34,10 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     QString actualPath = QDir(dir.path()).filePath(QStringLiteral("tandrel_plus.db"));
     int delay = 1500;
-    QString pushed;
+    QStringList invokes, opens, closes;
+    QList<QPair<QString, QString>> sets;
+    QString pushScreen;
+    QStringList assignments;
     auto prefs = std::make_unique<MemoryPreferences>();
     for (int i = 4; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--actual") && i + 1 < args.size()) {
@@ -37,8 +46,19 @@ int main(int argc, char* argv[])
         } else if (args[i] == QStringLiteral("--period") && i + 2 < args.size()) {
             prefs->setText(QStringLiteral("period_start"), args[++i] + QStringLiteral("T00:00:00.000"));
             prefs->setText(QStringLiteral("period_end"), args[++i] + QStringLiteral("T00:00:00.000"));
+        } else if (args[i] == QStringLiteral("--invoke") && i + 1 < args.size()) {
+            invokes << args[++i];
+        } else if (args[i] == QStringLiteral("--close") && i + 1 < args.size()) {
+            closes << args[++i];
+        } else if (args[i] == QStringLiteral("--open") && i + 1 < args.size()) {
+            opens << args[++i];
+        } else if (args[i] == QStringLiteral("--set") && i + 1 < args.size() && args[i + 1].contains(u'=')) {
+            assignments << args[++i];
         } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
-            pushed = args[++i];
+            pushScreen = args[++i];
+        } else if (args[i] == QStringLiteral("--set") && i + 2 < args.size()) {
+            sets << qMakePair(args[i + 1], args[i + 2]);
+            i += 2;
         } else if (args[i] == QStringLiteral("--delay") && i + 1 < args.size()) {
             delay = args[++i].toInt();
         }
@@ -55,8 +75,42 @@ int main(int argc, char* argv[])
         return 1;
     QQuickWindow* window = tandrel.window();
     window->resize(width, height);
-    if (!pushed.isEmpty())
-        QTimer::singleShot(300, [pushed] { Seams::navigator().push(pushed); });
+    // After the first reload: set home screen fields, call its actions, open popups by name.
+    if (!pushScreen.isEmpty())
+        QTimer::singleShot(0, [&] { Seams::navigator().push(pushScreen); });
+    QTimer::singleShot(delay / 2, [&] {
+        for (const QString& assignment : assignments) {
+            const QString target = assignment.section(u'=', 0, 0);
+            QObject* object = window->findChild<QObject*>(target.section(u'.', 0, 0));
+            if (!object || !object->setProperty(target.section(u'.', 1).toUtf8(), assignment.section(u'=', 1)))
+                fprintf(stderr, "cannot set %s\n", qPrintable(assignment));
+        }
+        auto* home = window->findChild<DashboardScreenState*>();
+        for (const auto& [name, value] : sets)
+            home->setProperty(name.toLatin1(), name == QStringLiteral("selectedHeadIndex") ? QVariant(value.toInt()) : QVariant(value));
+        int step = 0;
+        for (const QString& call : invokes) { // "action", "action:number" or "action:text", 300 ms apart
+            QTimer::singleShot(300 * step++, home, [home, call] {
+                const QStringList parts = call.split(QLatin1Char(':'));
+                bool isNumber = false;
+                const int number = parts.value(1).toInt(&isNumber);
+                if (parts.size() == 2 && isNumber)
+                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(int, number));
+                else if (parts.size() == 2)
+                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(QString, parts[1]));
+                else
+                    QMetaObject::invokeMethod(home, call.toLatin1());
+            });
+        }
+        for (const QString& name : opens)
+            if (QObject* popup = window->findChild<QObject*>(name))
+                QMetaObject::invokeMethod(popup, "open");
+    });
+    QTimer::singleShot(delay * 3 / 4, [&] {
+        for (const QString& name : closes)
+            if (QObject* popup = window->findChild<QObject*>(name))
+                QMetaObject::invokeMethod(popup, "close");
+    });
     QTimer::singleShot(delay, [&] {
         const bool saved = window->grabWindow().save(out);
         QCoreApplication::exit(saved ? 0 : 1);

@@ -154,7 +154,7 @@ QString PdfHelper::fileDate(QDate date) { return date.toString(QStringLiteral("y
 
 QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutput output, Build build)
 {
-    std::optional<ReportFile> report = co_await db.run([baseName, build = std::move(build)](AppDatabase& d) {
+    auto job = [baseName, build = std::move(build)](AppDatabase& d) {
         std::optional<ReportFile> result;
         std::optional<ReportDocument> doc = build(d);
         if (!doc)
@@ -169,7 +169,8 @@ QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutpu
             throw std::runtime_error(out.errorString().toStdString());
         result = std::move(file);
         return result;
-    });
+    };
+    std::optional<ReportFile> report = co_await db.run(std::move(job));
     if (!report)
         co_return false;
     co_await output.sink.deliver(std::move(*report));

@@ -36,10 +36,11 @@ struct LaidRow {
     std::vector<LaidCell> cells;
 };
 
-// Glyphs of one font and colour collected over a page and drawn as one run
-// when the page ends (text always lies above the page's shapes).
+// Consecutive glyphs of one font and colour, drawn as one glyph run as soon
+// as the font or colour changes (or the page ends). Text thus keeps its
+// reading order in the PDF, and a row of same-coloured cells costs one call.
 struct GlyphBatch {
-    int font = 0;
+    int font = -1;
     QRgb color = 0;
     QList<quint32> glyphs;
     QList<QPointF> positions;
@@ -221,10 +222,23 @@ private:
             laid.lines.clear();
             qreal h = c.padding.top;
             const qreal inner = laid.width - c.padding.left - c.padding.right;
-            for (const Paragraph& p : c.paragraphs)
+            for (const Paragraph& p : c.paragraphs) {
+                const size_t first = laid.lines.size();
+                const qreal before = h;
                 placeParagraph(p, inner, 0, laid.lines, h);
-            for (auto& line : laid.lines)
-                line.x += c.padding.left;
+                qreal shift = c.padding.left;
+                // A single word (an amount) a little too wide for the cell may use its
+                // padding rather than break in the middle.
+                const qreal roomy = laid.width - 2;
+                if (laid.lines.size() - first > 1 && roomy > inner && !p.text.contains(u' ')) {
+                    laid.lines.resize(first);
+                    h = before;
+                    placeParagraph(p, roomy, 0, laid.lines, h);
+                    shift = 1;
+                }
+                for (size_t k = first; k < laid.lines.size(); ++k)
+                    laid.lines[k].x += shift;
+            }
             h += c.padding.bottom;
             laid.height = std::max(h, c.minHeight);
             out.height = std::max(out.height, laid.height);
@@ -292,27 +306,26 @@ private:
 
     GlyphBatch& batchFor(int font, QRgb color)
     {
-        for (GlyphBatch& b : m_batches)
-            if (b.font == font && b.color == color)
-                return b;
-        m_batches.push_back(GlyphBatch{font, color, {}, {}});
-        return m_batches.back();
+        if (m_batch.font != font || m_batch.color != color) {
+            flushText();
+            m_batch.font = font;
+            m_batch.color = color;
+        }
+        return m_batch;
     }
 
     void flushText()
     {
-        for (GlyphBatch& b : m_batches) {
-            if (b.glyphs.isEmpty())
-                continue;
-            QGlyphRun run;
-            run.setRawFont(m_shaper.rawFont(b.font));
-            run.setGlyphIndexes(b.glyphs);
-            run.setPositions(b.positions);
-            m_painter.setPen(QColor::fromRgba(b.color));
-            m_painter.drawGlyphRun(QPointF(0, 0), run);
-            b.glyphs.clear();
-            b.positions.clear();
-        }
+        if (m_batch.glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(m_shaper.rawFont(m_batch.font));
+        run.setGlyphIndexes(m_batch.glyphs);
+        run.setPositions(m_batch.positions);
+        m_painter.setPen(QColor::fromRgba(m_batch.color));
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        m_batch.glyphs.clear();
+        m_batch.positions.clear();
     }
 
     const ReportDocument& m_doc;
@@ -325,7 +338,7 @@ private:
     LaidRow m_row;
     std::vector<LaidCell::PlacedLine> m_text;
     qreal m_textHeight = 0;
-    std::vector<GlyphBatch> m_batches;
+    GlyphBatch m_batch;
 };
 
 } // namespace

@@ -1,0 +1,141 @@
+// Summary of accounts and the income / expense ledgers.
+#include "report_service.h"
+
+#include "pdf_helper.h"
+#include "report_lookups.h"
+
+using namespace report;
+
+namespace {
+
+const QString incomeCategory = QStringLiteral("Income");
+const QString expenseCategory = QStringLiteral("Expense");
+
+QString amountLabel(const GlobalSettings& s) { return QStringLiteral("Total Amount (%1)").arg(s.currencySymbol); }
+
+} // namespace
+
+ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+{
+    const QList<AccountHead> heads = d.accountHeads().select();
+    QHash<QString, double> totals;
+    d.transactions().forEach(periodQuery(s), [&](const Transaction& t) { totals[t.headId] += t.amount; });
+
+    struct Line {
+        AccountHead head;
+        double total;
+    };
+    QList<Line> income, expense;
+    for (const AccountHead& h : heads) {
+        const double total = totals.value(h.id, 0);
+        if (total <= 0)
+            continue;
+        if (h.category == incomeCategory)
+            income << Line{h, total};
+        else if (h.category == expenseCategory)
+            expense << Line{h, total};
+    }
+    auto order = [alphabetical](const Line& a, const Line& b) {
+        return alphabetical ? textBefore(a.head.headName, b.head.headName) : a.head.sequence < b.head.sequence;
+    };
+    std::stable_sort(income.begin(), income.end(), order);
+    std::stable_sort(expense.begin(), expense.end(), order);
+    double incomeTotal = 0, expenseTotal = 0;
+    for (const Line& l : income)
+        incomeTotal += l.total;
+    for (const Line& l : expense)
+        expenseTotal += l.total;
+
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = {64, 32, 64, 32};
+    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today](int) {
+        return PdfHelper::reportHeader(org, period, QStringLiteral("Summary of Accounts"), today);
+    };
+    doc.body = [=](BlockSink& out) {
+        const QList<int> widths{4, 2};
+        auto section = [&](const QString& title, const QList<Line>& lines, double total) {
+            out.add(PdfHelper::sectionTitle(title));
+            out.add(PdfHelper::tableHeader({QStringLiteral("Account Head"), amountLabel(s)}, widths));
+            for (int i = 0; i < lines.size(); ++i)
+                out.add(PdfHelper::dataRow({lines[i].head.headName, s.formatAmount(lines[i].total)}, i, widths));
+            out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + title, s.formatAmount(total)}, widths));
+        };
+        section(incomeCategory, income, incomeTotal);
+        out.add(SpaceBlock{20});
+        section(expenseCategory, expense, expenseTotal);
+        out.add(SpaceBlock{16});
+        out.add(PdfHelper::summaryBox(s.formatAmount(incomeTotal - expenseTotal), s.formatAmount(expenseTotal),
+                                      s.formatAmount(incomeTotal)));
+    };
+    return doc;
+}
+
+ReportDocument ReportService::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today)
+{
+    const QList<AccountHead> heads = d.accountHeads().select(
+        Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});
+    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today);
+}
+
+ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& donors,
+                                                 const QString& periodEnd, const QList<AccountHead>& heads, bool income,
+                                                 const GlobalSettings& s, const QString& periodStart, QDate today)
+{
+    QHash<QString, QList<Transaction>> byHead;
+    for (const AccountHead& h : heads)
+        byHead.insert(h.id, {});
+    d.transactions().forEach(
+        Query{QStringLiteral("transaction_date >= ? AND transaction_date <= ?"), {periodStart, periodEnd},
+              QStringLiteral("transaction_date ASC, voucher_no ASC")},
+        [&](Transaction t) {
+            if (auto it = byHead.find(t.headId); it != byHead.end())
+                it->append(std::move(t));
+        });
+
+    struct Group {
+        QString headName;
+        QList<QStringList> rows; // #, description, amount
+        double total = 0;
+    };
+    QList<Group> groups;
+    for (const AccountHead& h : heads) {
+        const QList<Transaction>& vouchers = byHead[h.id];
+        if (vouchers.isEmpty())
+            continue;
+        Group g{h.headName, {}, 0};
+        for (int i = 0; i < vouchers.size(); ++i) {
+            g.rows << QStringList{QString::number(i + 1), computedDesc(vouchers[i], donors), s.formatAmount(vouchers[i].amount)};
+            g.total += vouchers[i].amount;
+        }
+        groups << g;
+        byHead.remove(h.id); // frees the vouchers early; heads are distinct
+    }
+
+    const QString category = income ? incomeCategory : expenseCategory;
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    const QList<int> widths{1, 6, 2};
+    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, symbol = s.currencySymbol, widths](int) {
+        BlockList h = PdfHelper::reportHeader(org, period, QStringLiteral("Ledger Report"), today);
+        h.push_back(PdfHelper::tableHeader(
+            {QStringLiteral("#"), QStringLiteral("Description"), QStringLiteral("Amount (%1)").arg(symbol)}, widths));
+        return h;
+    };
+    doc.body = [=](BlockSink& out) {
+        out.add(PdfHelper::sectionTitle(category));
+        double grand = 0;
+        for (const Group& g : groups) {
+            out.add(SpaceBlock{8});
+            out.add(PdfHelper::band(g.headName));
+            for (int i = 0; i < g.rows.size(); ++i)
+                out.add(PdfHelper::dataRow(g.rows[i], i, widths));
+            out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + g.headName, s.formatAmount(g.total)}, {7, 2}));
+            grand += g.total;
+        }
+        out.add(SpaceBlock{12});
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total of ") + category, s.formatAmount(grand)}, {7, 2}));
+    };
+    return doc;
+}

@@ -1,0 +1,143 @@
+#include "cli_command.h"
+
+#include "clock.h"
+#include "database.h"
+#include "report_service.h"
+#include "report_sink.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Writes the finished report to the path of the command line; a folder gets
+// the report's own file name.
+class FileReportSink : public ReportSink {
+public:
+    explicit FileReportSink(QString target) : m_target(std::move(target)) {}
+
+    QCoro::Task<> deliver(ReportFile report) override
+    {
+        QString path = m_target;
+        if (QFileInfo(path).isDir())
+            path = QDir(path).filePath(report.fileName());
+        report.saveTo(path);
+        m_written = path;
+        co_return;
+    }
+
+    QString written() const { return m_written; }
+
+private:
+    QString m_target;
+    QString m_written;
+};
+
+struct ReportEntry {
+    QString name;
+    QStringList argNames;
+    // Starts the generator; a failed check of the arguments throws CliFailure.
+    std::function<QCoro::Task<>(CliContext&, const QStringList&, ReportOutput)> run;
+    QString quietStop; // what a report that produced nothing means
+};
+
+qint64 donorCodeArg(const QString& text)
+{
+    bool ok = false;
+    const qint64 code = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw CliFailure{QStringLiteral("The donor code must be a whole number, not \"%1\".").arg(text), 2};
+    return code;
+}
+
+// HEAD is a head's id or its exact name.
+QString headIdArg(Database& db, const QString& head)
+{
+    const auto found = db.runSync([&](AppDatabase& d) {
+        auto byId = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {head}, {}});
+        return byId ? byId : d.accountHeads().selectOne(Query{QStringLiteral("head_name = ?"), {head}, {}});
+    });
+    return found ? found->id : QString();
+}
+
+const QList<ReportEntry>& reports()
+{
+    static const QList<ReportEntry> list{
+        {"summary-alpha", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateSummaryOfAccounts(true, c.database, c.settings, o); }, {}},
+        {"summary-seq", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateSummaryOfAccounts(false, c.database, c.settings, o); }, {}},
+        {"cashbook-date", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateCashBookDateOrder(c.database, c.settings, o); }, {}},
+        {"cashbook-manual", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateCashBookManualOrder(c.database, c.settings, o); }, {}},
+        {"ledger-income", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateLedger(c.database, true, c.settings, o); }, {}},
+        {"ledger-expense", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateLedger(c.database, false, c.settings, o); }, {}},
+        {"donor-statement", {"CODE"}, [](CliContext& c, const QStringList& a, ReportOutput o) {
+             return ReportService::generateDonorStatement(c.database, donorCodeArg(a[0]), c.settings, o); },
+         "No donor has the code %1."},
+        {"region-summary", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateRegionSummary(c.database, c.settings, o); }, {}},
+        {"region-account-summary", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
+             return ReportService::generateRegionAccountSummary(c.database, c.settings, o); }, {}},
+        {"region-head-ledger", {"REGION_CODE", "HEAD"}, [](CliContext& c, const QStringList& a, ReportOutput o) {
+             return ReportService::generateRegionHeadLedger(c.database, headIdArg(c.database, a[1]), a[0], c.settings, o); },
+         "No region has the code %1, or no account head is %2."},
+    };
+    return list;
+}
+
+QString usageOf(const ReportEntry& r) { return (QStringList{r.name} + r.argNames).join(QLatin1Char(' ')); }
+
+int runReport(CliContext& cli, const QStringList& arguments)
+{
+    if (arguments == QStringList{QStringLiteral("--list")}) {
+        for (const ReportEntry& r : reports())
+            cli.out << usageOf(r) << '\n';
+        return 0;
+    }
+    QStringList args;
+    QString outPath;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--out")) {
+            if (i + 1 >= arguments.size())
+                throw CliFailure{QStringLiteral("--out needs a file or folder."), 2};
+            outPath = arguments[++i];
+        } else {
+            args << arguments[i];
+        }
+    }
+    if (args.isEmpty())
+        throw CliFailure{QStringLiteral("report needs a report name; see tandrel-cli report --list."), 2};
+    const QString name = args.takeFirst();
+    const ReportEntry* entry = nullptr;
+    for (const ReportEntry& r : reports())
+        if (r.name == name)
+            entry = &r;
+    if (!entry)
+        throw CliFailure{QStringLiteral("Unknown report \"%1\"; see tandrel-cli report --list.").arg(name), 2};
+    if (args.size() != entry->argNames.size())
+        throw CliFailure{QStringLiteral("Usage: tandrel-cli report %1 --out FILE.pdf").arg(usageOf(*entry)), 2};
+    if (outPath.isEmpty())
+        throw CliFailure{QStringLiteral("report needs --out FILE.pdf (or a folder)."), 2};
+
+    FileReportSink sink(outPath);
+    QCoro::waitFor(entry->run(cli, args, ReportOutput{sink, cli.clock}));
+    if (sink.written().isEmpty()) {
+        QString message = entry->quietStop;
+        for (const QString& a : args)
+            message = message.arg(a);
+        throw CliFailure{message + QStringLiteral(" Nothing was written."), 1};
+    }
+    cli.out << "Wrote " << QDir::toNativeSeparators(sink.written()) << '\n';
+    return 0;
+}
+
+const CliRegistration registration{
+    {QStringLiteral("report"),
+     QStringLiteral("report NAME [ARGS] --out FILE.pdf  one report; report --list names them"), runReport}};
+
+} // namespace
