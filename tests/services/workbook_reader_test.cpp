@@ -132,6 +132,25 @@ TEST(WorkbookReader, ReadsSharedInlineFormulaAndRichTextCells)
     EXPECT_EQ(rows[2].cell(5).toText(), "2024-04-01");
 }
 
+TEST(WorkbookReader, ReadsEntitiesCdataCommentsAndPrefixes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("xml.xlsx");
+    WorkbookFiles::writeRawXlsx(
+        path, {{"S",
+                "<!-- a comment --><?pi data?>"
+                "<row r='1'><c r=\"A1\" t=\"inlineStr\"><is><t>Tom &amp; Jerry &lt;&#65;&#x42;&gt; &quot;q&apos;</t></is></c>"
+                "<c r=\"B1\" t=\"inlineStr\"><is><t><![CDATA[<raw & text>]]></t></is></c>"
+                "<x:c xmlns:x=\"urn:x\" r=\"C1\" t=\"str\"><x:v>prefixed</x:v></x:c>"
+                "<c r = \"D1\" t=\"inlineStr\"><is><t>caf\xC3\xA9</t></is></c></row>"}});
+    const QList<WorkbookRow> rows = Workbook(path).rows("S");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].cell(0).toText(), "Tom & Jerry <AB> \"q'");
+    EXPECT_EQ(rows[0].cell(1).toText(), "<raw & text>");
+    EXPECT_EQ(rows[0].cell(2).toText(), "prefixed");
+    EXPECT_EQ(rows[0].cell(3).toText(), QString::fromUtf8("caf\xC3\xA9"));
+}
+
 // Files that must be refused with a clear error, or read cleanly, and never crash.
 struct HostileCase {
     const char* name;
@@ -210,6 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "unpacks to more than 1 MB", 1024 * 1024},
         HostileCase{"NotXml", [](const QString& p) { sheet(p, "<row r=\"1\"><c><v>1</v></row>"); }, "cannot be read as XML"},
+        HostileCase{"MismatchedTag", [](const QString& p) { sheet(p, "<row r=\"1\"><c><v>1</c></v></row>"); },
+                    "does not close the open element"},
+        HostileCase{"UndefinedEntity", [](const QString& p) { sheet(p, "<row r=\"1\"><c><v>&bogus;</v></c></row>"); },
+                    "undefined entity"},
+        HostileCase{"UnclosedDocument",
+                    [](const QString& p) {
+                        WorkbookFiles::writeZip(p, {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\""}});
+                    },
+                    "ends inside a tag"},
         HostileCase{"DocumentType",
                     [](const QString& p) {
                         WorkbookFiles::writeZip(p, {{"xl/workbook.xml",

@@ -45,13 +45,13 @@ void SheetStream::outOfRange(const QString& reference)
                             .arg(m_part, reference));
 }
 
-QString SheetStream::readStringItem(XmlPart& xml, QStringView itemName)
+QString SheetStream::readStringItem(XmlPart& xml, QByteArrayView itemName)
 {
     QString text;
     while (xml.next()) {
-        if (xml.isStart(u"t"))
+        if (xml.isStart("t"))
             text += xml.readText();
-        else if (xml.isStart(u"rPh"))
+        else if (xml.isStart("rPh"))
             xml.skipElement();
         else if (xml.isEnd(itemName))
             break;
@@ -62,11 +62,11 @@ QString SheetStream::readStringItem(XmlPart& xml, QStringView itemName)
 bool SheetStream::nextRow(WorkbookRow& row)
 {
     while (m_xml.next()) {
-        if (m_xml.isEnd(u"sheetData"))
+        if (m_xml.isEnd("sheetData"))
             return false;
-        if (!m_xml.isStart(u"row"))
+        if (!m_xml.isStart("row"))
             continue;
-        const QString r = m_xml.attribute(u"r");
+        const QString r = m_xml.attribute("r");
         int index = m_lastRow + 1;
         if (!r.isEmpty()) {
             bool ok = false;
@@ -82,9 +82,9 @@ bool SheetStream::nextRow(WorkbookRow& row)
         row.index = index;
         int nextColumn = 0;
         while (m_xml.next()) {
-            if (m_xml.isEnd(u"row"))
+            if (m_xml.isEnd("row"))
                 break;
-            if (!m_xml.isStart(u"c"))
+            if (!m_xml.isStart("c"))
                 continue;
             QString reference;
             WorkbookCell cell = readCell(reference);
@@ -106,29 +106,33 @@ bool SheetStream::nextRow(WorkbookRow& row)
 
 WorkbookCell SheetStream::readCell(QString& reference)
 {
-    QString type, value;
-    int style = 0;
+    QString value;
     bool hasValue = false, inlineText = false;
-    const QXmlStreamAttributes attributes = m_xml.xml().attributes();
-    for (const QXmlStreamAttribute& a : attributes) {
-        const QStringView name = a.qualifiedName();
-        if (name == u"r")
-            reference = a.value().toString();
-        else if (name == u"t")
-            type = a.value().toString();
-        else if (name == u"s")
-            style = a.value().toInt();
-    }
+    reference = m_xml.attribute("r");
+    // The type is read now: attribute views last only until the next token.
+    enum class Type { Number, Shared, Text, Boolean, Error, Date } type = Type::Number;
+    const QByteArrayView t = m_xml.rawAttribute("t");
+    if (t == "s")
+        type = Type::Shared;
+    else if (t == "inlineStr" || t == "str")
+        type = Type::Text;
+    else if (t == "b")
+        type = Type::Boolean;
+    else if (t == "e")
+        type = Type::Error;
+    else if (t == "d")
+        type = Type::Date;
+    const int style = m_xml.rawAttribute("s").toInt();
     while (m_xml.next()) {
-        if (m_xml.isEnd(u"c"))
+        if (m_xml.isEnd("c"))
             break;
-        if (m_xml.isStart(u"v")) {
+        if (m_xml.isStart("v")) {
             value = m_xml.readText();
             hasValue = true;
-        } else if (m_xml.isStart(u"is")) {
-            value = readStringItem(m_xml, u"is");
+        } else if (m_xml.isStart("is")) {
+            value = readStringItem(m_xml, "is");
             hasValue = inlineText = true;
-        } else if (m_xml.xml().isStartElement()) {
+        } else if (m_xml.isStartElement()) {
             m_xml.skipElement(); // formulas and extensions
         }
     }
@@ -136,7 +140,7 @@ WorkbookCell SheetStream::readCell(QString& reference)
     WorkbookCell cell;
     if (!hasValue)
         return cell;
-    if (type == QLatin1String("s")) {
+    if (type == Type::Shared) {
         bool ok = false;
         const int i = value.trimmed().toInt(&ok);
         if (!ok || i < 0 || i >= m_sharedStrings.size())
@@ -145,16 +149,16 @@ WorkbookCell SheetStream::readCell(QString& reference)
                                     .arg(m_part, reference.isEmpty() ? value : reference));
         cell.kind = WorkbookCell::Kind::Text;
         cell.text = m_sharedStrings[i];
-    } else if (type == QLatin1String("inlineStr") || type == QLatin1String("str") || inlineText) {
+    } else if (type == Type::Text || inlineText) {
         cell.kind = WorkbookCell::Kind::Text;
         cell.text = value;
-    } else if (type == QLatin1String("b")) {
+    } else if (type == Type::Boolean) {
         cell.kind = WorkbookCell::Kind::Boolean;
         cell.number = (value.trimmed() == QLatin1String("1") || value.trimmed() == QLatin1String("true")) ? 1 : 0;
-    } else if (type == QLatin1String("e")) {
+    } else if (type == Type::Error) {
         cell.kind = WorkbookCell::Kind::Error;
         cell.text = value;
-    } else if (type == QLatin1String("d")) {
+    } else if (type == Type::Date) {
         const QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
         if (dt.isValid()) {
             cell.kind = WorkbookCell::Kind::Date;

@@ -20,7 +20,7 @@ public:
 
     // The text of a string item (<si> or <is>): plain or rich-text runs,
     // without phonetic hints. Reads up to the item's end tag.
-    static QString readStringItem(XmlPart& xml, QStringView itemName);
+    static QString readStringItem(XmlPart& xml, QByteArrayView itemName);
 
     // Column index (0 = A) of a reference like "AB12"; -1 when it has no letters.
     static int columnOf(QStringView reference);

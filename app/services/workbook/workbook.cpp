@@ -57,12 +57,12 @@ QHash<QString, QString> Workbook::readRelationships(const QString& part, QHash<Q
         return targetById;
     XmlPart xml(m_zip, rels);
     while (xml.next()) {
-        if (!xml.isStart(u"Relationship") || xml.attribute(u"TargetMode") == QLatin1String("External"))
+        if (!xml.isStart("Relationship") || xml.attribute("TargetMode") == QLatin1String("External"))
             continue;
-        const QString target = resolveTarget(part, xml.attribute(u"Target"));
-        targetById.insert(xml.attribute(u"Id"), target);
+        const QString target = resolveTarget(part, xml.attribute("Target"));
+        targetById.insert(xml.attribute("Id"), target);
         if (typeByTarget)
-            typeByTarget->insert(target, xml.attribute(u"Type"));
+            typeByTarget->insert(target, xml.attribute("Type"));
     }
     return targetById;
 }
@@ -74,13 +74,13 @@ void Workbook::readWorkbookPart(const QString& workbookPart)
     {
         XmlPart xml(m_zip, workbookPart);
         while (xml.next()) {
-            if (xml.isStart(u"workbookPr")) {
-                const QString v = xml.attribute(u"date1904");
+            if (xml.isStart("workbookPr")) {
+                const QString v = xml.attribute("date1904");
                 m_1904 = v == QLatin1String("1") || v == QLatin1String("true");
-            } else if (xml.isStart(u"sheet")) {
-                const QString name = xml.attribute(u"name");
+            } else if (xml.isStart("sheet")) {
+                const QString name = xml.attribute("name");
                 // r:id; the prefix may differ, the local name does not.
-                const QString part = targets.value(xml.attribute(u"id"));
+                const QString part = targets.value(xml.attribute("id"));
                 if (!name.isEmpty() && !part.isEmpty() && !m_sheetParts.contains(name)) {
                     m_sheets.append({name, part});
                     m_sheetParts.insert(name, part);
@@ -105,8 +105,8 @@ void Workbook::readSharedStrings(const QString& entry)
         return;
     XmlPart xml(m_zip, entry);
     while (xml.next())
-        if (xml.isStart(u"si"))
-            m_sharedStrings.append(SheetStream::readStringItem(xml, u"si"));
+        if (xml.isStart("si"))
+            m_sharedStrings.append(SheetStream::readStringItem(xml, "si"));
 }
 
 QStringList Workbook::sheetNames() const

@@ -59,14 +59,14 @@ WorkbookStyles WorkbookStyles::read(ZipArchive& zip, const QString& entry)
     QHash<int, DateKind> custom;
     bool inCellXfs = false;
     while (part.next()) {
-        if (part.isStart(u"numFmt")) {
-            custom.insert(part.attribute(u"numFmtId").toInt(), formatCodeKind(part.attribute(u"formatCode")));
-        } else if (part.isStart(u"cellXfs")) {
+        if (part.isStart("numFmt")) {
+            custom.insert(part.attribute("numFmtId").toInt(), formatCodeKind(part.attribute("formatCode")));
+        } else if (part.isStart("cellXfs")) {
             inCellXfs = true;
-        } else if (part.isEnd(u"cellXfs")) {
+        } else if (part.isEnd("cellXfs")) {
             inCellXfs = false;
-        } else if (inCellXfs && part.isStart(u"xf")) {
-            const int id = part.attribute(u"numFmtId").toInt();
+        } else if (inCellXfs && part.isStart("xf")) {
+            const int id = part.attribute("numFmtId").toInt();
             styles.m_kinds.append(custom.contains(id) ? custom.value(id) : builtInFormatKind(id));
         }
     }
