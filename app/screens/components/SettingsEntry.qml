@@ -56,8 +56,10 @@ Card {
                 objectName: "spinner"
                 visible: entry.busy
                 running: entry.busy
-                Layout.preferredWidth: 24
-                Layout.preferredHeight: 24
+                padding: 2
+                Material.accent: entry.iconColor
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
             }
             Icon {
                 visible: entry.hasAction && !entry.busy
