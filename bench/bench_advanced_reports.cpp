@@ -1,12 +1,12 @@
 #include "advanced_report_service.h"
 #include "app_database.h"
+#include "blocking_wait.h"
 #include "books_generator.h"
 #include "clock.h"
 #include "database.h"
 #include "report_sink.h"
 
 #include <benchmark/benchmark.h>
-#include <exception>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -53,21 +53,6 @@ Books& books()
     return b;
 }
 
-void runToEnd(QCoro::Task<> task)
-{
-    std::exception_ptr error;
-    auto guarded = [](QCoro::Task<> t, std::exception_ptr& e) -> QCoro::Task<> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            e = std::current_exception();
-        }
-    };
-    QCoro::waitFor(guarded(std::move(task), error));
-    if (error)
-        std::rethrow_exception(error);
-}
-
 void BM_ComprehensiveDues(benchmark::State& state)
 {
     Books& b = books();
@@ -75,7 +60,7 @@ void BM_ComprehensiveDues(benchmark::State& state)
     CountingSink sink;
     const QStringList heads = b.personalHeads.mid(0, int(state.range(0)));
     for (auto _ : state)
-        runToEnd(AdvancedReportService::generateComprehensiveDues(*b.db, heads, std::nullopt, b.settings,
+        blockingWait(AdvancedReportService::generateComprehensiveDues(*b.db, heads, std::nullopt, b.settings,
                                                                   ReportOutput{sink, clock}));
     state.counters["pdf_kB"] = double(sink.bytes) / 1024;
 }
@@ -87,7 +72,7 @@ void BM_DuesReport(benchmark::State& state)
     FixedClock clock(QDate(2026, 6, 15));
     CountingSink sink;
     for (auto _ : state)
-        runToEnd(AdvancedReportService::generateDuesReport(*b.db, b.personalHeads.first(), std::nullopt, b.settings,
+        blockingWait(AdvancedReportService::generateDuesReport(*b.db, b.personalHeads.first(), std::nullopt, b.settings,
                                                            ReportOutput{sink, clock}));
     state.counters["pdf_kB"] = double(sink.bytes) / 1024;
 }
@@ -99,7 +84,7 @@ void BM_MembersList(benchmark::State& state)
     FixedClock clock(QDate(2026, 6, 15));
     CountingSink sink;
     for (auto _ : state)
-        runToEnd(AdvancedReportService::generateMembersList(*b.db, std::nullopt, b.settings, ReportOutput{sink, clock}));
+        blockingWait(AdvancedReportService::generateMembersList(*b.db, std::nullopt, b.settings, ReportOutput{sink, clock}));
     state.counters["pdf_kB"] = double(sink.bytes) / 1024;
 }
 BENCHMARK(BM_MembersList)->Unit(benchmark::kMillisecond)->Iterations(3);
