@@ -66,11 +66,57 @@ public:
     void add(Block block) override
     {
         if (std::holds_alternative<PageBreakBlock>(block)) {
+            placePending();
             if (m_y > m_bodyTop)
                 nextPage();
             return;
         }
-        const qreal h = measure(block);
+        if (keepsWithNext(block) || (!m_pending.empty() && std::holds_alternative<SpaceBlock>(block))) {
+            m_pending.push_back(std::move(block));
+            return;
+        }
+        if (!m_pending.empty()) {
+            // Move the captions to the next page when they and this block do not fit here.
+            qreal total = measure(block);
+            for (const Block& p : m_pending)
+                total += measure(p);
+            if (m_y + total > m_bottom && m_y > m_bodyTop && total <= m_bottom - m_bodyTop)
+                nextPage();
+            placePending();
+        }
+        place(block);
+    }
+
+    void finish()
+    {
+        placePending();
+        flushText();
+        m_painter.end();
+    }
+
+private:
+    static bool keepsWithNext(const Block& b)
+    {
+        if (const auto* r = std::get_if<RowBlock>(&b))
+            return r->keepWithNext;
+        if (const auto* t = std::get_if<TextBlock>(&b))
+            return t->keepWithNext;
+        if (const auto* x = std::get_if<BoxBlock>(&b))
+            return x->keepWithNext;
+        return false;
+    }
+
+    void placePending()
+    {
+        std::vector<Block> pending;
+        pending.swap(m_pending);
+        for (const Block& p : pending)
+            place(p);
+    }
+
+    void place(const Block& block)
+    {
+        qreal h = measure(block);
         if (m_y + h > m_bottom) {
             if (std::holds_alternative<SpaceBlock>(block)) { // space at a page end is dropped
                 nextPage();
@@ -79,23 +125,14 @@ public:
             if (m_y <= m_bodyTop)
                 throw tooTall();
             nextPage();
+            h = measure(block);
             if (m_y + h > m_bottom)
                 throw tooTall();
-            remeasure(block);
         }
         draw(block);
         m_y += h;
     }
 
-    void finish()
-    {
-        flushText();
-        m_painter.end();
-    }
-
-    int pageCount() const { return m_pageIndex + 1; }
-
-private:
     ReportLayoutError tooTall() const
     {
         return ReportLayoutError("A block of the report is taller than a page.");
@@ -134,7 +171,6 @@ private:
     {
         return std::visit([this](const auto& b) { return measureBlock(b); }, block);
     }
-    void remeasure(const Block& block) { measure(block); }
 
     qreal measureBlock(const TextBlock& b)
     {
@@ -337,6 +373,7 @@ private:
     int m_pageIndex = 0;
     LaidRow m_row;
     std::vector<LaidCell::PlacedLine> m_text;
+    std::vector<Block> m_pending;
     qreal m_textHeight = 0;
     GlyphBatch m_batch;
 };

@@ -125,7 +125,18 @@ int runReport(CliContext& cli, const QStringList& arguments)
         throw CliFailure{QStringLiteral("report needs --out FILE.pdf (or a folder)."), 2};
 
     FileReportSink sink(outPath);
-    QCoro::waitFor(entry->run(cli, args, ReportOutput{sink, cli.clock}));
+    // QCoro::waitFor would never return from a task that throws: catch inside.
+    std::exception_ptr failure;
+    auto guarded = [](QCoro::Task<> task, std::exception_ptr& error) -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    };
+    QCoro::waitFor(guarded(entry->run(cli, args, ReportOutput{sink, cli.clock}), failure));
+    if (failure)
+        std::rethrow_exception(failure);
     if (sink.written().isEmpty()) {
         QString message = entry->quietStop;
         for (const QString& a : args)
