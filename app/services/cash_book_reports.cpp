@@ -41,6 +41,27 @@ Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QStr
     return totals;
 }
 
+// Streams read every page of the vouchers once: a small page cache while
+// they run keeps memory flat however large the books (restored afterwards).
+class SmallPageCache {
+public:
+    explicit SmallPageCache(AppDatabase& d) : m_d(d), m_previous(d.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+    {
+        m_d.customStatement(QStringLiteral("PRAGMA cache_size = -4096"));
+    }
+    ~SmallPageCache()
+    {
+        try {
+            m_d.customStatement(QStringLiteral("PRAGMA cache_size = %1").arg(m_previous));
+        } catch (...) {
+        }
+    }
+
+private:
+    AppDatabase& m_d;
+    qint64 m_previous;
+};
+
 // What both orders share: header, voucher rows with running totals, group totals.
 class CashBookWriter {
 public:
@@ -142,6 +163,7 @@ ReportDocument ReportService::cashBookDateOrder(AppDatabase& d, const GlobalSett
                 return std::pair<int, qint64>(1, 999);
             return std::pair<int, qint64>(h->category == incomeCategory ? 0 : 1, h->sequence);
         };
+        SmallPageCache cache(d);
         QList<Transaction> day;
         auto flush = [&]() {
             if (day.isEmpty())
@@ -190,6 +212,7 @@ ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSe
         using A = Align;
         CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right,
                                                  A::Right, A::Right, A::Right, A::Right});
+        SmallPageCache cache(d);
         std::optional<qint64> currentPage;
         auto endPage = [&]() {
             if (currentPage)

@@ -9,8 +9,9 @@ namespace report {
 namespace {
 
 // Distinct strings kept shaped; the cache is dropped when it grows past this,
-// so memory stays flat however long the report.
-constexpr qsizetype maxCachedStrings = 50000;
+// so memory stays flat however long the report. Repeated texts (heads,
+// dates, captions) are back in it within a page.
+constexpr qsizetype maxCachedStrings = 4000;
 
 quint64 styleKey(const TextStyle& s)
 {
