@@ -4,6 +4,13 @@
 #include "preferences.h"
 #include "tandrel_app.h"
 
+#include "clock.h"
+#include "guarded_task.h"
+#include "page_navigator.h"
+#include "preview_report_sink.h"
+#include "report_catalog.h"
+#include "seams.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -12,6 +19,7 @@
 
 // Opens the program's window on throw-away preferences and database and saves
 // a picture of it:  shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
+//                    [--push SCREEN]... [--report NAME]   (a screen to open; a report to preview)
 // Run it under xvfb-run: the offscreen platform draws no shadows.
 int main(int argc, char* argv[])
 {
@@ -26,6 +34,8 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     QString actualPath = QDir(dir.path()).filePath(QStringLiteral("tandrel_plus.db"));
     int delay = 1500;
+    QStringList pushes;
+    QString report;
     auto prefs = std::make_unique<MemoryPreferences>();
     for (int i = 4; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--actual") && i + 1 < args.size()) {
@@ -34,6 +44,10 @@ int main(int argc, char* argv[])
         } else if (args[i] == QStringLiteral("--period") && i + 2 < args.size()) {
             prefs->setText(QStringLiteral("period_start"), args[++i] + QStringLiteral("T00:00:00.000"));
             prefs->setText(QStringLiteral("period_end"), args[++i] + QStringLiteral("T00:00:00.000"));
+        } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
+            pushes << args[++i];
+        } else if (args[i] == QStringLiteral("--report") && i + 1 < args.size()) {
+            report = args[++i];
         } else if (args[i] == QStringLiteral("--delay") && i + 1 < args.size()) {
             delay = args[++i].toInt();
         }
@@ -50,6 +64,13 @@ int main(int argc, char* argv[])
         return 1;
     QQuickWindow* window = tandrel.window();
     window->resize(width, height);
+    for (const QString& screen : pushes)
+        Seams::navigator().push(screen);
+    PreviewReportSink sink;
+    if (const ReportCatalog::Entry* entry = ReportCatalog::find(report))
+        startGuarded(entry->generate(context.currentDatabase(), {}, context.settings().current(),
+                                     ReportOutput{sink, context.clock()}),
+                     QStringLiteral("Report"));
     QTimer::singleShot(delay, [&] {
         const bool saved = window->grabWindow().save(out);
         QCoreApplication::exit(saved ? 0 : 1);
