@@ -27,7 +27,10 @@ bool isIncome(const QHash<QString, AccountHead>& heads, const QString& headId)
 }
 
 Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
-                       const QString& extraWhere)
+                       const QString& extraWhere);
+
+Totals selectionTotalsImpl(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
+                           const QString& extraWhere)
 {
     Totals totals;
     QString sql = QStringLiteral("SELECT head_id, SUM(amount) FROM transactions WHERE transaction_date >= ? AND "
@@ -61,6 +64,13 @@ private:
     AppDatabase& m_d;
     qint64 m_previous;
 };
+
+Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
+                       const QString& extraWhere)
+{
+    SmallPageCache cache(d);
+    return selectionTotalsImpl(d, s, heads, extraWhere);
+}
 
 // What both orders share: header, voucher rows with running totals, group totals.
 class CashBookWriter {
