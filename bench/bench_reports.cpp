@@ -4,6 +4,7 @@
 #include "app_database.h"
 #include "books_generator.h"
 #include "global_settings.h"
+#include "pdf_helper.h"
 #include "report_fonts.h"
 #include "report_renderer.h"
 #include "report_service.h"
@@ -126,6 +127,34 @@ void BM_CashBookBlocksOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CashBookBlocksOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The renderer alone: pages of eleven-column rows, no database.
+void BM_RenderRows(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const QString out = folder().filePath(QStringLiteral("rows.pdf"));
+    long peak = 0;
+    for (auto _ : state) {
+        PeakRss rss;
+        report::ReportDocument doc;
+        doc.format = report::PageFormat::A4Landscape;
+        doc.body = [rows](report::BlockSink& sink) {
+            const QList<int> widths{1, 2, 2, 2, 3, 6, 2, 2, 2, 2, 2};
+            for (int i = 0; i < rows; ++i) {
+                QStringList cells;
+                for (int c = 0; c < 11; ++c)
+                    cells << QString::number(i * 11 + c);
+                sink.add(PdfHelper::dataRow(cells, i, widths));
+            }
+        };
+        QFile file(out);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        report::ReportRenderer::render(doc, file);
+        peak = std::max(peak, rss.stop());
+    }
+    state.counters["peak_rss_MB"] = double(peak) / 1024;
+}
+BENCHMARK(BM_RenderRows)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SummaryOfAccounts(benchmark::State& state)
 {

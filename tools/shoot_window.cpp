@@ -1,15 +1,15 @@
 #include "app_context.h"
+#include "dashboard_screen_state.h"
 #include "db_mode.h"
 #include "global_settings_notifier.h"
+#include "page_navigator.h"
 #include "preferences.h"
+#include "seams.h"
 #include "tandrel_app.h"
 
-#include "clock.h"
 #include "guarded_task.h"
-#include "page_navigator.h"
 #include "preview_report_sink.h"
 #include "report_catalog.h"
-#include "seams.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,8 +18,12 @@
 #include <QTimer>
 
 // Opens the program's window on throw-away preferences and database and saves
-// a picture of it:  shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
-//                    [--push SCREEN]... [--report NAME]   (a screen to open; a report to preview)
+// a picture of it:
+//   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
+//                [--push SCREEN] [--set OBJECT.PROPERTY=VALUE]… [--set PROPERTY VALUE]…
+//                [--invoke ACTION]… [--open POPUP]… [--close POPUP]… [--report NAME]
+// (--set PROPERTY VALUE and --invoke act on the home screen's state, --set OBJECT.PROPERTY=VALUE on
+// an object found by its objectName, all from halfway through the delay.)
 // Run it under xvfb-run: the offscreen platform draws no shadows.
 int main(int argc, char* argv[])
 {
@@ -34,8 +38,11 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     QString actualPath = QDir(dir.path()).filePath(QStringLiteral("tandrel_plus.db"));
     int delay = 1500;
-    QStringList pushes;
-    QString report;
+    QStringList invokes, opens, closes;
+    QList<QPair<QString, QString>> sets;
+    QString pushScreen;
+    QString report; // a standard report to preview
+    QStringList assignments;
     auto prefs = std::make_unique<MemoryPreferences>();
     for (int i = 4; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--actual") && i + 1 < args.size()) {
@@ -44,10 +51,21 @@ int main(int argc, char* argv[])
         } else if (args[i] == QStringLiteral("--period") && i + 2 < args.size()) {
             prefs->setText(QStringLiteral("period_start"), args[++i] + QStringLiteral("T00:00:00.000"));
             prefs->setText(QStringLiteral("period_end"), args[++i] + QStringLiteral("T00:00:00.000"));
-        } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
-            pushes << args[++i];
+        } else if (args[i] == QStringLiteral("--invoke") && i + 1 < args.size()) {
+            invokes << args[++i];
+        } else if (args[i] == QStringLiteral("--close") && i + 1 < args.size()) {
+            closes << args[++i];
+        } else if (args[i] == QStringLiteral("--open") && i + 1 < args.size()) {
+            opens << args[++i];
+        } else if (args[i] == QStringLiteral("--set") && i + 1 < args.size() && args[i + 1].contains(u'=')) {
+            assignments << args[++i];
         } else if (args[i] == QStringLiteral("--report") && i + 1 < args.size()) {
             report = args[++i];
+        } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
+            pushScreen = args[++i];
+        } else if (args[i] == QStringLiteral("--set") && i + 2 < args.size()) {
+            sets << qMakePair(args[i + 1], args[i + 2]);
+            i += 2;
         } else if (args[i] == QStringLiteral("--delay") && i + 1 < args.size()) {
             delay = args[++i].toInt();
         }
@@ -64,13 +82,49 @@ int main(int argc, char* argv[])
         return 1;
     QQuickWindow* window = tandrel.window();
     window->resize(width, height);
-    for (const QString& screen : pushes)
-        Seams::navigator().push(screen);
-    PreviewReportSink sink;
+    // After the first reload: set home screen fields, call its actions, open popups by name.
+    if (!pushScreen.isEmpty())
+        QTimer::singleShot(0, [&] { Seams::navigator().push(pushScreen); });
+    PreviewReportSink previewSink;
     if (const ReportCatalog::Entry* entry = ReportCatalog::find(report))
-        startGuarded(entry->generate(context.currentDatabase(), {}, context.settings().current(),
-                                     ReportOutput{sink, context.clock()}),
-                     QStringLiteral("Report"));
+        QTimer::singleShot(0, [&, entry] {
+            startGuarded(entry->generate(context.currentDatabase(), {}, context.settings().current(),
+                                         ReportOutput{previewSink, context.clock()}),
+                         QStringLiteral("Report"));
+        });
+    QTimer::singleShot(delay / 2, [&] {
+        for (const QString& assignment : assignments) {
+            const QString target = assignment.section(u'=', 0, 0);
+            QObject* object = window->findChild<QObject*>(target.section(u'.', 0, 0));
+            if (!object || !object->setProperty(target.section(u'.', 1).toUtf8(), assignment.section(u'=', 1)))
+                fprintf(stderr, "cannot set %s\n", qPrintable(assignment));
+        }
+        auto* home = window->findChild<DashboardScreenState*>();
+        for (const auto& [name, value] : sets)
+            home->setProperty(name.toLatin1(), name == QStringLiteral("selectedHeadIndex") ? QVariant(value.toInt()) : QVariant(value));
+        int step = 0;
+        for (const QString& call : invokes) { // "action", "action:number" or "action:text", 300 ms apart
+            QTimer::singleShot(300 * step++, home, [home, call] {
+                const QStringList parts = call.split(QLatin1Char(':'));
+                bool isNumber = false;
+                const int number = parts.value(1).toInt(&isNumber);
+                if (parts.size() == 2 && isNumber)
+                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(int, number));
+                else if (parts.size() == 2)
+                    QMetaObject::invokeMethod(home, parts[0].toLatin1(), Q_ARG(QString, parts[1]));
+                else
+                    QMetaObject::invokeMethod(home, call.toLatin1());
+            });
+        }
+        for (const QString& name : opens)
+            if (QObject* popup = window->findChild<QObject*>(name))
+                QMetaObject::invokeMethod(popup, "open");
+    });
+    QTimer::singleShot(delay * 3 / 4, [&] {
+        for (const QString& name : closes)
+            if (QObject* popup = window->findChild<QObject*>(name))
+                QMetaObject::invokeMethod(popup, "close");
+    });
     QTimer::singleShot(delay, [&] {
         const bool saved = window->grabWindow().save(out);
         QCoreApplication::exit(saved ? 0 : 1);

@@ -42,25 +42,10 @@ public:
         SqliteConnection& c = connection();
         if (inTransaction()) {
             SqliteSavepoint sp(c, nextSavepointName());
-            if constexpr (std::is_void_v<decltype(body())>) {
-                body();
-                sp.release();
-            } else {
-                auto result = body();
-                sp.release();
-                return result;
-            }
-        } else {
-            SqliteTransaction tx(c);
-            if constexpr (std::is_void_v<decltype(body())>) {
-                body();
-                tx.commit();
-            } else {
-                auto result = body();
-                tx.commit();
-                return result;
-            }
+            return commitAfter(body, [&] { sp.release(); });
         }
+        SqliteTransaction tx(c);
+        return commitAfter(body, [&] { tx.commit(); });
     }
 
     // Raw statements; values only through `args`.
@@ -88,6 +73,19 @@ public:
     QString nextSavepointName();
 
 private:
+    template <typename F, typename C>
+    static auto commitAfter(F& body, C&& commit) -> decltype(body())
+    {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            commit();
+        } else {
+            auto result = body();
+            commit();
+            return result;
+        }
+    }
+
     void open();
     void migrate(SqliteConnection& c);
 

@@ -30,20 +30,13 @@ public:
         auto outcome = std::make_shared<Outcome<R>>();
         AppDatabase* db = m_db.get();
         QFuture<void> done = QtConcurrent::run(&m_worker, [outcome, db, job = std::move(job)]() mutable {
-            try {
-                if constexpr (std::is_void_v<R>)
-                    job(*db);
-                else
-                    outcome->value.emplace(job(*db));
-            } catch (...) {
-                outcome->error = std::current_exception();
-            }
+            runInto(*outcome, job, *db);
         });
         co_await done;
-        if (outcome->error)
-            std::rethrow_exception(outcome->error);
-        if constexpr (!std::is_void_v<R>)
-            co_return std::move(*outcome->value);
+        if constexpr (std::is_void_v<R>)
+            takeFrom(*outcome);
+        else
+            co_return takeFrom(*outcome);
     }
 
     // Blocks until the job has run; for the command line and tests only.
@@ -57,21 +50,11 @@ public:
         // yet on the calling thread, out of order.
         QSemaphore finished;
         m_worker.start([outcome, db, &job, &finished]() {
-            try {
-                if constexpr (std::is_void_v<R>)
-                    job(*db);
-                else
-                    outcome->value.emplace(job(*db));
-            } catch (...) {
-                outcome->error = std::current_exception();
-            }
+            runInto(*outcome, job, *db);
             finished.release();
         });
         finished.acquire();
-        if (outcome->error)
-            std::rethrow_exception(outcome->error);
-        if constexpr (!std::is_void_v<R>)
-            return std::move(*outcome->value);
+        return takeFrom(*outcome);
     }
 
     // Queues a job nobody waits for; a failure is written to standard error.
@@ -104,6 +87,30 @@ private:
     struct Outcome<R> {
         std::exception_ptr error;
     };
+
+    // Runs the job on the worker and keeps its value or its exception.
+    template <typename R, typename F>
+    static void runInto(Outcome<R>& outcome, F& job, AppDatabase& db)
+    {
+        try {
+            if constexpr (std::is_void_v<R>)
+                job(db);
+            else
+                outcome.value.emplace(job(db));
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+    }
+
+    // Back on the caller's side: the value, or the job's exception rethrown.
+    template <typename R>
+    static R takeFrom(Outcome<R>& outcome)
+    {
+        if (outcome.error)
+            std::rethrow_exception(outcome.error);
+        if constexpr (!std::is_void_v<R>)
+            return std::move(*outcome.value);
+    }
 
     std::unique_ptr<AppDatabase> m_db;
     QThreadPool m_worker;

@@ -10,7 +10,7 @@ import Tandrel
 Page {
     id: page
     objectName: "dashboardScreen"
-    property alias state: screenState
+    property alias screenState: screenState
     readonly property bool wide: width >= 700
 
     DashboardScreenState { id: screenState }
@@ -20,7 +20,7 @@ Page {
     background: Rectangle { color: Theme.background }
 
     header: AppBarHeader {
-        title: AppBridge.orgName
+        title: screenState.orgName
 
         Repeater {
             model: page.wide ? [["Home", "home"], ["Data", "data"], ["Reports", "reports"],
@@ -61,4 +61,64 @@ Page {
             }
         }
     }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        DbModeBar { home: screenState; Layout.fillWidth: true }
+        AccountingPeriodBar { home: screenState; Layout.fillWidth: true }
+        BalanceBar { home: screenState; Layout.fillWidth: true }
+
+        // One list whose header is the entry form: the form scrolls away with
+        // the vouchers, and only the vouchers on screen have a delegate.
+        ListView {
+            id: voucherList
+            objectName: "voucherList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: screenState.rows
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            // When the form grows or shrinks (the donor badge) while it is on
+            // screen, keep it where it is instead of letting the list jump.
+            property real lastOriginY: originY
+            onOriginYChanged: {
+                if (contentY < 0)
+                    contentY += originY - lastOriginY
+                lastOriginY = originY
+            }
+
+            header: ColumnLayout {
+                width: ListView.view ? ListView.view.width : 0
+                spacing: 0
+                EntryForm {
+                    objectName: "entryForm"
+                    home: screenState
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    Layout.bottomMargin: 8
+                    onAddHeadRequested: addHeadDialog.open()
+                }
+                VoucherListHeader {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                }
+            }
+            delegate: VoucherRow {
+                width: ListView.view.width
+            }
+            footer: VoucherListFooter {
+                width: ListView.view ? ListView.view.width : 0
+                empty: screenState.rows.count === 0
+            }
+        }
+    }
+
+    AddHeadDialog { id: addHeadDialog; home: screenState }
+    DonorSearchDialog { id: donorSearchDialog; home: screenState }
 }

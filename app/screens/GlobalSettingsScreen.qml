@@ -1,6 +1,201 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Tandrel
 
-// Until this screen is built: its app bar only.
-PlaceholderScreen {
-    title: "Regional Formatting / Global Settings"
+// Organisation name, date pattern, currency symbol and digit grouping, with
+// live previews; "SAVE SETTINGS" saves and closes the screen.
+Page {
+    id: page
+    objectName: "globalSettingsScreen"
+    property alias state: screenState
+
+    GlobalSettingsScreenState { id: screenState; objectName: "globalSettingsState" }
+    Component.onCompleted: screenState.load()
+
+    background: Rectangle { color: Theme.background }
+    header: AppBarHeader { title: "Regional Formatting / Global Settings"; showBack: true }
+
+    component SectionHeader: Label {
+        font.pixelSize: 15
+        font.bold: true
+        color: Theme.text
+        Layout.topMargin: 8
+    }
+    component Caption: Label {
+        font.pixelSize: 13
+        color: Theme.secondaryText
+    }
+    component PreviewColumn: ColumnLayout {
+        property alias caption: captionLabel.text
+        property alias value: valueLabel.text
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 4
+        Label {
+            id: captionLabel
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 11
+            color: Theme.secondaryText
+        }
+        Label {
+            id: valueLabel
+            objectName: captionLabel.text === "Date Preview" ? "datePreview" : "amountPreview"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 15
+            font.bold: true
+            color: Theme.text
+        }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: screenState.phase === GlobalSettingsScreenState.Loading
+        running: visible
+    }
+
+    Label {
+        objectName: "loadError"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, implicitWidth)
+        visible: screenState.phase === GlobalSettingsScreenState.Failed
+        text: screenState.errorText
+        color: Theme.error
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        visible: screenState.phase === GlobalSettingsScreenState.Ready
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            id: form
+            width: Math.min(600, parent.width - 32)
+            x: (parent.width - width) / 2
+            spacing: 12
+
+            Item { Layout.preferredHeight: 12 }
+
+            Label {
+                Layout.fillWidth: true
+                text: "Regional Formatting"
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 24
+                font.bold: true
+                color: Theme.primary
+            }
+
+            SectionHeader { text: "Organization Title" }
+            OutlinedField {
+                objectName: "orgNameField"
+                Layout.fillWidth: true
+                placeholderText: "Enter Organization Name"
+                text: screenState.orgName
+                onEdited: screenState.orgName = text
+            }
+
+            SectionHeader { text: "Regional Formatting" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 4
+                    Caption { text: "Date Format" }
+                    OutlinedComboBox {
+                        objectName: "dateFormatBox"
+                        Layout.fillWidth: true
+                        model: screenState.datePatterns
+                        currentIndex: screenState.dateIndex
+                        hint: screenState.selectedDatePattern // a stored pattern that is not offered
+                        onActivated: index => screenState.dateIndex = index
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 4
+                    Caption { text: "Currency Symbol" }
+                    OutlinedComboBox {
+                        objectName: "currencyBox"
+                        Layout.fillWidth: true
+                        model: screenState.currencyLabels
+                        currentIndex: screenState.currencyIndex
+                        onActivated: index => screenState.currencyIndex = index
+                    }
+                    OutlinedField {
+                        id: customField
+                        Layout.topMargin: 4
+                        objectName: "customSymbolField"
+                        Layout.fillWidth: true
+                        visible: screenState.custom
+                        placeholderText: "Enter custom symbol (e.g. QR)"
+                        field.maximumLength: screenState.customSymbolMaxLength
+                        text: screenState.customSymbol
+                        onEdited: screenState.customSymbol = text
+                    }
+                    Label {
+                        visible: screenState.custom
+                        Layout.alignment: Qt.AlignRight
+                        text: customField.text.length + "/" + screenState.customSymbolMaxLength
+                        font.pixelSize: Theme.labelSmall
+                        color: Theme.secondaryText
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Caption { text: "Thousands Separator" }
+                OutlinedComboBox {
+                    objectName: "groupingBox"
+                    Layout.fillWidth: true
+                    model: screenState.groupingLabels
+                    currentIndex: screenState.groupingIndex
+                    hint: screenState.selectedGrouping
+                    onActivated: index => screenState.groupingIndex = index
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                implicitHeight: previews.implicitHeight + 32
+                radius: 8
+                color: "#F0F2F2"
+                border.color: Theme.divider
+                RowLayout {
+                    id: previews
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    PreviewColumn { caption: "Date Preview"; value: screenState.datePreview }
+                    PreviewColumn { caption: "Amount Preview"; value: screenState.amountPreview }
+                }
+            }
+
+            Button {
+                objectName: "saveButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                implicitHeight: 52
+                text: "SAVE SETTINGS"
+                font.pixelSize: 16
+                font.bold: true
+                Material.background: Theme.primary
+                Material.foreground: Theme.textOnPrimary
+                onClicked: screenState.save()
+            }
+
+            Item { Layout.preferredHeight: 16 }
+        }
+    }
 }

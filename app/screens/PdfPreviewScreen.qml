@@ -8,6 +8,7 @@ import Tandrel
 Page {
     id: page
     objectName: "pdfPreviewScreen"
+    title: previewState.baseName
     property alias reportPath: previewState.reportPath
     property alias baseName: previewState.baseName
     property alias state: previewState
@@ -17,7 +18,7 @@ Page {
     background: Rectangle { color: "#E0E0E0" }
 
     header: AppBarHeader {
-        title: previewState.baseName
+        title: page.title
         showBack: true
         ToolButton {
             objectName: "downloadButton"

@@ -9,6 +9,7 @@ import Tandrel
 Page {
     id: page
     objectName: "reportsScreen"
+    title: "Reports"
     property alias state: screenState
 
     ReportsScreenState {
@@ -20,7 +21,7 @@ Page {
     background: Rectangle { color: Theme.background }
 
     header: AppBarHeader {
-        title: "Reports"
+        title: page.title
         showBack: true
         ToolButton {
             objectName: "helpButton"

@@ -9,8 +9,12 @@
 
 TandrelApp::TandrelApp()
 {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    AppFonts::install();
+    static const bool once = [] { // both may happen only once per process
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppFonts::install();
+        return true;
+    }();
+    (void)once;
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
 }

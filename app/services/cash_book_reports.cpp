@@ -89,7 +89,7 @@ public:
         labels << QStringLiteral("Account Head") << QStringLiteral("Description")
                << QStringLiteral("Income (%1)").arg(s.currencySymbol) << QStringLiteral("Expense (%1)").arg(s.currencySymbol)
                << QStringLiteral("Total Income") << QStringLiteral("Total Expense") << QStringLiteral("Balance");
-        doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, all, labels,
+        doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, labels,
                       balance = s.formatAmount(all.balance()), expense = s.formatAmount(all.expense),
                       income = s.formatAmount(all.income)](int page) {
             BlockList h = PdfHelper::reportHeader(org, period, QStringLiteral("Cash Book"), today);

@@ -26,7 +26,8 @@ TEST_F(DonorRegionTest, DonorStatementCoversAllPeriodsWithItsOwnHeader)
     const QStringList header = textsOf(doc->header(0));
     EXPECT_EQ(header.first(), "Donor Statement of Mary (42)");
     EXPECT_FALSE(header.contains(settings.orgName));
-    const TextBlock& title = std::get<TextBlock>(doc->header(0).front());
+    const BlockList header0 = doc->header(0);
+    const TextBlock& title = std::get<TextBlock>(header0.front());
     EXPECT_EQ(title.paragraph.style.face, FontFace::Standard);
     EXPECT_TRUE(title.paragraph.style.bold);
 

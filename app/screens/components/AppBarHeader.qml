@@ -24,6 +24,7 @@ ToolBar {
         anchors.rightMargin: 4
         spacing: 0
         ToolButton {
+            objectName: "backButton"
             visible: bar.showBack
             contentItem: Icon { name: "arrow_back"; color: Theme.textOnPrimary; size: 24 }
             onClicked: bar.backClicked()

@@ -52,18 +52,16 @@ Dialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
             objectName: "confirmCancel"
             text: dialog.cancelText
-            flat: true
-            Material.foreground: Theme.primary
             onClicked: dialog.close()
         }
-        Button {
+        DialogButton {
             objectName: "confirmAccept"
             text: dialog.confirmText
-            highlighted: true
-            Material.accent: Theme.buttonColor(dialog.confirmColor)
+            raised: true
+            tint: Theme.buttonColor(dialog.confirmColor)
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: { dialog.accepting = true; dialog.close() }

@@ -163,18 +163,14 @@ Dialog {
 
     footer: RowLayout {
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
             objectName: "dateCancel"
             text: "Cancel"
-            flat: true
-            Material.foreground: Theme.primary
             onClicked: dialog.close()
         }
-        Button {
+        DialogButton {
             objectName: "dateOk"
             text: "OK"
-            flat: true
-            Material.foreground: Theme.primary
             Layout.rightMargin: 12
             Layout.bottomMargin: 8
             onClicked: { dialog.accepting = true; dialog.close() }

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Tandrel
 
-// A page that has its app bar and nothing else yet.
+// A page that has its app bar (with `title`) and nothing else yet.
 Page {
-    property string title
-    header: AppBarHeader { title: parent.title; showBack: true }
+    id: page
+    header: AppBarHeader { title: page.title; showBack: true }
     background: Rectangle { color: Theme.background }
 }

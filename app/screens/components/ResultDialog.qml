@@ -49,10 +49,8 @@ Dialog {
 
     footer: RowLayout {
         Item { Layout.fillWidth: true }
-        Button {
+        DialogButton {
             text: "OK"
-            flat: true
-            Material.foreground: Theme.primary
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: dialog.close()

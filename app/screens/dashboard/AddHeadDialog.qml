@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// "Add Account Head": a name and a category; stays open for a blank name.
+Dialog {
+    id: dialog
+    required property DashboardScreenState home
+    objectName: "addHeadDialog"
+    title: "Add Account Head"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(420, (parent ? parent.width : 420) - 32)
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    onAboutToShow: {
+        nameField.text = ""
+        categoryField.currentIndex = 0
+        nameField.field.forceActiveFocus()
+    }
+
+    Connections {
+        target: dialog.home
+        function onHeadAdded() { dialog.close() }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        OutlinedField {
+            id: nameField
+            objectName: "headNameField"
+            Layout.fillWidth: true
+            caption: "Head Name"
+        }
+        OutlinedComboBox {
+            id: categoryField
+            objectName: "headCategoryField"
+            Layout.fillWidth: true
+            caption: "Category"
+            model: ["Income", "Expense"]
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        DialogButton {
+            text: "Cancel"
+            onClicked: dialog.close()
+        }
+        DialogButton {
+            objectName: "addHeadConfirm"
+            text: "Add"
+            raised: true
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            onClicked: dialog.home.addHead(nameField.text, categoryField.box.currentText)
+        }
+    }
+}

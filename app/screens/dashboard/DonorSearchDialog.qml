@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// "Search Donor": filters on every keystroke; a tap chooses the donor.
+Dialog {
+    id: dialog
+    required property DashboardScreenState home
+    objectName: "donorSearchDialog"
+    title: "Search Donor"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    contentWidth: Overlay.overlay ? Math.min(400, Overlay.overlay.width - 80) : 400
+    contentHeight: 400
+
+    Connections {
+        target: dialog.home
+        function onDonorSearchReady() { dialog.open() }
+    }
+    onAboutToShow: { searchField.text = ""; searchField.field.forceActiveFocus() }
+
+    contentItem: ColumnLayout {
+        spacing: 8
+        OutlinedField {
+            id: searchField
+            objectName: "donorSearchField"
+            Layout.fillWidth: true
+            placeholderText: "Search by name or code…"
+            trailingIcon: "search"
+            onEdited: dialog.home.donorSearch.searchText = text
+        }
+        ListView {
+            id: list
+            objectName: "donorSearchList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: dialog.home.donorSearch
+            ScrollBar.vertical: ScrollBar {}
+            delegate: ItemDelegate {
+                id: entry
+                required property int index
+                required property string donorCode
+                required property string donorName
+                required property string familyName
+                width: list.width
+                onClicked: { dialog.home.chooseSearchedDonor(index); dialog.close() }
+                contentItem: RowLayout {
+                    spacing: 12
+                    Rectangle {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        radius: 20
+                        color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.15)
+                        Label {
+                            anchors.centerIn: parent
+                            text: entry.donorCode
+                            color: Theme.primary
+                            font.pixelSize: entry.donorCode.length > 4 ? 10 : 12
+                            font.bold: true
+                        }
+                    }
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: entry.donorName
+                            font.pixelSize: Theme.bodyLarge
+                            color: Theme.text
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            visible: entry.familyName.length > 0
+                            text: entry.familyName
+                            font.pixelSize: Theme.bodySmall
+                            color: Theme.secondaryText
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    footer: RowLayout {
+        Item { Layout.fillWidth: true }
+        DialogButton {
+            text: "Cancel"
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            onClicked: dialog.close()
+        }
+    }
+}

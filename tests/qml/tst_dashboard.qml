@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tandrel
+
+// The home screen on the sample database: the rows and totals of the sample
+// books, and switching to the actual database through the mode bar.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    DashboardScreen {
+        id: home
+        anchors.fill: parent
+    }
+    DialogHost {
+        id: dialogs
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "Dashboard"
+        when: windowShown
+
+        function findByName(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findByName(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findByName(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_1_sampleBooks() {
+            const state = home.screenState
+            tryCompare(state.rows, "count", 122, 10000)
+            compare(state.incomeText, "₹16,48,742.00")
+            compare(state.expenseText, "₹6,64,504.00")
+            compare(state.balanceText, "₹9,84,238.00")
+            compare(state.periodStartText, "01/04/2026")
+            compare(state.periodEndText, "31/03/2027")
+
+            const list = findByName(home, "voucherList")
+            verify(list)
+            compare(list.count, 122)
+            // Only the vouchers on screen have a delegate.
+            let delegates = 0
+            for (let i = 0; i < list.contentItem.children.length; ++i)
+                if (list.contentItem.children[i].dateVoucher !== undefined && list.contentItem.children[i].visible)
+                    ++delegates
+            verify(delegates > 0 && delegates < 30, "delegates: " + delegates)
+
+            const modeText = findByName(home, "dbModeText")
+            compare(modeText.text, "SAMPLE DATABASE — Demo Data  (tap to switch)")
+        }
+
+        function test_2_modeBarCancelKeepsTheSampleDatabase() {
+            const bar = findByName(home, "dbModeBar")
+            mouseClick(bar)
+            const confirm = dialogs.confirmDialog
+            tryCompare(confirm, "opened", true)
+            compare(confirm.title, "Switch to Actual Database?")
+            mouseClick(findByName(confirm.footer, "confirmCancel"))
+            tryCompare(confirm, "visible", false)
+            compare(home.screenState.actualMode, false)
+        }
+
+        function test_3_modeBarSwitchesToTheActualDatabase() {
+            const state = home.screenState
+            const bar = findByName(home, "dbModeBar")
+            mouseClick(bar)
+            const confirm = dialogs.confirmDialog
+            tryCompare(confirm, "opened", true)
+            mouseClick(findByName(confirm.footer, "confirmAccept"))
+            tryCompare(state, "actualMode", true)
+            compare(findByName(home, "dbModeText").text, "ACTUAL DATABASE — Your Real Data  (tap to switch)")
+            tryCompare(state.rows, "count", 0, 10000)
+            tryCompare(state, "incomeText", "₹0.00", 10000)
+            verify(findByName(home, "noTransactionsText").visible)
+        }
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app_database.h"
+#include "dashboard_screen_state.h"
+#include "database.h"
+#include "database_stores.h"
+#include "db_mode.h"
+#include "new_id.h"
+#include "page_navigator.h"
+#include "scripted_interaction.h"
+#include "seams.h"
+#include "test_context.h"
+#include "wait_for.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// Reaches the home screen's operations, which are private to the screen.
+struct DashboardScreenStateProbe {
+    DashboardScreenState& s;
+    void reload() { waitForTask(s.refreshDatabaseState()); }
+    void save() { waitForTask(s.saveTransactionRecord()); }
+    std::optional<Donor> lookup() { return waitForTask(s.performDonorLookup()); }
+    void selectDate() { waitForTask(s.selectDate()); }
+    void switchMode() { waitForTask(s.switchMode()); }
+    void pickPeriod(bool start) { waitForTask(s.pickPeriodDate(start)); }
+    void openDonorSearch() { waitForTask(s.openDonorSearchDialog()); }
+    void addHead(const QString& name, const QString& category) { waitForTask(s.addAccountHead(name, category)); }
+};
+
+class RecordingNavigator : public PageNavigator {
+public:
+    QStringList pushed;
+    int pops = 0;
+    void push(const QString& screen, const QVariantMap&) override { pushed << screen; }
+    void pop() override { ++pops; }
+};
+
+// A home screen on an empty actual database (today 15 June 2026, so the
+// period is 1 April 2026 to 31 March 2027), with scripted dialogs.
+class DashboardTest : public ::testing::Test {
+protected:
+    DashboardTest() : seams(&interaction, nullptr, &navigator)
+    {
+        t.context().dbMode().setMode(DbMode::Actual);
+        state = std::make_unique<DashboardScreenState>();
+    }
+
+    template <typename F>
+    auto onDb(F job) { return t.context().databases().actual().runSync(job); }
+
+    QString addHead(const QString& name, const QString& category)
+    {
+        const QString id = newId();
+        onDb([&](AppDatabase& d) { d.accountHeads().insert(AccountHeadsCompanion::insert(id, name, category)); });
+        return id;
+    }
+    QString addDonor(qint64 code, const QString& name, OptText family = std::nullopt)
+    {
+        const QString id = newId();
+        onDb([&](AppDatabase& d) { d.donors().insert(DonorsCompanion::insert(id, code, name, family)); });
+        return id;
+    }
+    void addVoucher(const QString& headId, double amount, const QString& date, const QString& voucherNo,
+                    OptText memberId = std::nullopt, OptText description = std::nullopt, OptText remarks = std::nullopt)
+    {
+        onDb([&](AppDatabase& d) {
+            d.transactions().insert(TransactionsCompanion::insert(newId(), headId, amount, date, voucherNo, memberId,
+                                                                  description, remarks));
+        });
+    }
+    QList<Transaction> vouchers()
+    {
+        return onDb([](AppDatabase& d) { return d.transactions().select(Query{{}, {}, QStringLiteral("rowid")}); });
+    }
+    // Fills the form so that every check passes.
+    void fillValidForm(const QString& headId)
+    {
+        probe().reload();
+        state->setSelectedHeadId(headId);
+        state->setAmount(QStringLiteral("250"));
+        state->setVoucherNo(QStringLiteral("R-1"));
+    }
+
+    DashboardScreenStateProbe probe() { return {*state}; }
+
+    TestContext t;
+    ScriptedInteraction interaction;
+    RecordingNavigator navigator;
+    ScopedSeams seams;
+    std::unique_ptr<DashboardScreenState> state;
+};
