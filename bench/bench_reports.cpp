@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <thread>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -120,13 +121,22 @@ void BM_CashBookBlocksOnly(benchmark::State& state)
         void add(report::Block) override { ++count; }
         qint64 count = 0;
     };
+    long peak = 0;
+    db.connection();
+    state.counters["sqlite_open_MB"] = double(sqlite3_memory_highwater(1)) / (1024 * 1024);
     for (auto _ : state) {
+        PeakRss rss;
         Discard sink;
-        ReportService::cashBookDateOrder(db, wholeRange(), QDate(2026, 1, 5)).body(sink);
+        report::ReportDocument doc = ReportService::cashBookDateOrder(db, wholeRange(), QDate(2026, 1, 5));
+        state.counters["sqlite_build_MB"] = double(sqlite3_memory_highwater(1)) / (1024 * 1024);
+        doc.body(sink);
         benchmark::DoNotOptimize(sink.count);
+        peak = std::max(peak, rss.stop());
     }
+    state.counters["peak_rss_MB"] = double(peak) / 1024;
+    state.counters["sqlite_peak_MB"] = double(sqlite3_memory_highwater(0)) / (1024 * 1024);
 }
-BENCHMARK(BM_CashBookBlocksOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CashBookBlocksOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The renderer alone: pages of eleven-column rows, no database.
 void BM_RenderRows(benchmark::State& state)

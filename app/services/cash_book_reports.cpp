@@ -44,31 +44,37 @@ Totals selectionTotalsImpl(AppDatabase& d, const GlobalSettings& s, const QHash<
     return totals;
 }
 
-// Streams read every page of the vouchers once: a small page cache while
-// they run keeps memory flat however large the books (restored afterwards).
-class SmallPageCache {
+// The cash book reads every voucher once, sorted by date: while it runs, a
+// small page cache and sorts that spill to a temporary file (not memory)
+// keep memory flat however large the books. Restored afterwards.
+class StreamingReads {
 public:
-    explicit SmallPageCache(AppDatabase& d) : m_d(d), m_previous(d.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+    explicit StreamingReads(AppDatabase& d)
+        : m_d(d), m_cacheSize(d.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong()),
+          m_tempStore(d.scalar(QStringLiteral("PRAGMA temp_store")).toLongLong())
     {
         m_d.customStatement(QStringLiteral("PRAGMA cache_size = -4096"));
+        m_d.customStatement(QStringLiteral("PRAGMA temp_store = FILE"));
     }
-    ~SmallPageCache()
+    ~StreamingReads()
     {
         try {
-            m_d.customStatement(QStringLiteral("PRAGMA cache_size = %1").arg(m_previous));
+            m_d.customStatement(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize));
+            m_d.customStatement(QStringLiteral("PRAGMA temp_store = %1").arg(m_tempStore));
         } catch (...) {
         }
     }
 
 private:
     AppDatabase& m_d;
-    qint64 m_previous;
+    qint64 m_cacheSize;
+    qint64 m_tempStore;
 };
 
 Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
                        const QString& extraWhere)
 {
-    SmallPageCache cache(d);
+    StreamingReads streaming(d);
     return selectionTotalsImpl(d, s, heads, extraWhere);
 }
 
@@ -173,7 +179,7 @@ ReportDocument ReportService::cashBookDateOrder(AppDatabase& d, const GlobalSett
                 return std::pair<int, qint64>(1, 999);
             return std::pair<int, qint64>(h->category == incomeCategory ? 0 : 1, h->sequence);
         };
-        SmallPageCache cache(d);
+        StreamingReads streaming(d);
         QList<Transaction> day;
         auto flush = [&]() {
             if (day.isEmpty())
@@ -222,7 +228,7 @@ ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSe
         using A = Align;
         CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right,
                                                  A::Right, A::Right, A::Right, A::Right});
-        SmallPageCache cache(d);
+        StreamingReads streaming(d);
         std::optional<qint64> currentPage;
         auto endPage = [&]() {
             if (currentPage)
