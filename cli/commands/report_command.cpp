@@ -2,7 +2,7 @@
 
 #include "clock.h"
 #include "database.h"
-#include "report_service.h"
+#include "report_catalog.h"
 #include "report_sink.h"
 
 #include <QCoroTask>
@@ -34,14 +34,6 @@ private:
     QString m_written;
 };
 
-struct ReportEntry {
-    QString name;
-    QStringList argNames;
-    // Starts the generator; a failed check of the arguments throws CliFailure.
-    std::function<QCoro::Task<>(CliContext&, const QStringList&, ReportOutput)> run;
-    QString quietStop; // what a report that produced nothing means
-};
-
 qint64 donorCodeArg(const QString& text)
 {
     bool ok = false;
@@ -61,41 +53,22 @@ QString headIdArg(Database& db, const QString& head)
     return found ? found->id : QString();
 }
 
-const QList<ReportEntry>& reports()
+// What a report that produced nothing means.
+QString quietStopMessage(const QString& name, const QStringList& args)
 {
-    static const QList<ReportEntry> list{
-        {"summary-alpha", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateSummaryOfAccounts(true, c.database, c.settings, o); }, {}},
-        {"summary-seq", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateSummaryOfAccounts(false, c.database, c.settings, o); }, {}},
-        {"cashbook-date", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateCashBookDateOrder(c.database, c.settings, o); }, {}},
-        {"cashbook-manual", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateCashBookManualOrder(c.database, c.settings, o); }, {}},
-        {"ledger-income", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateLedger(c.database, true, c.settings, o); }, {}},
-        {"ledger-expense", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateLedger(c.database, false, c.settings, o); }, {}},
-        {"donor-statement", {"CODE"}, [](CliContext& c, const QStringList& a, ReportOutput o) {
-             return ReportService::generateDonorStatement(c.database, donorCodeArg(a[0]), c.settings, o); },
-         "No donor has the code %1."},
-        {"region-summary", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateRegionSummary(c.database, c.settings, o); }, {}},
-        {"region-account-summary", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateRegionAccountSummary(c.database, c.settings, o); }, {}},
-        {"region-head-ledger", {"REGION_CODE", "HEAD"}, [](CliContext& c, const QStringList& a, ReportOutput o) {
-             return ReportService::generateRegionHeadLedger(c.database, headIdArg(c.database, a[1]), a[0], c.settings, o); },
-         "No region has the code %1, or no account head is %2."},
-    };
-    return list;
+    if (name == QLatin1String("donor-statement"))
+        return QStringLiteral("No donor has the code %1.").arg(args.value(0));
+    if (name == QLatin1String("region-head-ledger"))
+        return QStringLiteral("No region has the code %1, or no account head is %2.").arg(args.value(0), args.value(1));
+    return QStringLiteral("The report produced nothing.");
 }
 
-QString usageOf(const ReportEntry& r) { return (QStringList{r.name} + r.argNames).join(QLatin1Char(' ')); }
+QString usageOf(const ReportCatalog::Entry& r) { return (QStringList{r.name} + r.argNames).join(QLatin1Char(' ')); }
 
 int runReport(CliContext& cli, const QStringList& arguments)
 {
     if (arguments == QStringList{QStringLiteral("--list")}) {
-        for (const ReportEntry& r : reports())
+        for (const ReportCatalog::Entry& r : ReportCatalog::entries())
             cli.out << usageOf(r) << '\n';
         return 0;
     }
@@ -113,10 +86,7 @@ int runReport(CliContext& cli, const QStringList& arguments)
     if (args.isEmpty())
         throw CliFailure{QStringLiteral("report needs a report name; see tandrel-cli report --list."), 2};
     const QString name = args.takeFirst();
-    const ReportEntry* entry = nullptr;
-    for (const ReportEntry& r : reports())
-        if (r.name == name)
-            entry = &r;
+    const ReportCatalog::Entry* entry = ReportCatalog::find(name);
     if (!entry)
         throw CliFailure{QStringLiteral("Unknown report \"%1\"; see tandrel-cli report --list.").arg(name), 2};
     if (args.size() != entry->argNames.size())
@@ -124,13 +94,28 @@ int runReport(CliContext& cli, const QStringList& arguments)
     if (outPath.isEmpty())
         throw CliFailure{QStringLiteral("report needs --out FILE.pdf (or a folder)."), 2};
 
+    ReportCatalog::Args reportArgs;
+    if (name == QLatin1String("donor-statement"))
+        reportArgs.donorCode = donorCodeArg(args[0]);
+    if (name == QLatin1String("region-head-ledger")) {
+        reportArgs.regionCode = args[0];
+        reportArgs.headId = headIdArg(cli.database, args[1]);
+    }
     FileReportSink sink(outPath);
-    QCoro::waitFor(entry->run(cli, args, ReportOutput{sink, cli.clock}));
+    // QCoro::waitFor would never return from a task that throws: catch inside.
+    std::exception_ptr failure;
+    auto guarded = [](QCoro::Task<> task, std::exception_ptr& error) -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    };
+    QCoro::waitFor(guarded(entry->generate(cli.database, reportArgs, cli.settings, ReportOutput{sink, cli.clock}), failure));
+    if (failure)
+        std::rethrow_exception(failure);
     if (sink.written().isEmpty()) {
-        QString message = entry->quietStop;
-        for (const QString& a : args)
-            message = message.arg(a);
-        throw CliFailure{message + QStringLiteral(" Nothing was written."), 1};
+        throw CliFailure{quietStopMessage(name, args) + QStringLiteral(" Nothing was written."), 1};
     }
     cli.out << "Wrote " << QDir::toNativeSeparators(sink.written()) << '\n';
     return 0;

@@ -1,0 +1,6 @@
+import Tandrel
+
+// Until the advanced reports are built: its app bar only.
+PlaceholderScreen {
+    title: "Advanced Reports"
+}
