@@ -7,6 +7,10 @@
 #include "seams.h"
 #include "tandrel_app.h"
 
+#include "guarded_task.h"
+#include "preview_report_sink.h"
+#include "report_catalog.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -33,7 +37,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
 // a picture of it:
 //   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
 //                [--push SCREEN] [--set OBJECT.PROPERTY=VALUE]… [--set PROPERTY VALUE]…
-//                [--invoke ACTION]… [--open POPUP]… [--close POPUP]… [--click OBJECT_NAME]…
+//                [--invoke ACTION]… [--open POPUP]… [--close POPUP]… [--report NAME] [--click OBJECT_NAME]…
 // (--set PROPERTY VALUE and --invoke act on the home screen's state, --set OBJECT.PROPERTY=VALUE on
 // an object found by its objectName, all from halfway through the delay. --click presses the
 // button of that name on any page, 700 ms apart from a second on.)
@@ -54,6 +58,7 @@ int main(int argc, char* argv[])
     QStringList invokes, opens, closes;
     QList<QPair<QString, QString>> sets;
     QString pushScreen;
+    QString report; // a standard report to preview
     QStringList assignments;
     QStringList clicks;
     auto prefs = std::make_unique<MemoryPreferences>();
@@ -72,6 +77,8 @@ int main(int argc, char* argv[])
             opens << args[++i];
         } else if (args[i] == QStringLiteral("--set") && i + 1 < args.size() && args[i + 1].contains(u'=')) {
             assignments << args[++i];
+        } else if (args[i] == QStringLiteral("--report") && i + 1 < args.size()) {
+            report = args[++i];
         } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
             pushScreen = args[++i];
         } else if (args[i] == QStringLiteral("--set") && i + 2 < args.size()) {
@@ -98,6 +105,13 @@ int main(int argc, char* argv[])
     // After the first reload: set home screen fields, call its actions, open popups by name.
     if (!pushScreen.isEmpty())
         QTimer::singleShot(0, [&] { Seams::navigator().push(pushScreen); });
+    PreviewReportSink previewSink;
+    if (const ReportCatalog::Entry* entry = ReportCatalog::find(report))
+        QTimer::singleShot(0, [&, entry] {
+            startGuarded(entry->generate(context.currentDatabase(), {}, context.settings().current(),
+                                         ReportOutput{previewSink, context.clock()}),
+                         QStringLiteral("Report"));
+        });
     QTimer::singleShot(delay / 2, [&] {
         for (const QString& assignment : assignments) {
             const QString target = assignment.section(u'=', 0, 0);

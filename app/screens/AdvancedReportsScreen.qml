@@ -29,7 +29,7 @@ Page {
             width: Math.min(480, scroller.width - 32)
             x: (scroller.width - width) / 2
             y: 24
-            spacing: 12
+            spacing: 8
 
             Label {
                 Layout.fillWidth: true

@@ -4,38 +4,37 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tandrel
 
-// One entry of a report menu: a full-width raised button in the primary
-// colour with white text, its icon (18) and its label (14, semi-bold).
+// One entry of a report menu: a full-width button in the primary colour
+// with white text, its icon (18) and its label (14, semi-bold).
 Button {
     id: control
     property string iconName
 
     Layout.fillWidth: true
-    implicitHeight: 48
     highlighted: true
-    Material.accent: Theme.primary
-    Material.elevation: 2
-    font.pixelSize: 14
-    font.weight: Font.DemiBold
-    font.capitalization: Font.MixedCase
+    Material.background: Theme.primary
+    topInset: 0
+    bottomInset: 0
     leftPadding: 16
     rightPadding: 16
+    topPadding: 14
+    bottomPadding: 14
     Accessible.name: text
 
+    background: Rectangle {
+        radius: 8
+        color: control.enabled ? (control.down ? Theme.primaryDark : Theme.primary) : "#9EBFBC"
+    }
     contentItem: RowLayout {
-        spacing: 12
-        Icon {
-            name: control.iconName
-            size: 18
-            color: control.enabled ? "white" : Theme.hint
-        }
+        spacing: 10
+        Icon { name: control.iconName; color: "white"; size: 18 }
         Label {
             Layout.fillWidth: true
             text: control.text
-            font: control.font
-            color: control.enabled ? "white" : Theme.hint
+            color: "white"
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
             elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
         }
     }
 }
