@@ -42,7 +42,7 @@ Page {
             }
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: -8
+                Layout.topMargin: -4
                 text: "Advanced Reports"
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13
