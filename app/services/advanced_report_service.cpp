@@ -85,7 +85,7 @@ QCoro::Task<> AdvancedReportService::generateComprehensiveDues(Database& db, QSt
                    [=](AppDatabase& d) { return comprehensiveDues(d, headIds, regionCode, s, today); });
 }
 
-QList<Region> AdvancedReportService::regionsByName(AppDatabase& d)
+QList<Region> AdvancedReportService::regionsIgnoringCase(AppDatabase& d)
 {
     QList<Region> regions = d.regions().select();
     std::stable_sort(regions.begin(), regions.end(),
@@ -96,7 +96,7 @@ QList<Region> AdvancedReportService::regionsByName(AppDatabase& d)
 QList<AdvancedReportService::RegionGroup> AdvancedReportService::regionGroups(AppDatabase& d,
                                                                              const std::optional<QString>& regionCode)
 {
-    QList<Region> regions = regionsByName(d);
+    QList<Region> regions = regionsIgnoringCase(d);
     const QList<Donor> donors = d.donors().select();
 
     QSet<QString> knownCodes;

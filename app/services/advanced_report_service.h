@@ -61,7 +61,8 @@ private:
     // region is kept even without members; with all regions, the donors of no
     // known region come last as "No Region".
     static QList<RegionGroup> regionGroups(AppDatabase& d, const std::optional<QString>& regionCode);
-    static QList<Region> regionsByName(AppDatabase& d);
+    // All regions by name, case ignored.
+    static QList<Region> regionsIgnoringCase(AppDatabase& d);
     // "Anna Rose (104)"
     static QString memberLabel(const Donor& donor);
     // Name, then family name, case ignored.

@@ -23,7 +23,7 @@ std::optional<ReportDocument> AdvancedReportService::membersList(AppDatabase& d,
 {
     QString scope = QStringLiteral("All Regions");
     if (regionCode) {
-        const QList<Region> regions = regionsByName(d);
+        const QList<Region> regions = regionsIgnoringCase(d);
         const auto chosen = std::find_if(regions.begin(), regions.end(),
                                          [&](const Region& r) { return r.regionCode == *regionCode; });
         if (chosen == regions.end())
