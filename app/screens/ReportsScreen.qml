@@ -62,34 +62,9 @@ Page {
             }
             Item { Layout.preferredHeight: 16 }
 
-            Rectangle {
-                objectName: "databaseBanner"
+            DatabaseBanner {
                 Layout.fillWidth: true
-                implicitHeight: bannerRow.implicitHeight + 20
-                radius: 8
-                color: screenState.sampleDatabase ? "#FFECB3" : "#C8E6C9"
-                border.color: screenState.sampleDatabase ? "#FFCA28" : "#66BB6A"
-                border.width: screenState.sampleDatabase ? 1.2 : 1
-                RowLayout {
-                    id: bannerRow
-                    anchors.fill: parent
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
-                    spacing: 10
-                    Icon {
-                        name: screenState.sampleDatabase ? "science" : "storage"
-                        color: screenState.sampleDatabase ? "#FF6F00" : "#2E7D32"
-                        size: 20
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: screenState.sampleDatabase ? "SAMPLE DATABASE — Demo Data" : "ACTUAL DATABASE — Your Real Data"
-                        color: screenState.sampleDatabase ? "#FF6F00" : "#1B5E20"
-                        font.pixelSize: 13
-                        font.bold: true
-                        wrapMode: Text.Wrap
-                    }
-                }
+                actual: !screenState.sampleDatabase
             }
             Item { Layout.preferredHeight: 20 }
 
@@ -106,36 +81,13 @@ Page {
                     ["account_tree", "Region Account Head Summary", "region-account-summary"],
                     ["filter_alt", "Account Head Ledger for a Region", "region-head-ledger"]
                 ]
-                delegate: Button {
+                delegate: ReportMenuButton {
                     required property var modelData
                     objectName: "report_" + modelData[2]
-                    Layout.fillWidth: true
                     Layout.bottomMargin: 8
                     enabled: !screenState.busy
-                    highlighted: true
-                    Material.background: Theme.primary
-                    topInset: 0
-                    bottomInset: 0
-                    leftPadding: 16
-                    rightPadding: 16
-                    topPadding: 14
-                    bottomPadding: 14
-                    background: Rectangle {
-                        radius: 8
-                        color: parent.enabled ? Theme.primary : "#9EBFBC"
-                    }
-                    contentItem: RowLayout {
-                        spacing: 10
-                        Icon { name: modelData[0]; color: "white"; size: 18 }
-                        Label {
-                            Layout.fillWidth: true
-                            text: modelData[1]
-                            color: "white"
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                            elide: Text.ElideRight
-                        }
-                    }
+                    iconName: modelData[0]
+                    text: modelData[1]
                     onClicked: screenState.runReport(modelData[2])
                 }
             }
@@ -179,23 +131,10 @@ Page {
     }
 
     // While a report is produced: a dark veil that takes every tap on the body.
-    Rectangle {
-        objectName: "busyOverlay"
+    BusyOverlay {
         anchors.fill: parent
         visible: screenState.busy
-        color: Qt.rgba(0, 0, 0, 0.26)
-        MouseArea { anchors.fill: parent; hoverEnabled: true; preventStealing: true }
-        Pane {
-            anchors.centerIn: parent
-            padding: 24
-            Material.elevation: 4
-            background: Rectangle { radius: 8; color: "white" }
-            ColumnLayout {
-                spacing: 12
-                BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: screenState.busy }
-                Label { text: "Generating PDF…"; font.pixelSize: 14; color: Theme.text }
-            }
-        }
+        text: "Generating PDF…"
     }
 
     Dialog {
