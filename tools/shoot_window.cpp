@@ -7,19 +7,40 @@
 #include "seams.h"
 #include "tandrel_app.h"
 
+#include "guarded_task.h"
+#include "preview_report_sink.h"
+#include "report_catalog.h"
+
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+
+namespace {
+
+// Items of pushed pages are not QObject children of the window's content, so walk the item tree.
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
 
 // Opens the program's window on throw-away preferences and database and saves
 // a picture of it:
 //   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
 //                [--push SCREEN] [--set OBJECT.PROPERTY=VALUE]… [--set PROPERTY VALUE]…
-//                [--invoke ACTION]… [--open POPUP]… [--close POPUP]…
+//                [--invoke ACTION]… [--open POPUP]… [--close POPUP]… [--report NAME] [--click OBJECT_NAME]…
 // (--set PROPERTY VALUE and --invoke act on the home screen's state, --set OBJECT.PROPERTY=VALUE on
-// an object found by its objectName, all from halfway through the delay.)
+// an object found by its objectName, all from halfway through the delay. --click presses the
+// button of that name on any page, 700 ms apart from a second on.)
 // Run it under xvfb-run: the offscreen platform draws no shadows.
 int main(int argc, char* argv[])
 {
@@ -37,7 +58,9 @@ int main(int argc, char* argv[])
     QStringList invokes, opens, closes;
     QList<QPair<QString, QString>> sets;
     QString pushScreen;
+    QString report; // a standard report to preview
     QStringList assignments;
+    QStringList clicks;
     auto prefs = std::make_unique<MemoryPreferences>();
     for (int i = 4; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--actual") && i + 1 < args.size()) {
@@ -54,6 +77,8 @@ int main(int argc, char* argv[])
             opens << args[++i];
         } else if (args[i] == QStringLiteral("--set") && i + 1 < args.size() && args[i + 1].contains(u'=')) {
             assignments << args[++i];
+        } else if (args[i] == QStringLiteral("--report") && i + 1 < args.size()) {
+            report = args[++i];
         } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
             pushScreen = args[++i];
         } else if (args[i] == QStringLiteral("--set") && i + 2 < args.size()) {
@@ -61,6 +86,8 @@ int main(int argc, char* argv[])
             i += 2;
         } else if (args[i] == QStringLiteral("--delay") && i + 1 < args.size()) {
             delay = args[++i].toInt();
+        } else if (args[i] == QStringLiteral("--click") && i + 1 < args.size()) {
+            clicks << args[++i];
         }
     }
 
@@ -78,6 +105,13 @@ int main(int argc, char* argv[])
     // After the first reload: set home screen fields, call its actions, open popups by name.
     if (!pushScreen.isEmpty())
         QTimer::singleShot(0, [&] { Seams::navigator().push(pushScreen); });
+    PreviewReportSink previewSink;
+    if (const ReportCatalog::Entry* entry = ReportCatalog::find(report))
+        QTimer::singleShot(0, [&, entry] {
+            startGuarded(entry->generate(context.currentDatabase(), {}, context.settings().current(),
+                                         ReportOutput{previewSink, context.clock()}),
+                         QStringLiteral("Report"));
+        });
     QTimer::singleShot(delay / 2, [&] {
         for (const QString& assignment : assignments) {
             const QString target = assignment.section(u'=', 0, 0);
@@ -111,6 +145,12 @@ int main(int argc, char* argv[])
             if (QObject* popup = window->findChild<QObject*>(name))
                 QMetaObject::invokeMethod(popup, "close");
     });
+    for (int i = 0; i < clicks.size(); ++i)
+        QTimer::singleShot(1000 + 700 * i, [window, name = clicks[i]] {
+            QQuickItem* button = findItem(window->contentItem(), name);
+            if (!button || !QMetaObject::invokeMethod(button, "clicked"))
+                fprintf(stderr, "no button named %s\n", qPrintable(name));
+        });
     QTimer::singleShot(delay, [&] {
         const bool saved = window->grabWindow().save(out);
         QCoreApplication::exit(saved ? 0 : 1);

@@ -40,27 +40,11 @@ Page {
         }
         Repeater {
             model: screenState.entries
-            Button {
-                id: menuButton
+            ReportMenuButton {
                 required property var modelData
                 required property int index
                 objectName: "menu_" + modelData.screen
-                Layout.fillWidth: true
-                Layout.preferredHeight: 56
                 text: modelData.text
-                highlighted: true
-                Material.accent: Theme.primary
-                font.pixelSize: Theme.titleSmall
-                font.weight: Font.DemiBold
-                font.capitalization: Font.MixedCase
-                // A plain label: the button's own would read "&" as a shortcut mark.
-                contentItem: Label {
-                    text: menuButton.text
-                    font: menuButton.font
-                    color: Theme.textOnPrimary
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
                 onClicked: screenState.openEntry(index)
             }
         }

@@ -56,7 +56,7 @@ Page {
                 ScrollBar.vertical: ScrollBar {}
                 model: screenState.heads
                 section.property: "section"
-                section.delegate: SectionHeader {
+                section.delegate: ListSectionHeader {
                     required property string section
                     title: section
                     tint: section === "INCOME" ? Theme.incomeDark : Theme.expenseDark

@@ -1,6 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Tandrel
 
-// Until this screen is built: its app bar only.
-PlaceholderScreen {
-    title: "Settings"
+// Data management: backups, merges, restores, replacing the accounts,
+// migration from Tandrel and erasing; the work is in SettingsScreenState.
+Page {
+    id: page
+    objectName: "settingsScreen"
+    property alias state: screenState
+
+    SettingsScreenState { id: screenState }
+
+    header: AppBarHeader { title: "Settings"; showBack: true }
+    background: Rectangle { color: Theme.background }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: Math.min(parent.width, 720)
+            x: (parent.width - width) / 2
+            spacing: 8
+
+            Item { Layout.preferredHeight: 8 }
+
+            SectionHeader { Layout.leftMargin: 16; iconName: "storage"; title: "Data Management" }
+            SettingsEntry {
+                objectName: "exportEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                iconName: "download"; iconColor: Theme.primary
+                title: "Export to Excel"
+                explanation: "Back up all data to a .xlsx file"
+                busy: screenState.exporting
+                onActivated: screenState.exportToExcel()
+            }
+            SettingsEntry {
+                objectName: "importEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                iconName: "upload"; iconColor: Theme.warning
+                title: "Import from Excel"
+                explanation: "Merge data from a backup .xlsx file"
+                busy: screenState.importing
+                onActivated: screenState.importFromExcel()
+            }
+            SettingsEntry {
+                objectName: "restoreEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                iconName: "restore"; iconColor: Theme.error
+                title: "Reset & Restore from Excel"
+                explanation: "Erase all data and restore from backup — use for crash recovery or device migration"
+                busy: screenState.importing
+                onActivated: screenState.resetAndRestore()
+            }
+            SettingsEntry {
+                objectName: "resetEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                iconName: "delete_forever"; iconColor: Theme.error
+                title: "Reset All Data"
+                explanation: "Permanently erase all data from this device"
+                onActivated: screenState.resetAllData()
+            }
+
+            Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4; height: 1; color: Theme.divider }
+
+            SectionHeader { Layout.leftMargin: 16; iconName: "receipt_long"; title: "Transaction Management" }
+            SettingsEntry {
+                objectName: "overwriteEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                iconName: "swap_horiz"; iconColor: Theme.warning
+                title: "Overwrite Transactions"
+                explanation: "Replace all Account Heads & Transactions from backup — donor data untouched"
+                busy: screenState.importing
+                onActivated: screenState.overwriteTransactions()
+            }
+            SettingsEntry {
+                objectName: "migrateEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                iconName: "move_to_inbox"; iconColor: Theme.teal
+                title: "Migrate from Tandrel"
+                explanation: "Bring data from a Tandrel backup (.xlsx) — skips duplicates, existing data untouched."
+                busy: screenState.importing
+                onActivated: screenState.migrateFromTandrel()
+            }
+
+            Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4; height: 1; color: Theme.divider }
+
+            SectionHeader { Layout.leftMargin: 16; iconName: "info"; title: "App Info" }
+            SettingsEntry {
+                objectName: "versionEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                Layout.bottomMargin: 16
+                iconName: "info_outline"; iconColor: Theme.secondaryText
+                title: "Version"
+                explanation: "Tandrel Plus v1.0.0"
+                hasAction: false
+            }
+        }
+    }
 }

@@ -27,7 +27,10 @@ bool isIncome(const QHash<QString, AccountHead>& heads, const QString& headId)
 }
 
 Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
-                       const QString& extraWhere)
+                       const QString& extraWhere);
+
+Totals selectionTotalsImpl(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
+                           const QString& extraWhere)
 {
     Totals totals;
     QString sql = QStringLiteral("SELECT head_id, SUM(amount) FROM transactions WHERE transaction_date >= ? AND "
@@ -39,6 +42,40 @@ Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QStr
         (isIncome(heads, row.text(0)) ? totals.income : totals.expense) += row.real(1);
     });
     return totals;
+}
+
+// The cash book reads every voucher once, sorted by date: while it runs, a
+// small page cache and sorts that spill to a temporary file (not memory)
+// keep memory flat however large the books. Restored afterwards.
+class StreamingReads {
+public:
+    explicit StreamingReads(AppDatabase& d)
+        : m_d(d), m_cacheSize(d.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong()),
+          m_tempStore(d.scalar(QStringLiteral("PRAGMA temp_store")).toLongLong())
+    {
+        m_d.customStatement(QStringLiteral("PRAGMA cache_size = -4096"));
+        m_d.customStatement(QStringLiteral("PRAGMA temp_store = FILE"));
+    }
+    ~StreamingReads()
+    {
+        try {
+            m_d.customStatement(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize));
+            m_d.customStatement(QStringLiteral("PRAGMA temp_store = %1").arg(m_tempStore));
+        } catch (...) {
+        }
+    }
+
+private:
+    AppDatabase& m_d;
+    qint64 m_cacheSize;
+    qint64 m_tempStore;
+};
+
+Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
+                       const QString& extraWhere)
+{
+    StreamingReads streaming(d);
+    return selectionTotalsImpl(d, s, heads, extraWhere);
 }
 
 // What both orders share: header, voucher rows with running totals, group totals.
@@ -58,7 +95,7 @@ public:
         labels << QStringLiteral("Account Head") << QStringLiteral("Description")
                << QStringLiteral("Income (%1)").arg(s.currencySymbol) << QStringLiteral("Expense (%1)").arg(s.currencySymbol)
                << QStringLiteral("Total Income") << QStringLiteral("Total Expense") << QStringLiteral("Balance");
-        doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, all, labels,
+        doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, labels,
                       balance = s.formatAmount(all.balance()), expense = s.formatAmount(all.expense),
                       income = s.formatAmount(all.income)](int page) {
             BlockList h = PdfHelper::reportHeader(org, period, QStringLiteral("Cash Book"), today);
@@ -142,6 +179,7 @@ ReportDocument ReportService::cashBookDateOrder(AppDatabase& d, const GlobalSett
                 return std::pair<int, qint64>(1, 999);
             return std::pair<int, qint64>(h->category == incomeCategory ? 0 : 1, h->sequence);
         };
+        StreamingReads streaming(d);
         QList<Transaction> day;
         auto flush = [&]() {
             if (day.isEmpty())
@@ -190,6 +228,7 @@ ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSe
         using A = Align;
         CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right,
                                                  A::Right, A::Right, A::Right, A::Right});
+        StreamingReads streaming(d);
         std::optional<qint64> currentPage;
         auto endPage = [&]() {
             if (currentPage)

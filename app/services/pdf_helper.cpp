@@ -44,6 +44,7 @@ RowBlock PdfHelper::tableHeader(const QStringList& labels, const QList<int>& wid
 {
     RowBlock row;
     row.background = palette::teal;
+    row.keepWithNext = true;
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const Align align = i < aligns.size() ? aligns[i] : defaultAlign(i, labels.size());
         row.cells << textCell(labels[i], pdfStyle(palette::white, 9, true), align, i < widths.size() ? widths[i] : 1,
@@ -88,7 +89,9 @@ RowBlock PdfHelper::subtotalRow(const QStringList& cells, const QList<int>& widt
 
 BlockList PdfHelper::sectionTitle(const QString& text)
 {
-    return {SpaceBlock{8}, line(text, pdfStyle(palette::ink, 12, true), Align::Center), SpaceBlock{8}};
+    TextBlock title = line(text, pdfStyle(palette::ink, 12, true), Align::Center);
+    title.keepWithNext = true;
+    return {SpaceBlock{8}, title, SpaceBlock{8}};
 }
 
 BoxBlock PdfHelper::groupHeader(const QString& text)
@@ -96,6 +99,7 @@ BoxBlock PdfHelper::groupHeader(const QString& text)
     BoxBlock box;
     box.fill = palette::paleTeal;
     box.fitContent = true;
+    box.keepWithNext = true;
     box.content.cells << textCell(text, pdfStyle(palette::teal, 9, true), Align::Left, 1, Padding::symmetric(6, 4));
     return box;
 }
@@ -104,6 +108,7 @@ RowBlock PdfHelper::band(const QString& text)
 {
     RowBlock row;
     row.background = palette::paleTeal;
+    row.keepWithNext = true;
     row.cells << textCell(text, pdfStyle(palette::teal, 10, true), Align::Center, 1, Padding::symmetric(6, 5));
     return row;
 }

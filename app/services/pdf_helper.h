@@ -36,6 +36,14 @@ public:
         bool bold = false;
         QList<QColor> cellColors;              // an invalid QColor counts as no entry
         std::optional<QColor> textColor;       // default: ink
+
+        // Only the alignments given; everything else as by default.
+        static RowOptions aligned(QList<Align> aligns)
+        {
+            RowOptions options;
+            options.aligns = std::move(aligns);
+            return options;
+        }
     };
 
     // Organisation name, title, period line, print date and a teal rule.

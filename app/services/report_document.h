@@ -26,8 +26,9 @@
 // Units are PDF points (1/72 inch). A row's cells share the row's width in
 // proportion to their integer weights (after fixed-width cells took theirs);
 // cell text wraps inside the cell and a row is as tall as its tallest cell.
-// The renderer breaks pages only between blocks; a block taller than the
-// space below the header fails the rendering with ReportLayoutError.
+// The renderer breaks pages only between blocks, never right after a block
+// marked keepWithNext; a block taller than the space below the header fails
+// the rendering with ReportLayoutError.
 namespace report {
 
 enum class Align { Left, Center, Right };
@@ -75,6 +76,7 @@ struct Cell {
 struct RowBlock {
     QList<Cell> cells;
     std::optional<QColor> background;
+    bool keepWithNext = false; // captions: never alone at the foot of a page
 
     QStringList texts() const;
 };
@@ -82,6 +84,7 @@ struct RowBlock {
 // A full-width paragraph.
 struct TextBlock {
     Paragraph paragraph;
+    bool keepWithNext = false;
 };
 
 struct SpaceBlock {
@@ -103,6 +106,7 @@ struct BoxBlock {
     qreal borderWidth = 0;
     qreal radius = 0;
     bool fitContent = false;
+    bool keepWithNext = false;
 };
 
 struct PageBreakBlock {};

@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 #include <vector>
 
 namespace report {
@@ -36,9 +37,10 @@ struct LaidRow {
     std::vector<LaidCell> cells;
 };
 
-// Consecutive glyphs of one font and colour, drawn as one glyph run as soon
-// as the font or colour changes (or the page ends). Text thus keeps its
-// reading order in the PDF, and a row of same-coloured cells costs one call.
+// The glyphs of one font and colour on the current page, drawn as one glyph
+// run when the page ends: the PDF engine's cost is per call far more than per
+// glyph, so a page costs a handful of calls however many cells it has. Text
+// is searchable; its order in the file follows font and colour, then position.
 struct GlyphBatch {
     int font = -1;
     QRgb color = 0;
@@ -66,11 +68,57 @@ public:
     void add(Block block) override
     {
         if (std::holds_alternative<PageBreakBlock>(block)) {
+            placePending();
             if (m_y > m_bodyTop)
                 nextPage();
             return;
         }
-        const qreal h = measure(block);
+        if (keepsWithNext(block) || (!m_pending.empty() && std::holds_alternative<SpaceBlock>(block))) {
+            m_pending.push_back(std::move(block));
+            return;
+        }
+        if (!m_pending.empty()) {
+            // Move the captions to the next page when they and this block do not fit here.
+            qreal total = measure(block);
+            for (const Block& p : m_pending)
+                total += measure(p);
+            if (m_y + total > m_bottom && m_y > m_bodyTop && total <= m_bottom - m_bodyTop)
+                nextPage();
+            placePending();
+        }
+        place(block);
+    }
+
+    void finish()
+    {
+        placePending();
+        flushText();
+        m_painter.end();
+    }
+
+private:
+    static bool keepsWithNext(const Block& b)
+    {
+        if (const auto* r = std::get_if<RowBlock>(&b))
+            return r->keepWithNext;
+        if (const auto* t = std::get_if<TextBlock>(&b))
+            return t->keepWithNext;
+        if (const auto* x = std::get_if<BoxBlock>(&b))
+            return x->keepWithNext;
+        return false;
+    }
+
+    void placePending()
+    {
+        std::vector<Block> pending;
+        pending.swap(m_pending);
+        for (const Block& p : pending)
+            place(p);
+    }
+
+    void place(const Block& block)
+    {
+        qreal h = measure(block);
         if (m_y + h > m_bottom) {
             if (std::holds_alternative<SpaceBlock>(block)) { // space at a page end is dropped
                 nextPage();
@@ -79,23 +127,14 @@ public:
             if (m_y <= m_bodyTop)
                 throw tooTall();
             nextPage();
+            h = measure(block);
             if (m_y + h > m_bottom)
                 throw tooTall();
-            remeasure(block);
         }
         draw(block);
         m_y += h;
     }
 
-    void finish()
-    {
-        flushText();
-        m_painter.end();
-    }
-
-    int pageCount() const { return m_pageIndex + 1; }
-
-private:
     ReportLayoutError tooTall() const
     {
         return ReportLayoutError("A block of the report is taller than a page.");
@@ -122,6 +161,7 @@ private:
     void nextPage()
     {
         flushText();
+        m_shaper.trimCache(); // nothing laid out refers to the cache between pages
         if (!m_writer.newPage())
             throw std::runtime_error("Could not start a new PDF page.");
         ++m_pageIndex;
@@ -134,7 +174,6 @@ private:
     {
         return std::visit([this](const auto& b) { return measureBlock(b); }, block);
     }
-    void remeasure(const Block& block) { measure(block); }
 
     qreal measureBlock(const TextBlock& b)
     {
@@ -235,6 +274,15 @@ private:
                     h = before;
                     placeParagraph(p, roomy, 0, laid.lines, h);
                     shift = 1;
+                    // Still too wide: a smaller size (not below 6 pt) rather than a broken number.
+                    if (laid.lines.size() - first > 1) {
+                        const qreal natural = m_shaper.naturalWidth(p.text, p.style);
+                        Paragraph smaller = p;
+                        smaller.style.size = std::max<qreal>(6, std::floor(p.style.size * roomy / natural * 4) / 4);
+                        laid.lines.resize(first);
+                        h = before;
+                        placeParagraph(smaller, roomy, 0, laid.lines, h);
+                    }
                 }
                 for (size_t k = first; k < laid.lines.size(); ++k)
                     laid.lines[k].x += shift;
@@ -280,7 +328,7 @@ private:
 
     void drawRow(const RowBlock& row, const LaidRow& laid, qreal left, qreal top, bool withBackground = true)
     {
-        if (withBackground && row.background)
+        if (withBackground && row.background && *row.background != Qt::white) // the page is white already
             m_painter.fillRect(QRectF(left, top, laid.width, laid.height), *row.background);
         for (const LaidCell& cell : laid.cells) {
             if (cell.cell->fill) {
@@ -294,38 +342,49 @@ private:
 
     void queueLine(const LaidCell::PlacedLine& placed, qreal left, qreal top)
     {
-        const qreal ox = left + placed.x;
         const qreal oy = top + placed.baseline;
-        for (const TextShaper::GlyphPart& part : placed.line.parts) {
+        qreal x = left + placed.x;
+        const TextShaper::Line& line = placed.line;
+        if (line.shaped) {
+            GlyphBatch& batch = batchFor(line.font, placed.color);
+            for (qsizetype i = line.from; i < line.to; ++i) {
+                batch.glyphs << line.shaped->glyphs[i];
+                batch.positions << QPointF(x, oy);
+                x += line.shaped->advances[i];
+            }
+            return;
+        }
+        for (const TextShaper::GlyphPart& part : line.parts) {
             GlyphBatch& batch = batchFor(part.font, placed.color);
             batch.glyphs += part.glyphs;
             for (const QPointF& p : part.positions)
-                batch.positions << QPointF(p.x() + ox, p.y() + oy);
+                batch.positions << QPointF(p.x() + x, p.y() + oy);
         }
     }
 
     GlyphBatch& batchFor(int font, QRgb color)
     {
-        if (m_batch.font != font || m_batch.color != color) {
-            flushText();
-            m_batch.font = font;
-            m_batch.color = color;
-        }
-        return m_batch;
+        for (GlyphBatch& b : m_batches)
+            if (b.font == font && b.color == color)
+                return b;
+        m_batches.push_back(GlyphBatch{font, color, {}, {}});
+        return m_batches.back();
     }
 
     void flushText()
     {
-        if (m_batch.glyphs.isEmpty())
-            return;
-        QGlyphRun run;
-        run.setRawFont(m_shaper.rawFont(m_batch.font));
-        run.setGlyphIndexes(m_batch.glyphs);
-        run.setPositions(m_batch.positions);
-        m_painter.setPen(QColor::fromRgba(m_batch.color));
-        m_painter.drawGlyphRun(QPointF(0, 0), run);
-        m_batch.glyphs.clear();
-        m_batch.positions.clear();
+        for (GlyphBatch& b : m_batches) {
+            if (b.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(m_shaper.rawFont(b.font));
+            run.setGlyphIndexes(b.glyphs);
+            run.setPositions(b.positions);
+            m_painter.setPen(QColor::fromRgba(b.color));
+            m_painter.drawGlyphRun(QPointF(0, 0), run);
+            b.glyphs.clear();
+            b.positions.clear();
+        }
     }
 
     const ReportDocument& m_doc;
@@ -337,8 +396,9 @@ private:
     int m_pageIndex = 0;
     LaidRow m_row;
     std::vector<LaidCell::PlacedLine> m_text;
+    std::vector<Block> m_pending;
     qreal m_textHeight = 0;
-    GlyphBatch m_batch;
+    std::vector<GlyphBatch> m_batches;
 };
 
 } // namespace

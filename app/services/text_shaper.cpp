@@ -9,8 +9,9 @@ namespace report {
 namespace {
 
 // Distinct strings kept shaped; the cache is dropped when it grows past this,
-// so memory stays flat however long the report.
-constexpr qsizetype maxCachedStrings = 50000;
+// so memory stays flat however long the report. Repeated texts (heads,
+// dates, captions) are back in it within a page.
+constexpr qsizetype maxCachedStrings = 4000;
 
 quint64 styleKey(const TextStyle& s)
 {
@@ -63,27 +64,34 @@ bool TextShaper::isPlain(const QString& text, const QRawFont& font) const
     return true;
 }
 
-const TextShaper::Shaped& TextShaper::shapePlain(const QString& text, int rawIndex)
+const TextShaper::Shaped& TextShaper::shape(const QString& text, int rawIndex)
 {
     auto& cache = m_plainCache[size_t(rawIndex)];
-    auto it = cache.constFind(text);
-    if (it != cache.constEnd())
-        return *it;
-    if (m_plainCacheSize >= maxCachedStrings) {
-        for (auto& c : m_plainCache)
-            c.clear();
-        m_plainCacheSize = 0;
-    }
+    auto it = cache.find(text);
+    if (it != cache.end())
+        return it->second;
     const QRawFont& raw = m_rawFonts[size_t(rawIndex)];
     Shaped shaped;
-    shaped.glyphs = raw.glyphIndexesForString(text);
-    const QList<QPointF> advances =
-        raw.advancesForGlyphIndexes(shaped.glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
-    shaped.advances.reserve(advances.size());
-    for (const QPointF& a : advances)
-        shaped.advances << a.x();
+    shaped.plain = isPlain(text, raw);
+    if (shaped.plain) {
+        shaped.glyphs = raw.glyphIndexesForString(text);
+        const QList<QPointF> advances =
+            raw.advancesForGlyphIndexes(shaped.glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+        shaped.advances.reserve(advances.size());
+        for (const QPointF& a : advances)
+            shaped.advances << a.x();
+    }
     ++m_plainCacheSize;
-    return *cache.insert(text, std::move(shaped));
+    return cache.emplace(text, std::move(shaped)).first->second;
+}
+
+void TextShaper::trimCache()
+{
+    if (m_plainCacheSize < maxCachedStrings)
+        return;
+    for (auto& c : m_plainCache)
+        c.clear();
+    m_plainCacheSize = 0;
 }
 
 qreal TextShaper::naturalWidth(const QString& text, const TextStyle& style)
@@ -100,7 +108,7 @@ std::vector<TextShaper::Line> TextShaper::wrap(const QString& text, const TextSt
     if (text.isEmpty())
         return lines;
     const StyleFont& sf = styleFont(style);
-    if (isPlain(text, m_rawFonts[size_t(sf.rawIndex)]))
+    if (shape(text, sf.rawIndex).plain)
         wrapPlain(text, style, width, lines);
     else
         wrapComplex(text, style, width, lines);
@@ -110,7 +118,7 @@ std::vector<TextShaper::Line> TextShaper::wrap(const QString& text, const TextSt
 void TextShaper::wrapPlain(const QString& text, const TextStyle& style, qreal width, std::vector<Line>& out)
 {
     const StyleFont sf = styleFont(style);
-    const Shaped& shaped = shapePlain(text, sf.rawIndex);
+    const Shaped& shaped = shape(text, sf.rawIndex);
     const qsizetype n = std::min(shaped.glyphs.size(), text.size());
 
     auto emitLine = [&](qsizetype from, qsizetype to) {
@@ -119,19 +127,12 @@ void TextShaper::wrapPlain(const QString& text, const TextStyle& style, qreal wi
         Line line;
         line.ascent = sf.metrics.ascent;
         line.height = sf.metrics.lineHeight;
-        GlyphPart part;
-        part.font = sf.rawIndex;
-        qreal x = 0;
-        for (qsizetype i = from; i < to; ++i) {
-            if (text[i] == u'\n')
-                continue;
-            part.glyphs << shaped.glyphs[i];
-            part.positions << QPointF(x, 0);
-            x += shaped.advances[i];
-        }
-        line.width = x;
-        if (!part.glyphs.isEmpty())
-            line.parts.push_back(std::move(part));
+        line.font = sf.rawIndex;
+        line.shaped = &shaped;
+        line.from = from;
+        line.to = to;
+        for (qsizetype i = from; i < to; ++i)
+            line.width += shaped.advances[i];
         out.push_back(std::move(line));
     };
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
+#include <unordered_map>
 #include <vector>
 
 class QPaintDevice;
@@ -26,11 +27,20 @@ public:
         QList<quint32> glyphs;
         QList<QPointF> positions;    // from the line's origin on its baseline
     };
+    struct Shaped {
+        QList<quint32> glyphs;
+        QList<qreal> advances;
+        bool plain = true; // false: needs QTextLayout
+    };
     struct Line {
         qreal width = 0;
         qreal ascent = 0;
         qreal height = 0;
-        std::vector<GlyphPart> parts;
+        // Plain text: glyphs [from, to) of a cached shaping, valid until clearCache().
+        int font = -1;
+        const Shaped* shaped = nullptr;
+        qsizetype from = 0, to = 0;
+        std::vector<GlyphPart> parts; // text shaped by QTextLayout
     };
     struct Metrics {
         qreal ascent = 0;
@@ -44,11 +54,12 @@ public:
     // Lines of `text` no wider than `width` (a word longer than that is broken).
     std::vector<Line> wrap(const QString& text, const TextStyle& style, qreal width);
     const QRawFont& rawFont(int index) const { return m_rawFonts[size_t(index)]; }
+    // Drops cached shapings once there are many; lines handed out before become invalid.
+    void trimCache();
 
 private:
-    struct Shaped {
-        QList<quint32> glyphs;
-        QList<qreal> advances;
+    struct StringHash {
+        size_t operator()(const QString& s) const { return qHash(s); }
     };
     struct StyleFont {
         int rawIndex = -1;
@@ -57,7 +68,7 @@ private:
 
     StyleFont& styleFont(const TextStyle& style);
     bool isPlain(const QString& text, const QRawFont& font) const;
-    const Shaped& shapePlain(const QString& text, int rawIndex);
+    const Shaped& shape(const QString& text, int rawIndex);
     void wrapPlain(const QString& text, const TextStyle& style, qreal width, std::vector<Line>& out);
     void wrapComplex(const QString& text, const TextStyle& style, qreal width, std::vector<Line>& out);
     int rawIndexOf(const QRawFont& font);
@@ -66,7 +77,7 @@ private:
     QPaintDevice* m_device;
     std::vector<QRawFont> m_rawFonts;
     QHash<quint64, StyleFont> m_styleFonts;            // by face, bold and size
-    std::vector<QHash<QString, Shaped>> m_plainCache;  // per raw font
+    std::vector<std::unordered_map<QString, Shaped, StringHash>> m_plainCache; // per raw font
     qsizetype m_plainCacheSize = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "cli_command.h"
 
+#include "blocking_wait.h"
 #include "clock.h"
 #include "database.h"
-#include "report_service.h"
+#include "report_catalog.h"
+#include "report_entries.h"
 #include "report_sink.h"
 
 #include <QCoroTask>
@@ -34,14 +36,6 @@ private:
     QString m_written;
 };
 
-struct ReportEntry {
-    QString name;
-    QStringList argNames;
-    // Starts the generator; a failed check of the arguments throws CliFailure.
-    std::function<QCoro::Task<>(CliContext&, const QStringList&, ReportOutput)> run;
-    QString quietStop; // what a report that produced nothing means
-};
-
 qint64 donorCodeArg(const QString& text)
 {
     bool ok = false;
@@ -51,51 +45,55 @@ qint64 donorCodeArg(const QString& text)
     return code;
 }
 
-// HEAD is a head's id or its exact name.
-QString headIdArg(Database& db, const QString& head)
+// What a report that produced nothing means.
+QString quietStopMessage(const QString& name, const QStringList& args)
 {
-    const auto found = db.runSync([&](AppDatabase& d) {
-        auto byId = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {head}, {}});
-        return byId ? byId : d.accountHeads().selectOne(Query{QStringLiteral("head_name = ?"), {head}, {}});
-    });
-    return found ? found->id : QString();
+    if (name == QLatin1String("donor-statement"))
+        return QStringLiteral("No donor has the code %1.").arg(args.value(0));
+    if (name == QLatin1String("region-head-ledger"))
+        return QStringLiteral("No region has the code %1, or no account head is %2.").arg(args.value(0), args.value(1));
+    return QStringLiteral("The report produced nothing.");
 }
 
-const QList<ReportEntry>& reports()
-{
-    static const QList<ReportEntry> list{
-        {"summary-alpha", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateSummaryOfAccounts(true, c.database, c.settings, o); }, {}},
-        {"summary-seq", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateSummaryOfAccounts(false, c.database, c.settings, o); }, {}},
-        {"cashbook-date", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateCashBookDateOrder(c.database, c.settings, o); }, {}},
-        {"cashbook-manual", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateCashBookManualOrder(c.database, c.settings, o); }, {}},
-        {"ledger-income", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateLedger(c.database, true, c.settings, o); }, {}},
-        {"ledger-expense", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateLedger(c.database, false, c.settings, o); }, {}},
-        {"donor-statement", {"CODE"}, [](CliContext& c, const QStringList& a, ReportOutput o) {
-             return ReportService::generateDonorStatement(c.database, donorCodeArg(a[0]), c.settings, o); },
-         "No donor has the code %1."},
-        {"region-summary", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateRegionSummary(c.database, c.settings, o); }, {}},
-        {"region-account-summary", {}, [](CliContext& c, const QStringList&, ReportOutput o) {
-             return ReportService::generateRegionAccountSummary(c.database, c.settings, o); }, {}},
-        {"region-head-ledger", {"REGION_CODE", "HEAD"}, [](CliContext& c, const QStringList& a, ReportOutput o) {
-             return ReportService::generateRegionHeadLedger(c.database, headIdArg(c.database, a[1]), a[0], c.settings, o); },
-         "No region has the code %1, or no account head is %2."},
-    };
-    return list;
-}
-
+QString usageOf(const ReportCatalog::Entry& r) { return (QStringList{r.name} + r.argNames).join(QLatin1Char(' ')); }
 QString usageOf(const ReportEntry& r) { return (QStringList{r.name} + r.argNames).join(QLatin1Char(' ')); }
+
+const ReportEntry* registeredReport(const QString& name)
+{
+    for (const ReportEntry& r : registeredReports())
+        if (r.name == name)
+            return &r;
+    return nullptr;
+}
+
+// Drives a started report to its end; the path written, or nothing when the report stopped quietly.
+QString writeReport(const QString& outPath, const std::function<QCoro::Task<>(ReportOutput)>& start, const Clock& clock)
+{
+    FileReportSink sink(outPath);
+    blockingWait(start(ReportOutput{sink, clock}));
+    return sink.written();
+}
+
+// A report that another command file added: it checks its own arguments.
+int runRegisteredReport(CliContext& cli, const ReportEntry& entry, const QStringList& args, const QString& outPath)
+{
+    if (!acceptsArgumentCount(entry, args.size()))
+        throw CliFailure{QStringLiteral("Usage: tandrel-cli report %1 --out FILE.pdf").arg(usageOf(entry)), 2};
+    if (outPath.isEmpty())
+        throw CliFailure{QStringLiteral("report needs --out FILE.pdf (or a folder)."), 2};
+    const QString written = writeReport(outPath, [&](ReportOutput out) { return entry.run(cli, args, out); }, cli.clock);
+    if (written.isEmpty())
+        throw CliFailure{entry.quietStop + QStringLiteral(" Nothing was written."), 1};
+    cli.out << "Wrote " << QDir::toNativeSeparators(written) << '\n';
+    return 0;
+}
 
 int runReport(CliContext& cli, const QStringList& arguments)
 {
     if (arguments == QStringList{QStringLiteral("--list")}) {
-        for (const ReportEntry& r : reports())
+        for (const ReportCatalog::Entry& r : ReportCatalog::entries())
+            cli.out << usageOf(r) << '\n';
+        for (const ReportEntry& r : registeredReports())
             cli.out << usageOf(r) << '\n';
         return 0;
     }
@@ -113,26 +111,30 @@ int runReport(CliContext& cli, const QStringList& arguments)
     if (args.isEmpty())
         throw CliFailure{QStringLiteral("report needs a report name; see tandrel-cli report --list."), 2};
     const QString name = args.takeFirst();
-    const ReportEntry* entry = nullptr;
-    for (const ReportEntry& r : reports())
-        if (r.name == name)
-            entry = &r;
-    if (!entry)
+    const ReportCatalog::Entry* entry = ReportCatalog::find(name);
+    if (!entry) {
+        if (const ReportEntry* other = registeredReport(name))
+            return runRegisteredReport(cli, *other, args, outPath);
         throw CliFailure{QStringLiteral("Unknown report \"%1\"; see tandrel-cli report --list.").arg(name), 2};
+    }
     if (args.size() != entry->argNames.size())
         throw CliFailure{QStringLiteral("Usage: tandrel-cli report %1 --out FILE.pdf").arg(usageOf(*entry)), 2};
     if (outPath.isEmpty())
         throw CliFailure{QStringLiteral("report needs --out FILE.pdf (or a folder)."), 2};
 
-    FileReportSink sink(outPath);
-    QCoro::waitFor(entry->run(cli, args, ReportOutput{sink, cli.clock}));
-    if (sink.written().isEmpty()) {
-        QString message = entry->quietStop;
-        for (const QString& a : args)
-            message = message.arg(a);
-        throw CliFailure{message + QStringLiteral(" Nothing was written."), 1};
+    ReportCatalog::Args reportArgs;
+    if (name == QLatin1String("donor-statement"))
+        reportArgs.donorCode = donorCodeArg(args[0]);
+    if (name == QLatin1String("region-head-ledger")) {
+        reportArgs.regionCode = args[0];
+        reportArgs.headId = headIdArg(cli.database, args[1]);
     }
-    cli.out << "Wrote " << QDir::toNativeSeparators(sink.written()) << '\n';
+    const QString written = writeReport(
+        outPath, [&](ReportOutput out) { return entry->generate(cli.database, reportArgs, cli.settings, out); }, cli.clock);
+    if (written.isEmpty()) {
+        throw CliFailure{quietStopMessage(name, args) + QStringLiteral(" Nothing was written."), 1};
+    }
+    cli.out << "Wrote " << QDir::toNativeSeparators(written) << '\n';
     return 0;
 }
 

@@ -1,32 +1,10 @@
+#include "cli_run.h"
 #include "test_context.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
-
-namespace {
-
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args, const QString& home)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home); // never the user's own documents or settings
-    env.insert("XDG_CONFIG_HOME", home + "/config");
-    env.insert("XDG_DOCUMENTS_DIR", home + "/Documents");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TANDREL_CLI_PATH), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
 
 TEST(CliInfo, SampleDatabasePrintsTheSevenLines)
 {

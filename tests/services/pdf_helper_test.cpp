@@ -8,7 +8,9 @@ using A = Align;
 
 TEST(PdfHelperTest, DataRowFillsMissingWeightsAndAlignmentsByPosition)
 {
-    const RowBlock row = PdfHelper::dataRow({"a", "b", "c"}, 0, {3}, PdfHelper::RowOptions{{A::Center}});
+    PdfHelper::RowOptions options;
+    options.aligns = {A::Center};
+    const RowBlock row = PdfHelper::dataRow({"a", "b", "c"}, 0, {3}, options);
     ASSERT_EQ(row.cells.size(), 3);
     EXPECT_EQ(row.cells[0].weight, 3);
     EXPECT_EQ(row.cells[1].weight, 1);

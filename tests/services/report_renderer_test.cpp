@@ -115,3 +115,29 @@ TEST_F(RendererTest, ExplicitPageBreakStartsANewPageButNeverABlankOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RendererTest, CaptionNeverStaysAloneAtTheFootOfAPage)
+{
+    // Find how many rows fill the first page, then put a band where the last one would go.
+    const int perPage = [] {
+        for (int n = 10;; ++n)
+            if (PdfText::read(ReportRenderer::renderToBytes(numberedRows(n + 1, PageFormat::A4Portrait))).pageCount > 1)
+                return n;
+    }();
+    ReportDocument doc = numberedRows(0, PageFormat::A4Portrait);
+    doc.body = [perPage](BlockSink& out) {
+        for (int i = 0; i < perPage - 1; ++i)
+            out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), "x"}, i, {1, 2}));
+        out.add(PdfHelper::band("Caption Band"));
+        out.add(PdfHelper::dataRow({"Following", "y"}, 0, {1, 2}));
+    };
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(doc));
+    ASSERT_EQ(pdf.pageCount, 2);
+    EXPECT_FALSE(pdf.pageContains(0, "Caption Band"));
+    EXPECT_TRUE(pdf.pageContains(1, "Caption Band"));
+    EXPECT_TRUE(pdf.pageContains(1, "Following"));
+}
+
+} // namespace

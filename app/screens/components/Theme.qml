@@ -20,6 +20,7 @@ QtObject {
     readonly property color success: "#388E3C"
     readonly property color error: "#D32F2F"
     readonly property color warning: "#EF6C00"
+    readonly property color teal: "#00897B"
 
     // Badges and section headers: dark text on a pale fill.
     readonly property color incomeDark: "#2E7D32"
@@ -68,6 +69,7 @@ QtObject {
         switch (name) {
         case "red": return error
         case "orange": return warning
+        case "teal": return teal
         default: return primary
         }
     }

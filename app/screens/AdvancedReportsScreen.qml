@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// The second report menu: parent summaries, dues reports and the members
+// list. The reports that need a region or heads ask in AdvancedReportDialog.
+Page {
+    id: page
+    objectName: "advancedReportsScreen"
+    property alias state: screenState
+    property alias reportDialog: reportDialog
+
+    AdvancedReportsScreenState { id: screenState }
+
+    background: Rectangle { color: Theme.background }
+    header: AppBarHeader { title: "Advanced Reports"; showBack: true }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(480, scroller.width - 32)
+            x: (scroller.width - width) / 2
+            y: 24
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: screenState.orgName
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 16
+                font.bold: true
+                color: Theme.primary
+                wrapMode: Text.WordWrap
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: -4
+                text: "Advanced Reports"
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 13
+                color: Theme.secondaryText
+            }
+            DatabaseBanner {
+                Layout.fillWidth: true
+                actual: screenState.actualMode
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Dues reports list only Account Heads whose Type is \"Personal\" (set in Data → Edit Account Heads)."
+                font.pixelSize: 12
+                color: Theme.secondaryText
+                wrapMode: Text.WordWrap
+            }
+
+            ReportMenuButton {
+                objectName: "parentSummaryAlpha"
+                iconName: "sort_by_alpha"
+                text: "Summary of Parent Accounts (Alphabetical)"
+                enabled: !screenState.busy
+                onClicked: screenState.parentSummary(true)
+            }
+            ReportMenuButton {
+                objectName: "parentSummarySeq"
+                iconName: "format_list_numbered"
+                text: "Summary of Parent Accounts (Sequence)"
+                enabled: !screenState.busy
+                onClicked: screenState.parentSummary(false)
+            }
+            ReportMenuButton {
+                objectName: "duesReport"
+                iconName: "pending_actions"
+                text: "Dues Report"
+                enabled: !screenState.busy
+                onClicked: screenState.duesReport()
+            }
+            ReportMenuButton {
+                objectName: "comprehensiveDues"
+                iconName: "table_chart"
+                text: "Comprehensive Dues Report"
+                enabled: !screenState.busy
+                onClicked: screenState.comprehensiveDues()
+            }
+            ReportMenuButton {
+                objectName: "membersList"
+                iconName: "groups"
+                text: "Members List"
+                enabled: !screenState.busy
+                onClicked: screenState.membersList()
+            }
+
+            Button {
+                objectName: "backToReports"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                text: "Back to Reports"
+                font.capitalization: Font.MixedCase
+                Material.foreground: Theme.primary
+                icon.width: 0
+                contentItem: RowLayout {
+                    spacing: 6
+                    Icon { name: "arrow_back"; size: 18; color: Theme.primary }
+                    Label { text: "Back to Reports"; color: Theme.primary; font.pixelSize: 14; font.weight: Font.DemiBold }
+                }
+                onClicked: Navigator.pop()
+            }
+        }
+    }
+
+    BusyOverlay {
+        anchors.fill: parent
+        visible: screenState.busy
+        text: "Generating PDF…"
+    }
+
+    AdvancedReportDialog {
+        id: reportDialog
+        choice: screenState.dialog
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tandrel
+
+// One entry of the data management screen: a card with a tinted icon, a
+// title, a one-line explanation and a chevron, or a small spinner while
+// its operation runs. Without an action it is inert.
+Card {
+    id: entry
+    property string iconName
+    property color iconColor: Theme.primary
+    property string title
+    property string explanation
+    property bool busy: false
+    property bool hasAction: true
+    signal activated()
+
+    Layout.fillWidth: true
+    padding: 0
+
+    contentItem: ItemDelegate {
+        enabled: entry.hasAction && !entry.busy
+        onClicked: entry.activated()
+        padding: 14
+        contentItem: RowLayout {
+            spacing: 14
+            Rectangle {
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                radius: 8
+                color: Qt.rgba(entry.iconColor.r, entry.iconColor.g, entry.iconColor.b, 0.12)
+                Icon { anchors.centerIn: parent; name: entry.iconName; color: entry.iconColor; size: 22 }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: entry.title
+                    font.pixelSize: Theme.titleSmall
+                    font.bold: true
+                    color: Theme.text
+                    elide: Text.ElideRight
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: entry.explanation
+                    font.pixelSize: Theme.bodySmall
+                    color: Theme.secondaryText
+                    elide: Text.ElideRight
+                }
+            }
+            BusyIndicator {
+                objectName: "spinner"
+                visible: entry.busy
+                running: entry.busy
+                padding: 2
+                Material.accent: entry.iconColor
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+            }
+            Icon {
+                visible: entry.hasAction && !entry.busy
+                name: "chevron_right"
+                color: Theme.secondaryText
+                size: 22
+            }
+        }
+    }
+}

@@ -1,0 +1,13 @@
+#include "import_result.h"
+
+QString ImportResult::summary() const
+{
+    QString text = QStringLiteral("%1 records imported").arg(imported);
+    if (skipped > 0)
+        text += QStringLiteral(", %1 skipped").arg(skipped);
+    if (!errors.isEmpty())
+        text += QStringLiteral(", %1 errors").arg(errors.size());
+    if (!markedPersonal.isEmpty())
+        text += QStringLiteral("\nMarked as Personal: ") + markedPersonal.join(QStringLiteral(", "));
+    return text;
+}

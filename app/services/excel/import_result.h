@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a merge, restore, overwrite or migration did.
+struct ImportResult {
+    int imported = 0;          // rows written (inserted or replaced)
+    int skipped = 0;           // rows left out as already present (migration only)
+    QStringList errors;        // one per failed row, or the one message that stopped the run
+    QStringList markedPersonal; // heads the migration marked "Personal"
+
+    bool hasErrors() const { return !errors.isEmpty(); }
+    // "57 records imported", ", 3 skipped", ", 2 errors", "\nMarked as Personal: A, B".
+    QString summary() const;
+};

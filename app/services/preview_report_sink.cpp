@@ -1,0 +1,51 @@
+#include "preview_report_sink.h"
+
+#include "page_navigator.h"
+#include "seams.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <stdexcept>
+
+namespace {
+
+QHash<QString, ReportFile>& held()
+{
+    static QHash<QString, ReportFile> files;
+    return files;
+}
+
+} // namespace
+
+QCoro::Task<> PreviewReportSink::deliver(ReportFile report)
+{
+    held().insert(report.path(), report);
+    Seams::navigator().push(QStringLiteral("PdfPreviewScreen"),
+                            {{QStringLiteral("reportPath"), report.path()}, {QStringLiteral("baseName"), report.baseName()}});
+    co_return;
+}
+
+std::optional<ReportFile> PreviewReportSink::take(const QString& path)
+{
+    auto it = held().find(path);
+    if (it == held().end())
+        return std::nullopt;
+    ReportFile file = *it;
+    held().erase(it);
+    return file;
+}
+
+void shareReport(const ReportFile& report)
+{
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("tandrel-share-XXXXXX")));
+    if (!folder.isValid())
+        throw std::runtime_error(folder.errorString().toStdString());
+    folder.setAutoRemove(false); // the viewer reads it after we return
+    const QString path = folder.filePath(report.fileName());
+    report.saveTo(path);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        throw std::runtime_error("No application to open PDF files was found.");
+}

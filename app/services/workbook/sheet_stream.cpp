@@ -1,0 +1,191 @@
+#include "sheet_stream.h"
+
+#include "excel_date.h"
+#include "workbook_error.h"
+
+SheetStream::SheetStream(ZipArchive& zip, const QString& part, const QStringList& sharedStrings,
+                         const WorkbookStyles& styles, bool system1904)
+    : m_xml(zip, part), m_part(part), m_sharedStrings(sharedStrings), m_styles(styles), m_1904(system1904)
+{
+}
+
+int SheetStream::columnOf(QStringView reference)
+{
+    qint64 column = 0;
+    qsizetype i = 0;
+    for (; i < reference.size(); ++i) {
+        const char16_t c = QChar::toUpper(reference[i].unicode());
+        if (c < u'A' || c > u'Z')
+            break;
+        column = column * 26 + (c - u'A' + 1);
+        if (column > maxColumns)
+            return maxColumns; // past the last column; the caller refuses it
+    }
+    return i == 0 ? -1 : int(column - 1);
+}
+
+int SheetStream::rowOf(QStringView reference)
+{
+    qsizetype i = 0;
+    while (i < reference.size() && reference[i].isLetter())
+        ++i;
+    if (i == reference.size())
+        return -1;
+    bool ok = false;
+    const qint64 row = reference.mid(i).toLongLong(&ok);
+    if (!ok || row < 1)
+        return -1;
+    return row > maxRows ? maxRows : int(row - 1);
+}
+
+void SheetStream::outOfRange(const QString& reference)
+{
+    throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a cell or row reference \"%2\" "
+                                       "outside the sheet's limits.")
+                            .arg(m_part, reference));
+}
+
+QString SheetStream::readStringItem(XmlPart& xml, QByteArrayView itemName)
+{
+    QString text;
+    while (xml.next()) {
+        if (xml.isStart("t"))
+            text += xml.readText();
+        else if (xml.isStart("rPh"))
+            xml.skipElement();
+        else if (xml.isEnd(itemName))
+            break;
+    }
+    return text;
+}
+
+bool SheetStream::nextRow(WorkbookRow& row)
+{
+    while (m_xml.next()) {
+        if (m_xml.isEnd("sheetData"))
+            return false;
+        if (!m_xml.isStart("row"))
+            continue;
+        const QString r = m_xml.attribute("r");
+        int index = m_lastRow + 1;
+        if (!r.isEmpty()) {
+            bool ok = false;
+            const qint64 n = r.toLongLong(&ok);
+            if (!ok || n < 1 || n > maxRows)
+                outOfRange(r);
+            index = int(n - 1);
+        }
+        if (index >= maxRows)
+            outOfRange(QString::number(index + 1));
+        m_lastRow = index;
+        row.clear();
+        row.index = index;
+        int nextColumn = 0;
+        while (m_xml.next()) {
+            if (m_xml.isEnd("row"))
+                break;
+            if (!m_xml.isStart("c"))
+                continue;
+            QString reference;
+            WorkbookCell cell = readCell(reference);
+            int column = nextColumn;
+            if (!reference.isEmpty()) {
+                column = columnOf(reference);
+                if (column < 0 || column >= maxColumns)
+                    outOfRange(reference);
+            }
+            if (column >= maxColumns)
+                outOfRange(reference);
+            nextColumn = column + 1;
+            row.append(column, std::move(cell));
+        }
+        return true;
+    }
+    return false;
+}
+
+WorkbookCell SheetStream::readCell(QString& reference)
+{
+    QString value;
+    bool hasValue = false, inlineText = false;
+    reference = m_xml.attribute("r");
+    // The type is read now: attribute views last only until the next token.
+    enum class Type { Number, Shared, Text, Boolean, Error, Date } type = Type::Number;
+    const QByteArrayView t = m_xml.rawAttribute("t");
+    if (t == "s")
+        type = Type::Shared;
+    else if (t == "inlineStr" || t == "str")
+        type = Type::Text;
+    else if (t == "b")
+        type = Type::Boolean;
+    else if (t == "e")
+        type = Type::Error;
+    else if (t == "d")
+        type = Type::Date;
+    const int style = m_xml.rawAttribute("s").toInt();
+    while (m_xml.next()) {
+        if (m_xml.isEnd("c"))
+            break;
+        if (m_xml.isStart("v")) {
+            value = m_xml.readText();
+            hasValue = true;
+        } else if (m_xml.isStart("is")) {
+            value = readStringItem(m_xml, "is");
+            hasValue = inlineText = true;
+        } else if (m_xml.isStartElement()) {
+            m_xml.skipElement(); // formulas and extensions
+        }
+    }
+
+    WorkbookCell cell;
+    if (!hasValue)
+        return cell;
+    if (type == Type::Shared) {
+        bool ok = false;
+        const int i = value.trimmed().toInt(&ok);
+        if (!ok || i < 0 || i >= m_sharedStrings.size())
+            throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 refers to a shared string "
+                                               "that does not exist (%2).")
+                                    .arg(m_part, reference.isEmpty() ? value : reference));
+        cell.kind = WorkbookCell::Kind::Text;
+        cell.text = m_sharedStrings[i];
+    } else if (type == Type::Text || inlineText) {
+        cell.kind = WorkbookCell::Kind::Text;
+        cell.text = value;
+    } else if (type == Type::Boolean) {
+        cell.kind = WorkbookCell::Kind::Boolean;
+        cell.number = (value.trimmed() == QLatin1String("1") || value.trimmed() == QLatin1String("true")) ? 1 : 0;
+    } else if (type == Type::Error) {
+        cell.kind = WorkbookCell::Kind::Error;
+        cell.text = value;
+    } else if (type == Type::Date) {
+        const QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
+        if (dt.isValid()) {
+            cell.kind = WorkbookCell::Kind::Date;
+            cell.dateTime = dt;
+            cell.hasTimeOfDay = value.contains(u'T') && dt.time() != QTime(0, 0);
+        } else {
+            cell.kind = WorkbookCell::Kind::Text;
+            cell.text = value;
+        }
+    } else {
+        bool ok = false;
+        const double number = value.trimmed().toDouble(&ok);
+        if (!ok) { // a number cell that holds no number: keep what it says
+            cell.kind = value.isEmpty() ? WorkbookCell::Kind::Empty : WorkbookCell::Kind::Text;
+            cell.text = value;
+            return cell;
+        }
+        cell.kind = WorkbookCell::Kind::Number;
+        cell.number = number;
+        const WorkbookStyles::DateKind dateKind = m_styles.dateKind(style);
+        if (dateKind != WorkbookStyles::DateKind::None) {
+            if (const auto dt = ExcelDate::fromSerial(number, m_1904)) {
+                cell.kind = WorkbookCell::Kind::Date;
+                cell.dateTime = *dt;
+                cell.hasTimeOfDay = dateKind == WorkbookStyles::DateKind::DateTime;
+            }
+        }
+    }
+    return cell;
+}

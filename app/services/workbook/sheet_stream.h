@@ -1,0 +1,39 @@
+#pragma once
+
+#include "workbook_cell.h"
+#include "workbook_styles.h"
+#include "xml_part.h"
+
+#include <QStringList>
+
+// Reads one worksheet part row by row.
+class SheetStream {
+public:
+    static constexpr int maxRows = 1048576;
+    static constexpr int maxColumns = 16384;
+
+    SheetStream(ZipArchive& zip, const QString& part, const QStringList& sharedStrings, const WorkbookStyles& styles,
+                bool system1904);
+
+    // Fills `row` with the next row element; false after the last one.
+    bool nextRow(WorkbookRow& row);
+
+    // The text of a string item (<si> or <is>): plain or rich-text runs,
+    // without phonetic hints. Reads up to the item's end tag.
+    static QString readStringItem(XmlPart& xml, QByteArrayView itemName);
+
+    // Column index (0 = A) of a reference like "AB12"; -1 when it has no letters.
+    static int columnOf(QStringView reference);
+    static int rowOf(QStringView reference); // 0-based; -1 when it has no digits
+
+private:
+    WorkbookCell readCell(QString& reference);
+    [[noreturn]] void outOfRange(const QString& reference);
+
+    XmlPart m_xml;
+    QString m_part;
+    const QStringList& m_sharedStrings;
+    const WorkbookStyles& m_styles;
+    bool m_1904;
+    int m_lastRow = -1;
+};

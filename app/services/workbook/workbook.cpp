@@ -1,0 +1,136 @@
+#include "workbook.h"
+
+#include "sheet_stream.h"
+#include "workbook_error.h"
+#include "xml_part.h"
+
+namespace {
+
+// The folder part of a zip entry name, with a trailing slash.
+QString folderOf(const QString& part)
+{
+    const qsizetype slash = part.lastIndexOf(u'/');
+    return slash < 0 ? QString() : part.left(slash + 1);
+}
+
+// A relationship target is relative to its source part's folder unless it starts with "/".
+QString resolveTarget(const QString& sourcePart, QString target)
+{
+    QString path = target.startsWith(u'/') ? target.mid(1) : folderOf(sourcePart) + target;
+    QStringList out;
+    for (const QString& piece : path.split(u'/')) {
+        if (piece == QLatin1String(".."))
+            out.isEmpty() ? void() : out.removeLast();
+        else if (!piece.isEmpty() && piece != QLatin1String("."))
+            out << piece;
+    }
+    return out.join(u'/');
+}
+
+QString relsPartOf(const QString& part)
+{
+    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) + QStringLiteral(".rels");
+}
+
+} // namespace
+
+Workbook::Workbook(const QString& path, qint64 maxEntryBytes) : m_zip(path, maxEntryBytes)
+{
+    QString workbookPart = QStringLiteral("xl/workbook.xml");
+    if (m_zip.contains(QStringLiteral("_rels/.rels"))) {
+        QHash<QString, QString> types;
+        readRelationships(QString(), &types);
+        for (auto it = types.cbegin(); it != types.cend(); ++it)
+            if (it.value().endsWith(QLatin1String("/officeDocument")))
+                workbookPart = it.key();
+    }
+    if (!m_zip.contains(workbookPart))
+        throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: it holds no workbook part."));
+    readWorkbookPart(workbookPart);
+}
+
+QHash<QString, QString> Workbook::readRelationships(const QString& part, QHash<QString, QString>* typeByTarget)
+{
+    QHash<QString, QString> targetById;
+    const QString rels = part.isEmpty() ? QStringLiteral("_rels/.rels") : relsPartOf(part);
+    if (!m_zip.contains(rels))
+        return targetById;
+    XmlPart xml(m_zip, rels);
+    while (xml.next()) {
+        if (!xml.isStart("Relationship") || xml.attribute("TargetMode") == QLatin1String("External"))
+            continue;
+        const QString target = resolveTarget(part, xml.attribute("Target"));
+        targetById.insert(xml.attribute("Id"), target);
+        if (typeByTarget)
+            typeByTarget->insert(target, xml.attribute("Type"));
+    }
+    return targetById;
+}
+
+void Workbook::readWorkbookPart(const QString& workbookPart)
+{
+    QHash<QString, QString> types;
+    const QHash<QString, QString> targets = readRelationships(workbookPart, &types);
+    {
+        XmlPart xml(m_zip, workbookPart);
+        while (xml.next()) {
+            if (xml.isStart("workbookPr")) {
+                const QString v = xml.attribute("date1904");
+                m_1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            } else if (xml.isStart("sheet")) {
+                const QString name = xml.attribute("name");
+                // r:id; the prefix may differ, the local name does not.
+                const QString part = targets.value(xml.attribute("id"));
+                if (!name.isEmpty() && !part.isEmpty() && !m_sheetParts.contains(name)) {
+                    m_sheets.append({name, part});
+                    m_sheetParts.insert(name, part);
+                }
+            }
+        }
+    }
+    QString sharedStrings, styles;
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        if (it.value().endsWith(QLatin1String("/sharedStrings")))
+            sharedStrings = it.key();
+        else if (it.value().endsWith(QLatin1String("/styles")))
+            styles = it.key();
+    }
+    readSharedStrings(sharedStrings);
+    m_styles = WorkbookStyles::read(m_zip, styles);
+}
+
+void Workbook::readSharedStrings(const QString& entry)
+{
+    if (entry.isEmpty() || !m_zip.contains(entry))
+        return;
+    XmlPart xml(m_zip, entry);
+    while (xml.next())
+        if (xml.isStart("si"))
+            m_sharedStrings.append(SheetStream::readStringItem(xml, "si"));
+}
+
+QStringList Workbook::sheetNames() const
+{
+    QStringList names;
+    for (const auto& s : m_sheets)
+        names << s.first;
+    return names;
+}
+
+void Workbook::forEachRow(const QString& sheet, const std::function<void(const WorkbookRow&)>& onRow)
+{
+    const QString part = m_sheetParts.value(sheet);
+    if (part.isEmpty())
+        return;
+    SheetStream stream(m_zip, part, m_sharedStrings, m_styles, m_1904);
+    WorkbookRow row;
+    while (stream.nextRow(row))
+        onRow(row);
+}
+
+QList<WorkbookRow> Workbook::rows(const QString& sheet)
+{
+    QList<WorkbookRow> all;
+    forEachRow(sheet, [&all](const WorkbookRow& r) { all.append(r); });
+    return all;
+}

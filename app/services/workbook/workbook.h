@@ -1,0 +1,41 @@
+#pragma once
+
+#include "workbook_cell.h"
+#include "workbook_styles.h"
+#include "zip_archive.h"
+
+#include <functional>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A .xlsx workbook opened for reading. Opening reads the workbook part, its
+// relationships, the shared strings and the styles; sheets are streamed row
+// by row when asked for, so a sheet of any length costs the memory of one row.
+// Every failure is a WorkbookError with a text for the user.
+class Workbook {
+public:
+    explicit Workbook(const QString& path, qint64 maxEntryBytes = ZipArchive::defaultMaxEntryBytes);
+
+    QStringList sheetNames() const; // in workbook order
+    bool hasSheet(const QString& name) const { return m_sheetParts.contains(name); }
+    bool uses1904Dates() const { return m_1904; }
+
+    // Calls `onRow` for each row the sheet holds, in file order; rows the
+    // file leaves out are not reported. A missing sheet has no rows.
+    void forEachRow(const QString& sheet, const std::function<void(const WorkbookRow&)>& onRow);
+    QList<WorkbookRow> rows(const QString& sheet); // the whole sheet, for small sheets
+
+private:
+    void readWorkbookPart(const QString& workbookPart);
+    QHash<QString, QString> readRelationships(const QString& part, QHash<QString, QString>* typeByTarget = nullptr);
+    void readSharedStrings(const QString& entry);
+
+    ZipArchive m_zip;
+    QList<QPair<QString, QString>> m_sheets; // name, part
+    QHash<QString, QString> m_sheetParts;
+    QStringList m_sharedStrings;
+    WorkbookStyles m_styles;
+    bool m_1904 = false;
+};

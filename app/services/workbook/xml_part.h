@@ -1,0 +1,70 @@
+#pragma once
+
+#include "zip_archive.h"
+
+#include <memory>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// One XML part of the workbook, read as a stream straight from the zip by a
+// small pull parser made for spreadsheet parts (QXmlStreamReader reads them
+// ten times slower). It knows elements, attributes, text, CDATA, comments,
+// processing instructions, the predefined and numeric character references
+// and namespace prefixes (names are compared by their local part). It
+// refuses document type declarations, unknown entities, mismatched or
+// unclosed tags and anything else it cannot parse; every failure, of the zip
+// or of the XML, becomes a WorkbookError naming the part. Only the current
+// token is held, so memory stays bounded whatever the size of the part.
+class XmlPart {
+public:
+    XmlPart(ZipArchive& zip, const QString& entry);
+
+    // The next token; throws on a read or parse failure. False at the end.
+    bool next();
+    bool isStartElement() const { return m_token == Token::Start; }
+    bool isEndElement() const { return m_token == Token::End; }
+    bool isCharacters() const { return m_token == Token::Text; }
+    bool isStart(QByteArrayView localName) const { return m_token == Token::Start && m_name == localName; }
+    bool isEnd(QByteArrayView localName) const { return m_token == Token::End && m_name == localName; }
+
+    // Of the current start element, by local name; empty when absent.
+    QString attribute(QByteArrayView localName) const;
+    QByteArrayView rawAttribute(QByteArrayView localName) const; // undecoded, valid until next()
+    QString text() const; // of the current text token
+    QString readText();   // text of the current element and its children, up to its end tag
+    void skipElement();   // up to the current element's end tag
+
+private:
+    enum class Token { None, Start, End, Text, EndOfDocument };
+    struct Attribute {
+        QByteArrayView name; // local name
+        QByteArrayView value;
+    };
+
+    bool fill(); // appends more data; false at the end of the part
+    bool ensure(qsizetype bytes);
+    qsizetype find(QByteArrayView what, qsizetype from); // refills until found; -1 at the end
+    void parseTag();
+    void parseMarkup(); // <! and <?
+    void parseText();
+    QString decode(QByteArrayView raw) const;
+    [[noreturn]] void fail(const QString& why) const;
+
+    std::unique_ptr<ZipEntryDevice> m_device;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    qint64 m_consumed = 0; // bytes dropped from the front, for error positions
+    bool m_atEnd = false;
+
+    Token m_token = Token::None;
+    QByteArrayView m_name; // local name of the current element
+    QList<Attribute> m_attributes;
+    QByteArrayView m_text;
+    QString m_cdata; // a CDATA section's text
+    bool m_textIsCdata = false;
+    bool m_pendingEnd = false; // after <x/>: the end token comes next
+    QList<QByteArray> m_open;  // open elements, by qualified name
+    bool m_seenRoot = false;
+};

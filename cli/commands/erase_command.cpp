@@ -1,0 +1,19 @@
+#include "blocking_wait.h"
+#include "cli_command.h"
+#include "excel_service.h"
+
+namespace {
+
+int runErase(CliContext& cli, const QStringList& args)
+{
+    if (args != QStringList{QStringLiteral("--yes")})
+        throw CliFailure{QStringLiteral("erase deletes all data; confirm with: erase --yes"), 2};
+    blockingWait(ExcelService::resetAllTables(cli.database));
+    cli.out << "All data has been erased.\n";
+    return 0;
+}
+
+const CliRegistration registration{
+    {QStringLiteral("erase"), QStringLiteral("erase --yes                        erase all data"), runErase}};
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "database.h"
+#include "file_chooser.h"
+#include "page_navigator.h"
+#include "pdf_preview_screen_state.h"
+#include "preview_report_sink.h"
+#include "reports_screen_state.h"
+#include "scripted_interaction.h"
+#include "seams.h"
+#include "test_context.h"
+#include "wait_for.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QFile>
+#include <QQueue>
+#include <QTemporaryDir>
+
+namespace {
+
+class RecordingNavigator : public PageNavigator {
+public:
+    void push(const QString& screen, const QVariantMap& properties) override { pushes << qMakePair(screen, properties); }
+    void pop() override {}
+    QList<QPair<QString, QVariantMap>> pushes;
+};
+
+class ScriptedFileChooser : public FileChooser {
+public:
+    QQueue<std::optional<QString>> saveAnswers;
+    QStringList suggested;
+    QCoro::Task<std::optional<QString>> openFile(QString, QStringList) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> saveFile(QString title, QString name, QStringList) override
+    {
+        suggested << title + QLatin1Char('|') + name;
+        co_return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.dequeue();
+    }
+};
+
+// The screens on the seeded sample database of a test context.
+class ReportScreensTest : public ::testing::Test {
+protected:
+    TestContext context;
+    ScriptedInteraction interaction;
+    ScriptedFileChooser chooser;
+    RecordingNavigator navigator;
+    ScopedSeams seams{&interaction, &chooser, &navigator};
+
+    // Runs the report through the screen and drives the event loop until its busy flag drops.
+    void waitWhileBusy(ReportsScreenState& state)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (state.busy() && clock.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(2);
+        }
+    }
+};
+
+TEST_F(ReportScreensTest, PressingTwiceQuicklyProducesOneReportThatOpensThePreview)
+{
+    ReportsScreenState state;
+    state.runReport("summary-alpha");
+    EXPECT_TRUE(state.busy());
+    state.runReport("summary-seq"); // refused while busy
+    waitWhileBusy(state);
+    ASSERT_FALSE(state.busy());
+    ASSERT_EQ(navigator.pushes.size(), 1);
+    EXPECT_EQ(navigator.pushes[0].first, "PdfPreviewScreen");
+    EXPECT_EQ(navigator.pushes[0].second.value("baseName").toString(), "Summary_Alpha_20260615");
+    EXPECT_TRUE(interaction.snacks.isEmpty());
+
+    // The preview takes the file; it stays while the preview lives.
+    const QString path = navigator.pushes[0].second.value("reportPath").toString();
+    {
+        PdfPreviewScreenState preview;
+        preview.setReportPath(path);
+        ASSERT_TRUE(preview.report());
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ReportScreensTest, FailedReportShowsTheErrorOnRedAndClearsBusy)
+{
+    ReportsScreenState state;
+    waitForTask(state.run([]() -> QCoro::Task<> { throw std::runtime_error("disk full"); co_return; }));
+    EXPECT_FALSE(state.busy());
+    ASSERT_EQ(interaction.snacks.size(), 1);
+    EXPECT_EQ(interaction.snacks[0].text, "Error generating report: disk full");
+    EXPECT_EQ(interaction.snacks[0].kind, Interaction::SnackKind::Error);
+}
+
+TEST_F(ReportScreensTest, DonorCodeIsATrimmedWholeNumber)
+{
+    ReportsScreenState state;
+    EXPECT_FALSE(state.submitDonorCode("4a"));
+    EXPECT_FALSE(state.submitDonorCode(""));
+    EXPECT_FALSE(state.busy());
+    EXPECT_TRUE(state.submitDonorCode(" 1 "));
+    waitWhileBusy(state);
+    ASSERT_EQ(navigator.pushes.size(), 1);
+    EXPECT_EQ(navigator.pushes[0].second.value("baseName").toString(), "DonorStatement_1_20260615");
+}
+
+TEST_F(ReportScreensTest, RegionHeadDialogOffersHeadsWithDonorVouchersAndTheNoticeOtherwise)
+{
+    Database& db = context.context().currentDatabase();
+    db.runSync([](AppDatabase& d) { d.regions().insert(RegionsCompanion::insert("rq", "Quiet", "Q")); });
+    ReportsScreenState state;
+    waitForTask(state.askRegionAndHead());
+    ASSERT_FALSE(state.regions().isEmpty());
+    // Regions by name: the first is preselected with its first head.
+    EXPECT_EQ(state.selectedRegion(), state.regions().first().toMap().value("code").toString());
+
+    state.selectRegion("Q");
+    EXPECT_TRUE(state.heads().isEmpty());
+    EXPECT_FALSE(state.submitRegionHead());
+
+    state.selectRegion("N");
+    ASSERT_FALSE(state.heads().isEmpty());
+    QStringList names;
+    for (const QVariant& h : state.heads())
+        names << h.toMap().value("name").toString();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    EXPECT_EQ(names, sorted);
+    EXPECT_TRUE(names.contains("Monthly Subscription"));
+    EXPECT_TRUE(state.submitRegionHead());
+    waitWhileBusy(state);
+    ASSERT_EQ(navigator.pushes.size(), 1);
+    EXPECT_EQ(navigator.pushes[0].second.value("baseName").toString(), "RegionHeadLedger_N_20260615");
+}
+
+struct SaveCase {
+    const char* name;
+    std::optional<QString> answer; // relative to the temp folder
+    QString expectedFile;          // empty: nothing written
+    QString expectedSnack;
+};
+
+class PreviewDownloadTest : public ReportScreensTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(PreviewDownloadTest, SavesWhereTheUserChooses)
+{
+    QTemporaryDir dir;
+    ReportFile file = ReportFile::create("Report_20260615");
+    {
+        QFile f(file.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 test");
+    }
+    PreviewReportSink sink;
+    waitForTask(sink.deliver(file));
+    PdfPreviewScreenState preview;
+    preview.setReportPath(file.path());
+    preview.setBaseName(file.baseName());
+
+    const SaveCase& c = GetParam();
+    if (c.answer)
+        chooser.saveAnswers << (c.answer->startsWith('/') ? *c.answer : dir.filePath(*c.answer));
+    waitForTask(preview.downloadReport());
+    EXPECT_EQ(chooser.suggested, QStringList{"Save report|Report_20260615.pdf"});
+    if (c.expectedFile.isEmpty()) {
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    } else {
+        QFile saved(dir.filePath(c.expectedFile));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.expectedFile.toStdString();
+        EXPECT_EQ(saved.readAll(), "%PDF-1.4 test");
+    }
+    EXPECT_EQ(interaction.lastSnack().left(c.expectedSnack.size()), c.expectedSnack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewDownloadTest,
+    ::testing::Values(SaveCase{"appendsPdf", QString("books"), "books.pdf", "Report saved."},
+                      SaveCase{"keepsUpperCasePdf", QString("BOOKS.PDF"), "BOOKS.PDF", "Report saved."},
+                      SaveCase{"cancelShowsNothing", std::nullopt, "", ""},
+                      SaveCase{"failureIsShown", QString("/nonexistent-folder/x.pdf"), "", "Could not save: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "database.h"
+#include "database_stores.h"
+#include "scripted_file_chooser.h"
+#include "scripted_interaction.h"
+#include "seams.h"
+#include "settings_screen_state.h"
+#include "test_context.h"
+#include "workbook_files.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+using Kind = Interaction::ResultKind;
+using namespace WorkbookFiles;
+
+namespace {
+
+class SettingsScreen : public ::testing::Test {
+protected:
+    TestContext test;
+    ScriptedInteraction ui;
+    ScriptedFileChooser chooser;
+    ScopedSeams seams{&ui, &chooser};
+    std::unique_ptr<SettingsScreenState> state = std::make_unique<SettingsScreenState>();
+    QTemporaryDir dir;
+
+    Database& books() { return test.context().databases().current(); }
+    qint64 rows(const char* table)
+    {
+        return books().runSync([&](AppDatabase& d) { return d.scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toLongLong(); });
+    }
+    // Runs the event loop until `done` holds (at most 10 s).
+    static void waitUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // Runs the event loop until the operation has settled.
+    void settle()
+    {
+        QElapsedTimer t;
+        t.start();
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while ((!state || state->importing() || state->exporting()) && t.elapsed() < 20000 && state);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QString workbook(const QList<Sheet>& sheets)
+    {
+        const QString path = dir.filePath("in.xlsx");
+        writeCells(path, sheets);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsScreen, ExportCancelledShowsNothingAndSucceededShowsThePath)
+{
+    state->exportToExcel();
+    settle();
+    EXPECT_TRUE(ui.results.isEmpty());
+    EXPECT_FALSE(state->exporting());
+
+    chooser.answer = dir.filePath("backup");
+    state->exportToExcel();
+    settle();
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].title, "Export Successful");
+    EXPECT_EQ(ui.results[0].message, "Backup saved to:\n" + dir.filePath("backup.xlsx"));
+    EXPECT_EQ(ui.results[0].kind, Kind::Success);
+    EXPECT_EQ(chooser.asked[0].suggestedName, "TandrelPlus_Backup_20260615_0000.xlsx");
+}
+
+TEST_F(SettingsScreen, ExportFailureShowsItsOwnText)
+{
+    chooser.answer = dir.filePath("no/such/folder/backup.xlsx");
+    state->exportToExcel();
+    settle();
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].title, "Export Failed");
+    EXPECT_EQ(ui.results[0].kind, Kind::Error);
+    EXPECT_TRUE(ui.results[0].message.startsWith("Could not write")) << ui.results[0].message.toStdString();
+}
+
+TEST_F(SettingsScreen, CancellingTheConfirmationOrTheFileDialogChangesNothing)
+{
+    const qint64 vouchers = rows("transactions");
+    ASSERT_GT(vouchers, 0);
+    for (auto start : {&SettingsScreenState::importFromExcel, &SettingsScreenState::resetAndRestore,
+                       &SettingsScreenState::overwriteTransactions, &SettingsScreenState::migrateFromTandrel}) {
+        (state.get()->*start)(); // confirmation answered no
+        settle();
+        ui.confirmAnswers.enqueue(true); // confirmed, then the file dialog is cancelled
+        (state.get()->*start)();
+        settle();
+        EXPECT_FALSE(state->importing());
+    }
+    EXPECT_EQ(ui.confirms.size(), 8);
+    EXPECT_EQ(chooser.asked.size(), 4);
+    EXPECT_TRUE(ui.results.isEmpty());
+    EXPECT_EQ(rows("transactions"), vouchers);
+}
+
+TEST_F(SettingsScreen, ConfirmationsHaveTheirTextsAndColours)
+{
+    const auto restore = SettingsScreenState::restoreOperation().confirm;
+    EXPECT_EQ(restore.title, "Reset & Restore");
+    EXPECT_EQ(restore.confirmText, "Erase & Restore");
+    EXPECT_EQ(restore.confirmColor, Interaction::ButtonColor::Red);
+    EXPECT_TRUE(restore.message.startsWith("This will ERASE ALL current data"));
+    EXPECT_EQ(SettingsScreenState::mergeOperation().confirm.confirmColor, Interaction::ButtonColor::Orange);
+    EXPECT_EQ(SettingsScreenState::overwriteOperation().confirm.confirmText, "Overwrite");
+    EXPECT_EQ(SettingsScreenState::migrationOperation().confirm.confirmColor, Interaction::ButtonColor::Teal);
+}
+
+TEST_F(SettingsScreen, MergeWithoutErrorsShowsOnlyTheSummary)
+{
+    chooser.answer = workbook({{"Regions", {{text("id")}, {text("r9"), text("Far East"), text("FE")}}}});
+    ui.confirmAnswers.enqueue(true);
+    state->importFromExcel();
+    settle();
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].title, "Import Successful");
+    EXPECT_EQ(ui.results[0].message, "1 records imported");
+    EXPECT_EQ(ui.results[0].kind, Kind::Success);
+}
+
+TEST_F(SettingsScreen, RestoreOfAnIncompleteWorkbookWarnsAndErasesNothing)
+{
+    const qint64 donors = rows("donors");
+    chooser.answer = workbook({{"AccountHeads", {{text("id")}}}, {"Transactions", {{text("id")}}}});
+    ui.confirmAnswers.enqueue(true);
+    bool busyDuringDialog = false, exportFree = false;
+    chooser.onAsked = [&] { busyDuringDialog = state->importing(), exportFree = !state->exporting(); };
+    state->resetAndRestore();
+    settle();
+    EXPECT_TRUE(busyDuringDialog);
+    EXPECT_TRUE(exportFree);
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].title, "Restore Completed with Warnings");
+    EXPECT_EQ(ui.results[0].kind, Kind::Warning);
+    EXPECT_EQ(ui.results[0].message, "0 records imported, 1 errors\n\nErrors:\nInvalid backup file. Missing sheets: Regions, "
+                                     "Relationships, Donors");
+    EXPECT_EQ(rows("donors"), donors);
+    EXPECT_FALSE(state->importing());
+}
+
+TEST_F(SettingsScreen, ManyRowErrorsListOnlyTheFirstTen)
+{
+    Rows regions{{text("id")}};
+    for (int i = 0; i < 26; ++i) // one region, then 25 that repeat its code
+        regions << QList<Cell>{QString("r%1").arg(i), text("Zone"), text("Z")};
+    chooser.answer = workbook({{"Regions", regions}});
+    ui.confirmAnswers.enqueue(true);
+    state->importFromExcel();
+    settle();
+    ASSERT_EQ(ui.results.size(), 1);
+    const QString message = ui.results[0].message;
+    EXPECT_TRUE(message.startsWith("1 records imported, 25 errors\n\nErrors:\nRegions row 2: ")) << message.toStdString();
+    EXPECT_EQ(message.count("Regions row"), 10);
+    EXPECT_TRUE(message.contains("Regions row 11: "));
+    EXPECT_FALSE(message.contains("Regions row 12: "));
+}
+
+TEST_F(SettingsScreen, RestoreSuccessAddsItsLine)
+{
+    chooser.answer = dir.filePath("backup.xlsx");
+    state->exportToExcel();
+    settle();
+    ui.results.clear();
+    ui.confirmAnswers.enqueue(true);
+    state->resetAndRestore();
+    settle();
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].title, "Restore Successful");
+    EXPECT_TRUE(ui.results[0].message.endsWith(" records imported\n\nAll data has been restored from backup."));
+    EXPECT_EQ(rows("donor_families"), 0);
+}
+
+TEST_F(SettingsScreen, FailedImportShowsTheFailure)
+{
+    chooser.answer = dir.filePath("missing.xlsx");
+    ui.confirmAnswers.enqueue(true);
+    state->migrateFromTandrel();
+    settle();
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].title, "Migration Failed");
+    EXPECT_EQ(ui.results[0].kind, Kind::Error);
+    EXPECT_TRUE(ui.results[0].message.startsWith("Cannot read")) << ui.results[0].message.toStdString();
+}
+
+TEST_F(SettingsScreen, EraseNeedsBothConfirmations)
+{
+    ui.confirmAnswers << true << false;
+    state->resetAllData();
+    settle();
+    EXPECT_EQ(ui.confirms.size(), 2);
+    EXPECT_EQ(ui.confirms[1].title, "Are you absolutely sure?");
+    EXPECT_GT(rows("transactions"), 0);
+    EXPECT_TRUE(ui.results.isEmpty());
+
+    ui.confirmAnswers << true << true;
+    state->resetAllData();
+    waitUntil([&] { return !ui.results.isEmpty(); });
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].title, "Reset Complete");
+    EXPECT_EQ(ui.results[0].message, "All data has been erased.");
+    for (const char* table : {"transactions", "donor_families", "donors", "account_heads", "regions", "relationships"})
+        EXPECT_EQ(rows(table), 0) << table;
+}
+
+TEST_F(SettingsScreen, ClosedScreenShowsNoResult)
+{
+    chooser.answer = workbook({{"Regions", {{text("id")}, {text("r9"), text("Far East"), text("FE")}}}});
+    ui.confirmAnswers.enqueue(true);
+    chooser.onAsked = [&] { state.reset(); };
+    SettingsScreenState* raw = state.get();
+    raw->importFromExcel();
+    QElapsedTimer t;
+    t.start();
+    while (rows("regions") < 6 && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(ui.results.isEmpty());
+    EXPECT_EQ(books().runSync([](AppDatabase& d) { return d.regions().count(Query{.where = "id = 'r9'"}); }), 1)
+        << "the operation still completes";
+}
+

@@ -1,0 +1,262 @@
+#include "backup_import.h"
+#include "database.h"
+#include "excel_service.h"
+#include "sample_data.h"
+#include "scripted_file_chooser.h"
+#include "wait_for.h"
+#include "workbook.h"
+#include "workbook_error.h"
+#include "workbook_files.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+using namespace WorkbookFiles;
+using Mode = BackupImport::Mode;
+
+namespace {
+
+const QList<Cell> headsHeader = {text("id"), text("head_name"), text("category"), text("sequence"), text("parent_head"),
+                                 text("head_type")};
+const QList<Cell> regionsHeader = {text("id"), text("region_name"), text("region_code")};
+const QList<Cell> relationsHeader = {text("id"), text("relation_code"), text("relation")};
+const QList<Cell> donorsHeader = {text("id"), text("donor_code"), text("donor_name")};
+const QList<Cell> vouchersHeader = {text("id"), text("head_id"), text("amount"), text("transaction_date"), text("voucher_no")};
+
+// Every row of the six tables as text, for comparing whole databases.
+QStringList snapshot(AppDatabase& d)
+{
+    QStringList all;
+    for (const auto& r : d.accountHeads().select(Query{.orderBy = "id"})) all << r.toString();
+    for (const auto& r : d.regions().select(Query{.orderBy = "id"})) all << r.toString();
+    for (const auto& r : d.relationships().select(Query{.orderBy = "id"})) all << r.toString();
+    for (const auto& r : d.donors().select(Query{.orderBy = "id"})) all << r.toString();
+    for (const auto& r : d.donorFamilies().select(Query{.orderBy = "id"})) all << r.toString();
+    for (const auto& r : d.transactions().select(Query{.orderBy = "id"})) all << r.toString();
+    return all;
+}
+
+// Every cell of every sheet with its kind, for comparing workbooks.
+QStringList cellsOf(const QString& path)
+{
+    Workbook book(path);
+    QStringList cells;
+    for (const QString& sheet : book.sheetNames())
+        book.forEachRow(sheet, [&](const WorkbookRow& row) {
+            for (int c = 0; c < row.cellCount(); ++c)
+                cells << QString("%1!%2:%3=%4/%5").arg(sheet).arg(row.index).arg(c).arg(int(row.cell(c).kind)).arg(row.cell(c).toText());
+        });
+    return cells;
+}
+
+class BackupImportTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Database db{std::make_unique<AppDatabase>(dir.filePath("books.db"))};
+
+    QString workbook(const QList<Sheet>& sheets)
+    {
+        const QString path = dir.filePath(QString("in%1.xlsx").arg(++m_files));
+        writeCells(path, sheets);
+        return path;
+    }
+    ImportResult import(const QString& path, Mode mode)
+    {
+        return db.runSync([&](AppDatabase& d) { return BackupImport::run(d, path, mode); });
+    }
+    template <typename F>
+    auto onDb(F f)
+    {
+        return db.runSync([&](AppDatabase& d) { return f(d); });
+    }
+    void seedSample()
+    {
+        onDb([](AppDatabase& d) {
+            d.transaction([&] { SampleData::seed(d); });
+            return 0;
+        });
+    }
+
+private:
+    int m_files = 0;
+};
+
+} // namespace
+
+TEST_F(BackupImportTest, SampleBooksSurviveExportRestoreExportCellForCell)
+{
+    seedSample();
+    const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });
+    ASSERT_GT(onDb([](AppDatabase& d) { return d.donorFamilies().count(); }), 0) << "the sample set has family members";
+    const QString first = waitForTask(ExcelService::exportAllTables(db, dir.filePath("first.xlsx")));
+
+    Database fresh(std::make_unique<AppDatabase>(dir.filePath("fresh.db")));
+    const ImportResult result = waitForTask(ExcelService::resetAndRestore(fresh, first));
+    EXPECT_FALSE(result.hasErrors()) << result.errors.join("\n").toStdString();
+    const QString second = waitForTask(ExcelService::exportAllTables(fresh, dir.filePath("second.xlsx")));
+
+    EXPECT_EQ(cellsOf(first), cellsOf(second));
+    const QStringList after = fresh.runSync([](AppDatabase& d) { return snapshot(d); });
+    EXPECT_EQ(fresh.runSync([](AppDatabase& d) { return d.donorFamilies().count(); }), 0);
+    QStringList withoutFamilies = before;
+    withoutFamilies.removeIf([](const QString& s) { return s.startsWith("DonorFamily("); });
+    EXPECT_EQ(after, withoutFamilies);
+    EXPECT_EQ(result.imported, withoutFamilies.size());
+}
+
+TEST_F(BackupImportTest, MergingTwiceCountsTheSameAndChangesNothing)
+{
+    seedSample();
+    const QString path = waitForTask(ExcelService::exportAllTables(db, dir.filePath("b.xlsx")));
+    const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });
+    const ImportResult first = import(path, Mode::Merge);
+    const ImportResult second = import(path, Mode::Merge);
+    EXPECT_EQ(first.imported, second.imported);
+    EXPECT_GT(first.imported, 0);
+    EXPECT_FALSE(second.hasErrors());
+    EXPECT_EQ(onDb([](AppDatabase& d) { return snapshot(d); }), before);
+}
+
+// One row of one sheet and what the database holds afterwards.
+struct RowCase {
+    const char* name;
+    QString sheet;
+    QList<Cell> row;
+    int imported;
+    QString query;    // a scalar read afterwards
+    QVariant expected; // invalid: the query finds nothing
+};
+
+class BackupRowCases : public BackupImportTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(BackupRowCases, StoreWhatTheLayoutSays)
+{
+    const RowCase& c = GetParam();
+    const QMap<QString, QList<Cell>> headers = {{"AccountHeads", headsHeader}, {"Regions", regionsHeader},
+                                                {"Relationships", relationsHeader}, {"Donors", donorsHeader},
+                                                {"Transactions", vouchersHeader}};
+    const ImportResult result = import(workbook({{c.sheet, {headers[c.sheet], c.row}}}), Mode::Merge);
+    EXPECT_EQ(result.imported, c.imported);
+    EXPECT_FALSE(result.hasErrors()) << result.errors.join("\n").toStdString();
+    const QVariant value = onDb([&](AppDatabase& d) { return d.scalar(c.query); });
+    EXPECT_EQ(value.toString(), c.expected.toString());
+    EXPECT_EQ(value.isValid(), c.expected.isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupRowCases,
+    ::testing::Values(
+        RowCase{"HeadWithoutIdPassedOver", "AccountHeads", {none(), text("Offertory")}, 0, "SELECT head_name FROM account_heads", {}},
+        RowCase{"HeadWithoutNamePassedOver", "AccountHeads", {text("h1"), none()}, 0, "SELECT id FROM account_heads", {}},
+        RowCase{"HeadTypeLowerCaseIsGeneral", "AccountHeads", {text("h1"), text("Feast"), text("Income"), num(2), none(), text("personal")},
+                1, "SELECT head_type FROM account_heads", "General"},
+        RowCase{"HeadTypePersonal", "AccountHeads", {text("h1"), text("Feast"), text("Income"), num(2), none(), text("Personal")},
+                1, "SELECT head_type || '/' || parent_head || '/' || sequence FROM account_heads", "Personal/Feast/2"},
+        RowCase{"HeadSequenceNotAWholeNumber", "AccountHeads", {text("h1"), text("Feast"), text("Income"), text("two")},
+                1, "SELECT sequence FROM account_heads", 0},
+        RowCase{"DonorCodeZeroPassedOver", "Donors", {text("d1"), num(0), text("Mary")}, 0, "SELECT id FROM donors", {}},
+        RowCase{"DonorCodeNotNumericPassedOver", "Donors", {text("d1"), text("A12"), text("Mary")}, 0, "SELECT id FROM donors", {}},
+        RowCase{"DonorWithoutNamePassedOver", "Donors", {text("d1"), num(5)}, 0, "SELECT id FROM donors", {}},
+        RowCase{"DonorNegativeCodeAccepted", "Donors", {text("d1"), num(-5), text("Mary")}, 1, "SELECT donor_code FROM donors", -5},
+        RowCase{"DonorEmptyFieldsAreNull", "Donors", {text("d1"), num(5), text("Mary")}, 1,
+                "SELECT COUNT(*) FROM donors WHERE phone_number IS NULL AND region_code IS NULL", 1},
+        RowCase{"AmountWithThousandsSeparatorIsZero", "Transactions", {text("t1"), text("h1"), text("1,500"), text("2024-04-01"), text("7")},
+                1, "SELECT amount FROM transactions", 0.0},
+        RowCase{"AmountAsText", "Transactions", {text("t1"), text("h1"), text("1500.50"), text("2024-04-01")},
+                1, "SELECT amount || '/' || voucher_no FROM transactions", "1500.5/"},
+        RowCase{"VoucherWithoutDatePassedOver", "Transactions", {text("t1"), text("h1"), num(5)}, 0, "SELECT id FROM transactions", {}},
+        RowCase{"VoucherKeepsUnknownHeadAndDonor", "Transactions",
+                {text("t1"), text("nohead"), num(5), text("2024-04-01"), text("1"), text("nodonor"), none(), none(), text("x")},
+                1, "SELECT head_id || '/' || member_id || '/' || IFNULL(pre_digitization_ref, 'null') FROM transactions",
+                "nohead/nodonor/null"},
+        RowCase{"EmptyRowsAreNotCounted", "Regions", {none(), none(), none()}, 0, "SELECT COUNT(*) FROM regions", 0}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BackupImportTest, RowFailuresAreReportedByRowAndTheRestStays)
+{
+    const QString path = workbook({{"Regions",
+                                    {regionsHeader,
+                                     {text("r1"), text("North"), none()},
+                                     {text("r2"), text("South"), none()}, // a second empty code breaks uniqueness
+                                     {text("r3"), text("East"), text("E")},
+                                     {text("r3"), text("East Zone"), text("E")}}}}); // same id: replaces, counted
+    const ImportResult result = import(path, Mode::Merge);
+    EXPECT_EQ(result.imported, 3);
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_EQ(result.errors[0], "Regions row 2: UNIQUE constraint failed: regions.region_code");
+    EXPECT_EQ(result.summary(), "3 records imported, 1 errors");
+    EXPECT_EQ(onDb([](AppDatabase& d) { return d.scalar("SELECT group_concat(region_name, ',') FROM regions").toString(); }),
+              "North,East Zone");
+}
+
+TEST_F(BackupImportTest, RestoreRefusesMissingSheetsAndErasesNothing)
+{
+    seedSample();
+    const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });
+    const QString path = workbook({{"Transactions", {vouchersHeader}}, {"AccountHeads", {headsHeader}}, {"Regions", {regionsHeader}}});
+    const ImportResult restore = import(path, Mode::Restore);
+    EXPECT_EQ(restore.errors, QStringList{"Invalid backup file. Missing sheets: Relationships, Donors"});
+    EXPECT_EQ(restore.summary(), "0 records imported, 1 errors");
+    const ImportResult overwrite = import(workbook({{"AccountHeads", {headsHeader}}}), Mode::Overwrite);
+    EXPECT_EQ(overwrite.errors, QStringList{"Invalid backup file. Missing sheets: Transactions"});
+    EXPECT_EQ(onDb([](AppDatabase& d) { return snapshot(d); }), before);
+}
+
+TEST_F(BackupImportTest, OverwriteReplacesHeadsAndVouchersOnly)
+{
+    seedSample();
+    const qint64 donors = onDb([](AppDatabase& d) { return d.donors().count(); });
+    const QString path = workbook({{"AccountHeads", {headsHeader, {text("h1"), text("Rent"), text("Expense"), num(1)}}},
+                                   {"Transactions",
+                                    {vouchersHeader,
+                                     {text("t1"), text("h1"), num(250), text("2026-04-03"), text("V1"), text("no-such-donor")}}}});
+    const ImportResult result = import(path, Mode::Overwrite);
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(onDb([](AppDatabase& d) { return d.accountHeads().count(); }), 1);
+    EXPECT_EQ(onDb([](AppDatabase& d) { return d.transactions().select().value(0).memberId.value_or(""); }), "no-such-donor");
+    EXPECT_EQ(onDb([](AppDatabase& d) { return d.donors().count(); }), donors);
+}
+
+// A workbook that turns out to be damaged part-way through the vouchers:
+// the run fails and the erase it began with is undone too.
+TEST_F(BackupImportTest, RestoreThatFailsHalfWayLeavesTheBooksAsTheyWere)
+{
+    seedSample();
+    const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });
+    const QString path = dir.filePath("broken.xlsx");
+    QByteArray rows = "<row r=\"1\"><c t=\"inlineStr\"><is><t>id</t></is></c></row>";
+    for (int i = 2; i < 50; ++i)
+        rows += "<row r=\"" + QByteArray::number(i) + "\"><c t=\"inlineStr\"><is><t>t" + QByteArray::number(i)
+                + "</t></is></c><c t=\"inlineStr\"><is><t>h</t></is></c><c><v>1</v></c><c t=\"inlineStr\"><is><t>2026-04-01</t></is></c></row>";
+    rows += "<row r=\"50\"><c><v>1</v></row>"; // not well-formed
+    writeRawXlsx(path, {{"AccountHeads", {}}, {"Regions", {}}, {"Relationships", {}}, {"Donors", {}}, {"Transactions", rows}});
+    EXPECT_THROW(import(path, Mode::Restore), WorkbookError);
+    EXPECT_EQ(onDb([](AppDatabase& d) { return snapshot(d); }), before);
+}
+
+TEST_F(BackupImportTest, ResetErasesEveryTable)
+{
+    seedSample();
+    waitForTask(ExcelService::resetAllTables(db));
+    EXPECT_EQ(onDb([](AppDatabase& d) { return snapshot(d); }), QStringList{});
+}
+
+TEST_F(BackupImportTest, DialogTitlesAndCancel)
+{
+    seedSample();
+    const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });
+    ScriptedFileChooser chooser;
+    EXPECT_FALSE(waitForTask(ExcelService::importAllTables(db, chooser)));
+    EXPECT_FALSE(waitForTask(ExcelService::resetAndRestore(db, chooser)));
+    EXPECT_FALSE(waitForTask(ExcelService::overwriteTransactions(db, chooser)));
+    EXPECT_FALSE(waitForTask(ExcelService::migrateFromTandrel(db, chooser)));
+    QStringList titles;
+    for (const auto& a : chooser.asked)
+        titles << a.title;
+    EXPECT_EQ(titles, (QStringList{"Select Backup File", "Select Backup File to Restore", "Select Backup File",
+                                   "Select Backup / Migration File"}));
+    EXPECT_EQ(onDb([](AppDatabase& d) { return snapshot(d); }), before);
+
+    chooser.answer = dir.filePath("missing.xlsx");
+    EXPECT_THROW(waitForTask(ExcelService::importAllTables(db, chooser)), WorkbookError);
+}
