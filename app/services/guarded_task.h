@@ -1,24 +1,30 @@
 #pragma once
 
+#include "interaction.h"
+#include "seams.h"
+
 #include <iostream>
 #include <QCoroTask>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
-// Starts a screen's operation: owns the task, and writes whatever escapes it
-// to standard error, so no failure vanishes and none reaches the event loop.
-// The screen keeps what it showed.
+// Starts a screen's operation: owns the task, and reports whatever escapes
+// it on standard error and in a red snack bar, so no failure vanishes (a
+// refused database file, a full disk) and none reaches the event loop. The
+// screen keeps what it showed.
 inline void startGuarded(QCoro::Task<> task, QString what = {})
 {
     [](QCoro::Task<> t, QString label) -> QCoro::Task<> {
+        QString error;
         try {
             co_await std::move(t);
+            co_return;
         } catch (const std::exception& e) {
-            std::cerr << (label.isEmpty() ? std::string("Operation") : label.toStdString()) << " failed: " << e.what()
-                      << '\n';
+            error = QString::fromUtf8(e.what());
         } catch (...) {
-            std::cerr << (label.isEmpty() ? std::string("Operation") : label.toStdString()) << " failed\n";
+            error = QStringLiteral("unknown error");
         }
+        const QString message = (label.isEmpty() ? QStringLiteral("Operation") : label) + QStringLiteral(" failed: ") + error;
+        std::cerr << message.toStdString() << '\n';
+        Seams::interaction().showSnack(message, Interaction::SnackKind::Error);
     }(std::move(task), std::move(what));
 }

@@ -186,7 +186,8 @@ TEST_F(HeadsScreen, AFailingSaveKeepsTheDialogOpenAndTheListAsItWas)
     settle();
     EXPECT_TRUE(state.form()->isOpen());
     EXPECT_EQ(state.countText(), "6 heads total");
-    EXPECT_TRUE(dialogs.snacks.isEmpty());
+    ASSERT_EQ(dialogs.snacks.size(), 1); // the failure is reported, nothing else changes
+    EXPECT_EQ(dialogs.snacks.first().kind, Interaction::SnackKind::Error);
 }
 
 TEST_F(HeadsScreen, DeleteIsRefusedWhileAVoucherUsesTheHeadAndDoneOtherwise)

@@ -175,7 +175,8 @@ TEST_F(DonorsScreen, AFailingUpdateKeepsTheDialogOpenAndTheTableAsItWas)
     settle();
     EXPECT_TRUE(state.form()->isOpen());
     EXPECT_EQ(column(state.donorsModel(), "name"), QStringList{"Ben"});
-    EXPECT_TRUE(dialogs.snacks.isEmpty());
+    ASSERT_EQ(dialogs.snacks.size(), 1); // the failure is reported, nothing else changes
+    EXPECT_EQ(dialogs.snacks.first().kind, Interaction::SnackKind::Error);
 }
 
 TEST_F(DonorsScreen, DeleteNamesTheFamilyInBracketsAndLeavesVouchersAlone)

@@ -74,7 +74,8 @@ TEST_F(RegionsScreen, ATakenCodeLeavesTheDialogOpenAndTheListUnchanged)
     EXPECT_TRUE(state.form()->isOpen());
     EXPECT_EQ(codes(), QStringList{"R01"});
     EXPECT_EQ(stored().first().regionName, "North");
-    EXPECT_TRUE(dialogs.snacks.isEmpty());
+    ASSERT_EQ(dialogs.snacks.size(), 1); // the failure is reported, nothing else changes
+    EXPECT_EQ(dialogs.snacks.first().kind, Interaction::SnackKind::Error);
 }
 
 TEST_F(RegionsScreen, RenamingWritesOnlyTheNameSoDonorsKeepTheirRegion)

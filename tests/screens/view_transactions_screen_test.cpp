@@ -180,7 +180,7 @@ TEST_F(VouchersScreen, DatePickerStartsTodayForAnUnreadableDateAndCancelKeepsThe
     EXPECT_EQ(state.form()->text("date"), "15/06/2026");
 }
 
-TEST_F(VouchersScreen, AFailingUpdateKeepsTheDialogOpenTheListAndSaysNothing)
+TEST_F(VouchersScreen, AFailingUpdateKeepsTheDialogOpenAndTheListAndSaysSo)
 {
     addBooks();
     refuse("UPDATE", "transactions");
@@ -190,7 +190,8 @@ TEST_F(VouchersScreen, AFailingUpdateKeepsTheDialogOpenTheListAndSaysNothing)
     settle();
     EXPECT_TRUE(state.form()->isOpen());
     EXPECT_EQ(numbers(), QStringList({"V2", "V1", "V3", "V4"}));
-    EXPECT_TRUE(dialogs.snacks.isEmpty());
+    ASSERT_EQ(dialogs.snacks.size(), 1); // the failure is reported, nothing else changes
+    EXPECT_EQ(dialogs.snacks.first().kind, Interaction::SnackKind::Error);
 }
 
 TEST_F(VouchersScreen, DeleteAsksWithNumberAndStoredDate)
