@@ -160,21 +160,10 @@ void ManageDonorsScreenState::deleteItem(int row)
 
 QCoro::Task<> ManageDonorsScreenState::deleteAsync(Donor donor)
 {
-    QPointer<ManageDonorsScreenState> self(this);
-    QString question = QStringLiteral("Delete \"%1 (%2)\"?\n\nThis cannot be undone.")
-            .arg(donor.donorName, donor.donorFamilyName.value_or(QString()));
-    auto asking = confirmDelete(QStringLiteral("Delete Donor"), std::move(question));
-    const bool yes = co_await std::move(asking);
-    if (!self || !yes)
-        co_return;
     // Only the donor row: vouchers and family members keep their reference.
-    auto job = [id = donor.id](AppDatabase& db) { db.donors().remove(queries::byId(id)); };
-    auto task = database().run(std::move(job));
-    co_await std::move(task);
-    if (!self)
-        co_return;
-    auto reload = loadAsync();
-    co_await std::move(reload);
-    if (self)
-        interaction().showSnack(QStringLiteral("Donor deleted."));
+    return confirmAndDelete(
+        QStringLiteral("Delete Donor"),
+        QStringLiteral("Delete \"%1 (%2)\"?\n\nThis cannot be undone.").arg(donor.donorName, donor.donorFamilyName.value_or(QString())),
+        [id = donor.id](AppDatabase& db) { db.donors().remove(queries::byId(id)); }, [this] { return loadAsync(); },
+        QStringLiteral("Donor deleted."));
 }

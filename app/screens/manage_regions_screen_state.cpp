@@ -78,17 +78,7 @@ void ManageRegionsScreenState::deleteItem(int row)
 
 QCoro::Task<> ManageRegionsScreenState::deleteAsync(Region region)
 {
-    QPointer<ManageRegionsScreenState> self(this);
-    QString question = QStringLiteral("Delete \"%1\"?").arg(region.regionName);
-    auto asking = confirmDelete(QStringLiteral("Delete Region"), std::move(question));
-    const bool yes = co_await std::move(asking);
-    if (!self || !yes)
-        co_return;
-    auto job = [id = region.id](AppDatabase& db) { db.regions().remove(queries::byId(id)); };
-    auto task = database().run(std::move(job));
-    co_await std::move(task);
-    if (!self)
-        co_return;
-    auto reload = loadAsync();
-    co_await std::move(reload);
+    return confirmAndDelete(
+        QStringLiteral("Delete Region"), QStringLiteral("Delete \"%1\"?").arg(region.regionName),
+        [id = region.id](AppDatabase& db) { db.regions().remove(queries::byId(id)); }, [this] { return loadAsync(); });
 }

@@ -7,6 +7,7 @@
 #include "interaction.h"
 #include "seams.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <stdexcept>
 
@@ -50,4 +51,22 @@ QCoro::Task<bool> ScreenState::confirmDelete(QString title, QString message)
     request.confirmColor = Interaction::ButtonColor::Red;
     auto asking = interaction().confirm(std::move(request));
     co_return co_await std::move(asking);
+}
+
+QCoro::Task<> ScreenState::confirmAndDelete(QString title, QString question, std::function<void(AppDatabase&)> removeRow,
+                                            std::function<QCoro::Task<>()> reload, QString doneText)
+{
+    QPointer<ScreenState> self(this);
+    auto asking = confirmDelete(std::move(title), std::move(question));
+    const bool yes = co_await std::move(asking);
+    if (!self || !yes)
+        co_return;
+    auto removing = database().run(std::move(removeRow));
+    co_await std::move(removing);
+    if (!self)
+        co_return;
+    auto reloading = reload();
+    co_await std::move(reloading);
+    if (self && !doneText.isEmpty())
+        interaction().showSnack(doneText);
 }

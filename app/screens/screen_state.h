@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlParserStatus>
 
+class AppDatabase;
 class Database;
 class Interaction;
 struct GlobalSettings;
@@ -34,6 +36,11 @@ protected:
     static Interaction& interaction();
     // The red "Delete" question with "Cancel"; true only for "Delete".
     static QCoro::Task<bool> confirmDelete(QString title, QString message);
-    // Starts an operation; a failure is written to standard error and changes nothing.
+    // The delete flow of every list: the red question, then `removeRow` as one
+    // database job, then `reload`, then `doneText` (when given) as a snack.
+    // It stops at whichever step finds the screen closed.
+    QCoro::Task<> confirmAndDelete(QString title, QString question, std::function<void(AppDatabase&)> removeRow,
+                                   std::function<QCoro::Task<>()> reload, QString doneText = {});
+    // Starts an operation; a failure is reported (standard error, red snack) and changes nothing.
     static void start(QCoro::Task<> task, const char* what);
 };

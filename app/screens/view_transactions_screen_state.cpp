@@ -205,20 +205,9 @@ void ViewTransactionsScreenState::deleteItem(int row)
 
 QCoro::Task<> ViewTransactionsScreenState::deleteAsync(Transaction voucher)
 {
-    QPointer<ViewTransactionsScreenState> self(this);
-    QString question = QStringLiteral("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.")
-            .arg(voucher.voucherNo, voucher.transactionDate);
-    auto asking = confirmDelete(QStringLiteral("Delete Transaction"), std::move(question));
-    const bool yes = co_await std::move(asking);
-    if (!self || !yes)
-        co_return;
-    auto job = [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); };
-    auto task = database().run(std::move(job));
-    co_await std::move(task);
-    if (!self)
-        co_return;
-    auto reload = loadAsync();
-    co_await std::move(reload);
-    if (self)
-        interaction().showSnack(QStringLiteral("Transaction deleted."));
+    return confirmAndDelete(
+        QStringLiteral("Delete Transaction"),
+        QStringLiteral("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.").arg(voucher.voucherNo, voucher.transactionDate),
+        [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); }, [this] { return loadAsync(); },
+        QStringLiteral("Transaction deleted."));
 }
