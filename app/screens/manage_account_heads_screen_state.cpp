@@ -109,8 +109,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
     const QString category = m_form.text(QStringLiteral("category"));
     const QString type = m_form.text(QStringLiteral("type"));
 
-    const int generation = m_form.generation();
-    QPointer<ManageAccountHeadsScreenState> self(this);
+    std::function<void(AppDatabase&)> write;
     if (m_editing) {
         AccountHeadsCompanion change;
         change.headName = name;
@@ -118,23 +117,14 @@ QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
         change.sequence = sequence;
         change.parentHead = parent;
         change.headType = type;
-        auto job = [change, id = m_editing->id](AppDatabase& db) {
-            db.accountHeads().update(change, queries::byId(id));
-        };
-        auto task = database().run(std::move(job));
-        co_await std::move(task);
+        write = [change, id = m_editing->id](AppDatabase& db) { db.accountHeads().update(change, queries::byId(id)); };
     } else {
-        auto job = [row = AccountHeadsCompanion::insert(newId(), name, category, sequence, parent, type)](AppDatabase& db) {
-                db.accountHeads().insert(row);
-            };
-        auto task = database().run(std::move(job));
-        co_await std::move(task);
+        write = [row = AccountHeadsCompanion::insert(newId(), name, category, sequence, parent, type)](AppDatabase& db) {
+            db.accountHeads().insert(row);
+        };
     }
-    if (!self)
-        co_return;
-    m_form.closeIfStill(generation);
-    auto reload = loadAsync();
-    co_await std::move(reload);
+    auto saving = writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
+    co_await std::move(saving);
 }
 
 void ManageAccountHeadsScreenState::deleteItem(int row)

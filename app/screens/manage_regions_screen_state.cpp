@@ -45,29 +45,17 @@ QCoro::Task<> ManageRegionsScreenState::saveAsync()
     const QString code = m_form.text(QStringLiteral("code")).trimmed().toUpper();
     if (name.isEmpty() || code.isEmpty())
         co_return;
-    const int generation = m_form.generation();
-    QPointer<ManageRegionsScreenState> self(this);
+    std::function<void(AppDatabase&)> write;
     if (m_editing) {
         RegionsCompanion change;
-        change.regionName = name;
-        auto job = [change, id = m_editing->id](AppDatabase& db) {
-            db.regions().update(change, queries::byId(id));
-        };
-        auto task = database().run(std::move(job));
-        co_await std::move(task);
+        change.regionName = name; // the code stays: donors refer to it
+        write = [change, id = m_editing->id](AppDatabase& db) { db.regions().update(change, queries::byId(id)); };
     } else {
         // A taken code is refused by the database: the dialog stays open.
-        auto job = [row = RegionsCompanion::insert(newId(), name, code)](AppDatabase& db) {
-            db.regions().insert(row);
-        };
-        auto task = database().run(std::move(job));
-        co_await std::move(task);
+        write = [row = RegionsCompanion::insert(newId(), name, code)](AppDatabase& db) { db.regions().insert(row); };
     }
-    if (!self)
-        co_return;
-    m_form.closeIfStill(generation);
-    auto reload = loadAsync();
-    co_await std::move(reload);
+    auto saving = writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
+    co_await std::move(saving);
 }
 
 void ManageRegionsScreenState::deleteItem(int row)

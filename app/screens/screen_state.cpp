@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "database.h"
+#include "form_state.h"
 #include "global_settings_notifier.h"
 #include "guarded_task.h"
 #include "interaction.h"
@@ -69,4 +70,20 @@ QCoro::Task<> ScreenState::confirmAndDelete(QString title, QString question, std
     co_await std::move(reloading);
     if (self && !doneText.isEmpty())
         interaction().showSnack(doneText);
+}
+
+QCoro::Task<> ScreenState::writeCloseAndReload(FormState& form, std::function<void(AppDatabase&)> write,
+                                               std::function<QCoro::Task<>()> reload, QString doneText)
+{
+    const int generation = form.generation();
+    QPointer<ScreenState> self(this);
+    auto writing = database().run(std::move(write));
+    co_await std::move(writing);
+    if (!self)
+        co_return;
+    form.closeIfStill(generation);
+    auto reloading = reload();
+    co_await std::move(reloading);
+    if (self && !doneText.isEmpty())
+        interaction().showSnack(doneText, Interaction::SnackKind::Success);
 }

@@ -6,6 +6,7 @@
 #include <QQmlParserStatus>
 
 class AppDatabase;
+class FormState;
 class Database;
 class Interaction;
 struct GlobalSettings;
@@ -41,6 +42,11 @@ protected:
     // It stops at whichever step finds the screen closed.
     QCoro::Task<> confirmAndDelete(QString title, QString question, std::function<void(AppDatabase&)> removeRow,
                                    std::function<QCoro::Task<>()> reload, QString doneText = {});
+    // The save flow of every form: `write` as one database job, then the form
+    // closes (unless it was reopened meanwhile), the list reloads and
+    // `doneText` (when given) shows in green. A failing write keeps the form open.
+    QCoro::Task<> writeCloseAndReload(FormState& form, std::function<void(AppDatabase&)> write,
+                                      std::function<QCoro::Task<>()> reload, QString doneText = {});
     // Starts an operation; a failure is reported (standard error, red snack) and changes nothing.
     static void start(QCoro::Task<> task, const char* what);
 };

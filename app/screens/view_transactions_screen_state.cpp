@@ -181,20 +181,10 @@ QCoro::Task<> ViewTransactionsScreenState::saveAsync()
     change.remarks = m_form.optionalText(QStringLiteral("remarks"));
     change.preDigitizationRef = isNumber ? OptInt(ref) : std::nullopt;
 
-    const int generation = m_form.generation();
-    QPointer<ViewTransactionsScreenState> self(this);
-    auto job = [change, id = m_editing->id](AppDatabase& db) {
-        db.transactions().update(change, queries::byId(id));
-    };
-    auto task = database().run(std::move(job));
-    co_await std::move(task);
-    if (!self)
-        co_return;
-    m_form.closeIfStill(generation);
-    auto reload = loadAsync();
-    co_await std::move(reload);
-    if (self)
-        interaction().showSnack(QStringLiteral("Transaction updated."), Interaction::SnackKind::Success);
+    auto saving = writeCloseAndReload(
+        m_form, [change, id = m_editing->id](AppDatabase& db) { db.transactions().update(change, queries::byId(id)); },
+        [this] { return loadAsync(); }, QStringLiteral("Transaction updated."));
+    co_await std::move(saving);
 }
 
 void ViewTransactionsScreenState::deleteItem(int row)
