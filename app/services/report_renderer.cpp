@@ -1,14 +1,13 @@
 #include "report_renderer.h"
 
+#include "painter_page_canvas.h"
+#include "pdf_canvas.h"
 #include "report_fonts.h"
 #include "text_shaper.h"
 
 #include <QBuffer>
-#include <QGlyphRun>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QFileDevice>
+#include <QImage>
 #include <cmath>
 #include <vector>
 
@@ -37,24 +36,11 @@ struct LaidRow {
     std::vector<LaidCell> cells;
 };
 
-// The glyphs of one font and colour on the current page, drawn as one glyph
-// run when the page ends: the PDF engine's cost is per call far more than per
-// glyph, so a page costs a handful of calls however many cells it has. Text
-// is searchable; its order in the file follows font and colour, then position.
-struct GlyphBatch {
-    int font = -1;
-    QRgb color = 0;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-};
-
 class PageWriter : public BlockSink {
 public:
-    PageWriter(const ReportDocument& doc, QPdfWriter& writer)
-        : m_doc(doc), m_painter(&writer), m_writer(writer), m_shaper(currentFonts(), &writer)
+    PageWriter(const ReportDocument& doc, PageCanvas& canvas, QPaintDevice& layoutDevice)
+        : m_doc(doc), m_canvas(canvas), m_shaper(currentFonts(), &layoutDevice)
     {
-        if (!m_painter.isActive())
-            throw std::runtime_error("Could not start writing the PDF.");
         const QSizeF page = pageSizePoints(doc.format);
         m_left = doc.margins.left;
         m_width = page.width() - doc.margins.left - doc.margins.right;
@@ -92,8 +78,7 @@ public:
     void finish()
     {
         placePending();
-        flushText();
-        m_painter.end();
+        m_canvas.finish();
     }
 
 private:
@@ -160,10 +145,8 @@ private:
 
     void nextPage()
     {
-        flushText();
         m_shaper.trimCache(); // nothing laid out refers to the cache between pages
-        if (!m_writer.newPage())
-            throw std::runtime_error("Could not start a new PDF page.");
+        m_canvas.newPage();
         ++m_pageIndex;
         startPage();
     }
@@ -308,32 +291,25 @@ private:
     }
     void drawBlock(const SpaceBlock&) {}
     void drawBlock(const PageBreakBlock&) {}
-    void drawBlock(const RuleBlock& b) { m_painter.fillRect(QRectF(m_left, m_y, m_width, b.thickness), b.color); }
+    void drawBlock(const RuleBlock& b) { m_canvas.fillRect(QRectF(m_left, m_y, m_width, b.thickness), b.color); }
     void drawBlock(const RowBlock& b) { drawRow(b, m_row, m_left, m_y); }
     void drawBlock(const BoxBlock& b)
     {
         const qreal inset = b.borderColor ? b.borderWidth : 0;
         const QRectF box(m_left, m_y, m_row.width + 2 * inset, m_row.height + 2 * inset);
-        m_painter.save();
-        if (b.borderColor && b.borderWidth > 0)
-            m_painter.setPen(QPen(*b.borderColor, b.borderWidth));
-        else
-            m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(b.fill ? QBrush(*b.fill) : QBrush(Qt::NoBrush));
         const qreal half = inset / 2;
-        m_painter.drawRoundedRect(box.adjusted(half, half, -half, -half), b.radius, b.radius);
-        m_painter.restore();
+        m_canvas.roundedRect(box.adjusted(half, half, -half, -half), b.radius, b.fill, b.borderColor, b.borderWidth);
         drawRow(b.content, m_row, m_left + inset, m_y + inset, false); // the box is the background
     }
 
     void drawRow(const RowBlock& row, const LaidRow& laid, qreal left, qreal top, bool withBackground = true)
     {
         if (withBackground && row.background && *row.background != Qt::white) // the page is white already
-            m_painter.fillRect(QRectF(left, top, laid.width, laid.height), *row.background);
+            m_canvas.fillRect(QRectF(left, top, laid.width, laid.height), *row.background);
         for (const LaidCell& cell : laid.cells) {
             if (cell.cell->fill) {
                 const qreal h = cell.cell->minHeight > 0 ? cell.cell->minHeight : laid.height;
-                m_painter.fillRect(QRectF(left + cell.x, top + (laid.height - h) / 2, cell.width, h), *cell.cell->fill);
+                m_canvas.fillRect(QRectF(left + cell.x, top + (laid.height - h) / 2, cell.width, h), *cell.cell->fill);
             }
             for (const auto& line : cell.lines)
                 queueLine(line, left + cell.x, top);
@@ -343,53 +319,34 @@ private:
     void queueLine(const LaidCell::PlacedLine& placed, qreal left, qreal top)
     {
         const qreal oy = top + placed.baseline;
-        qreal x = left + placed.x;
+        const qreal x = left + placed.x;
         const TextShaper::Line& line = placed.line;
         if (line.shaped) {
-            GlyphBatch& batch = batchFor(line.font, placed.color);
-            for (qsizetype i = line.from; i < line.to; ++i) {
-                batch.glyphs << line.shaped->glyphs[i];
-                batch.positions << QPointF(x, oy);
-                x += line.shaped->advances[i];
+            const qsizetype count = line.to - line.from;
+            m_positions.resize(count);
+            qreal pen = x;
+            for (qsizetype i = 0; i < count; ++i) {
+                m_positions[i] = QPointF(pen, oy);
+                pen += line.shaped->advances[line.from + i];
             }
+            m_canvas.glyphs(m_shaper.rawFont(line.font), placed.color, line.shaped->glyphs.constData() + line.from,
+                            m_positions.constData(), count, QStringView(line.shaped->text).mid(line.from, count), false);
             return;
         }
+        // A shaped line reads as its whole text, given with its first run.
+        bool first = true;
         for (const TextShaper::GlyphPart& part : line.parts) {
-            GlyphBatch& batch = batchFor(part.font, placed.color);
-            batch.glyphs += part.glyphs;
-            for (const QPointF& p : part.positions)
-                batch.positions << QPointF(p.x() + x, p.y() + oy);
-        }
-    }
-
-    GlyphBatch& batchFor(int font, QRgb color)
-    {
-        for (GlyphBatch& b : m_batches)
-            if (b.font == font && b.color == color)
-                return b;
-        m_batches.push_back(GlyphBatch{font, color, {}, {}});
-        return m_batches.back();
-    }
-
-    void flushText()
-    {
-        for (GlyphBatch& b : m_batches) {
-            if (b.glyphs.isEmpty())
-                continue;
-            QGlyphRun run;
-            run.setRawFont(m_shaper.rawFont(b.font));
-            run.setGlyphIndexes(b.glyphs);
-            run.setPositions(b.positions);
-            m_painter.setPen(QColor::fromRgba(b.color));
-            m_painter.drawGlyphRun(QPointF(0, 0), run);
-            b.glyphs.clear();
-            b.positions.clear();
+            m_positions.resize(part.positions.size());
+            for (qsizetype i = 0; i < part.positions.size(); ++i)
+                m_positions[i] = QPointF(part.positions[i].x() + x, part.positions[i].y() + oy);
+            m_canvas.glyphs(m_shaper.rawFont(part.font), placed.color, part.glyphs.constData(), m_positions.constData(),
+                            part.glyphs.size(), first ? QStringView(line.text) : QStringView(), true);
+            first = false;
         }
     }
 
     const ReportDocument& m_doc;
-    QPainter m_painter;
-    QPdfWriter& m_writer;
+    PageCanvas& m_canvas;
     TextShaper m_shaper;
     qreal m_left = 0, m_width = 0, m_bottom = 0;
     qreal m_y = 0, m_bodyTop = 0;
@@ -398,26 +355,50 @@ private:
     std::vector<LaidCell::PlacedLine> m_text;
     std::vector<Block> m_pending;
     qreal m_textHeight = 0;
-    std::vector<GlyphBatch> m_batches;
+    QList<QPointF> m_positions;
 };
+
+void renderOn(const ReportDocument& doc, PageCanvas& canvas)
+{
+    // Text is laid out for a 72 dpi device, so one unit is one point on the page.
+    QImage device(1, 1, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    PageWriter pages(doc, canvas, device);
+    if (doc.body)
+        doc.body(pages);
+    pages.finish();
+}
+
+// Drops what a failed attempt wrote after `start`.
+void rewind(QIODevice& out, qint64 start)
+{
+    if (auto* file = qobject_cast<QFileDevice*>(&out))
+        file->resize(start);
+    else if (auto* buffer = qobject_cast<QBuffer*>(&out))
+        buffer->buffer().truncate(start);
+    if (!out.seek(start))
+        throw std::runtime_error("Could not write the PDF: " + out.errorString().toStdString());
+}
 
 } // namespace
 
 void ReportRenderer::render(const ReportDocument& doc, QIODevice& out, const QString& title)
 {
-    QPdfWriter writer(&out);
-    writer.setResolution(72); // one device unit is one point
-    writer.setCreator(QStringLiteral("Tandrel Plus"));
-    writer.setTitle(title);
-    const QPageLayout layout(QPageSize(QPageSize::A4),
-                             doc.format == PageFormat::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                             QMarginsF(0, 0, 0, 0));
-    if (!writer.setPageLayout(layout))
-        throw std::runtime_error("Could not set up the PDF page.");
-    PageWriter pages(doc, writer);
-    if (doc.body)
-        doc.body(pages);
-    pages.finish();
+    const qint64 start = out.pos();
+    try {
+        PdfCanvas canvas(out, pageSizePoints(doc.format), title);
+        renderOn(doc, canvas);
+        return;
+    } catch (const UnembeddableFont& e) {
+        // A font without TrueType outlines (the standard font is often one): Qt's
+        // PDF engine embeds it, more slowly. The document is drawn again from its start.
+        if (out.isSequential())
+            throw std::runtime_error(e.what());
+    }
+    rewind(out, start);
+    PainterPageCanvas canvas(out, doc.format == PageFormat::A4Landscape, title);
+    renderOn(doc, canvas);
 }
 
 QByteArray ReportRenderer::renderToBytes(const ReportDocument& doc, const QString& title)

@@ -74,6 +74,7 @@ const TextShaper::Shaped& TextShaper::shape(const QString& text, int rawIndex)
     Shaped shaped;
     shaped.plain = isPlain(text, raw);
     if (shaped.plain) {
+        shaped.text = text;
         shaped.glyphs = raw.glyphIndexesForString(text);
         const QList<QPointF> advances =
             raw.advancesForGlyphIndexes(shaped.glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
@@ -199,6 +200,7 @@ void TextShaper::wrapComplex(const QString& text, const TextStyle& style, qreal 
         line.ascent = std::max(sf.metrics.ascent, qreal(tl.ascent()));
         line.height = std::max(sf.metrics.lineHeight, qreal(tl.height()));
         line.width = tl.naturalTextWidth();
+        line.text = laidText.mid(tl.textStart(), tl.textLength()).trimmed();
         const qreal baseline = tl.y() + tl.ascent();
         for (const QGlyphRun& run : tl.glyphRuns()) {
             GlyphPart part;

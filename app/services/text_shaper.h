@@ -30,6 +30,7 @@ public:
     struct Shaped {
         QList<quint32> glyphs;
         QList<qreal> advances;
+        QString text;      // glyph i stands for text[i]
         bool plain = true; // false: needs QTextLayout
     };
     struct Line {
@@ -41,6 +42,7 @@ public:
         const Shaped* shaped = nullptr;
         qsizetype from = 0, to = 0;
         std::vector<GlyphPart> parts; // text shaped by QTextLayout
+        QString text;                 // the line's text, for shaped lines
     };
     struct Metrics {
         qreal ascent = 0;

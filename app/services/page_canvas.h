@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRawFont>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+namespace report {
+
+// What the report renderer draws on a page: filled rectangles, rounded
+// boxes and positioned glyphs. Coordinates are points from the page's top left.
+class PageCanvas {
+public:
+    virtual ~PageCanvas() = default;
+    virtual void fillRect(const QRectF& rect, const QColor& color) = 0;
+    // The border (when given) is centred on `rect`'s edge.
+    virtual void roundedRect(const QRectF& rect, qreal radius, const std::optional<QColor>& fill,
+                             const std::optional<QColor>& border, qreal borderWidth) = 0;
+    // Glyphs of one font in one colour at absolute positions (on their baselines).
+    // `text` is what they read as; `complexText` says glyphs and characters do not
+    // correspond one to one (the text then belongs to the whole run).
+    virtual void glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions,
+                        qsizetype count, QStringView text, bool complexText) = 0;
+    virtual void newPage() = 0;
+    virtual void finish() = 0;
+};
+
+// Thrown by a canvas that cannot embed a font it was handed.
+class UnembeddableFont : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace report

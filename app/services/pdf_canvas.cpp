@@ -1,0 +1,250 @@
+#include "pdf_canvas.h"
+
+#include <QDateTime>
+#include <QIODevice>
+#include <cmath>
+
+namespace report {
+
+using pdf::appendHex16;
+using pdf::appendNumber;
+
+namespace {
+
+// Page contents are compressed at zlib's fastest level: nearly the size of
+// the default level at a fraction of its time.
+constexpr bool compressContents = true;
+
+void appendColor(QByteArray& out, QRgb color, const char* op)
+{
+    appendNumber(out, qRed(color) / 255.0);
+    out += ' ';
+    appendNumber(out, qGreen(color) / 255.0);
+    out += ' ';
+    appendNumber(out, qBlue(color) / 255.0);
+    out += op;
+}
+
+void appendNumbers(QByteArray& out, std::initializer_list<double> values)
+{
+    for (double v : values) {
+        appendNumber(out, v);
+        out += ' ';
+    }
+}
+
+QByteArray fontKey(const QRawFont& raw)
+{
+    return raw.familyName().toUtf8() + '\0' + raw.styleName().toUtf8() + '\0' + raw.fontTable("head");
+}
+
+} // namespace
+
+PdfCanvas::PdfCanvas(QIODevice& out, QSizeF pageSize, const QString& title)
+    : m_writer(out), m_pageSize(pageSize), m_title(title)
+{
+    m_catalog = m_writer.reserve();
+    m_pages = m_writer.reserve();
+    m_info = m_writer.reserve();
+    m_resources = m_writer.reserve();
+    m_shapes.reserve(1 << 14);
+    m_text.reserve(1 << 16);
+}
+
+PdfCanvas::~PdfCanvas() = default;
+
+void PdfCanvas::fillRect(const QRectF& rect, const QColor& color)
+{
+    appendColor(m_shapes, color.rgb(), " rg ");
+    appendNumbers(m_shapes, {rect.x(), pdfY(rect.bottom()), rect.width(), rect.height()});
+    m_shapes += "re f\n";
+}
+
+void PdfCanvas::moveTo(QByteArray& out, qreal x, qreal y)
+{
+    appendNumbers(out, {x, pdfY(y)});
+}
+
+void PdfCanvas::roundedRect(const QRectF& rect, qreal radius, const std::optional<QColor>& fill,
+                            const std::optional<QColor>& border, qreal borderWidth)
+{
+    const bool stroke = border && borderWidth > 0;
+    if (!fill && !stroke)
+        return;
+    if (fill)
+        appendColor(m_shapes, fill->rgb(), " rg ");
+    if (stroke) {
+        appendColor(m_shapes, border->rgb(), " RG ");
+        appendNumber(m_shapes, borderWidth);
+        m_shapes += " w ";
+    }
+    const qreal r = std::max<qreal>(0, std::min({radius, rect.width() / 2, rect.height() / 2}));
+    const qreal k = r * 0.5523; // control point distance of a quarter circle
+    const qreal l = rect.left(), t = rect.top(), rr = rect.right(), b = rect.bottom();
+    auto curve = [&](qreal x1, qreal y1, qreal x2, qreal y2, qreal x3, qreal y3) {
+        moveTo(m_shapes, x1, y1);
+        moveTo(m_shapes, x2, y2);
+        moveTo(m_shapes, x3, y3);
+        m_shapes += "c ";
+    };
+    moveTo(m_shapes, l + r, t);
+    m_shapes += "m ";
+    moveTo(m_shapes, rr - r, t);
+    m_shapes += "l ";
+    curve(rr - r + k, t, rr, t + r - k, rr, t + r);
+    moveTo(m_shapes, rr, b - r);
+    m_shapes += "l ";
+    curve(rr, b - r + k, rr - r + k, b, rr - r, b);
+    moveTo(m_shapes, l + r, b);
+    m_shapes += "l ";
+    curve(l + r - k, b, l, b - r + k, l, b - r);
+    moveTo(m_shapes, l, t + r);
+    m_shapes += "l ";
+    curve(l, t + r - k, l + r - k, t, l + r, t);
+    m_shapes += fill && stroke ? "h B\n" : fill ? "h f\n" : "h S\n";
+}
+
+pdf::EmbeddedFont& PdfCanvas::fontFor(const QRawFont& raw)
+{
+    for (const FontUse& use : m_recent)
+        if (use.raw == raw)
+            return *use.font;
+    const QByteArray key = fontKey(raw);
+    pdf::EmbeddedFont* font = nullptr;
+    for (const auto& [k, f] : m_fontsByKey)
+        if (k == key)
+            font = f;
+    if (!font) {
+        if (!pdf::EmbeddedFont::embeddable(raw))
+            throw UnembeddableFont("The font " + raw.familyName().toStdString() + " has no TrueType outlines.");
+        m_fonts.push_back(std::make_unique<pdf::EmbeddedFont>(
+            raw, "F" + QByteArray::number(qsizetype(m_fonts.size() + 1)), m_writer.reserve()));
+        font = m_fonts.back().get();
+        m_fontsByKey.emplace_back(key, font);
+    }
+    m_recent.push_back(FontUse{raw, font});
+    return *font;
+}
+
+void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, const QPointF* positions,
+                       qsizetype count, QStringView text, bool complexText)
+{
+    if (count <= 0)
+        return;
+    pdf::EmbeddedFont& font = fontFor(raw);
+    const qreal size = raw.pixelSize();
+    if (&font != m_textFont || size != m_textSize) {
+        m_text += '/';
+        m_text += font.resourceName();
+        m_text += ' ';
+        appendNumber(m_text, size);
+        m_text += " Tf\n";
+        m_textFont = &font;
+        m_textSize = size;
+    }
+    if (!m_textColorSet || color != m_textColor) {
+        appendColor(m_text, color, " rg\n");
+        m_textColor = color;
+        m_textColorSet = true;
+    }
+
+    // What each glyph reads as: one character per glyph for plain text; for
+    // shaped text the whole run is marked as its text, and glyphs that are a
+    // character's own glyph in the font map to that character.
+    if (!complexText && text.size() == count) {
+        for (qsizetype i = 0; i < count; ++i)
+            font.use(glyphs[i], text.mid(i, 1));
+    } else {
+        const QString chars = text.toString();
+        const QList<quint32> nominal = raw.glyphIndexesForString(chars);
+        for (qsizetype i = 0; i < count; ++i) {
+            const qsizetype at = nominal.indexOf(glyphs[i]);
+            font.use(glyphs[i], at >= 0 && at < chars.size() && !chars[at].isSurrogate() ? text.mid(at, 1)
+                                                                                        : QStringView());
+        }
+        m_text += "/Span <</ActualText " + pdf::utf16Hex(chars) + ">> BDC\n";
+    }
+
+    qsizetype i = 0;
+    while (i < count) {
+        // One TJ for each stretch of glyphs on one baseline.
+        const qreal y = positions[i].y();
+        appendNumbers(m_text, {1, 0, 0, 1, positions[i].x(), pdfY(y)});
+        m_text += "Tm [<";
+        qreal pen = positions[i].x();
+        appendHex16(m_text, glyphs[i]);
+        pen += font.width(glyphs[i]) * size / 1000;
+        ++i;
+        for (; i < count && positions[i].y() == y; ++i) {
+            const qreal adjust = std::round((pen - positions[i].x()) * 1000 / size * 10) / 10;
+            if (adjust != 0) {
+                m_text += '>';
+                appendNumber(m_text, adjust);
+                m_text += '<';
+                pen -= adjust * size / 1000;
+            }
+            appendHex16(m_text, glyphs[i]);
+            pen += font.width(glyphs[i]) * size / 1000;
+        }
+        m_text += ">] TJ\n";
+    }
+    if (complexText || text.size() != count)
+        m_text += "EMC\n";
+}
+
+void PdfCanvas::writePage()
+{
+    const int page = m_writer.reserve();
+    const int contents = m_writer.reserve();
+    QByteArray stream;
+    stream.reserve(m_shapes.size() + m_text.size() + 16);
+    stream += m_shapes;
+    if (!m_text.isEmpty()) {
+        stream += "BT\n";
+        stream += m_text;
+        stream += "ET\n";
+    }
+    m_writer.writeStream(contents, {}, stream, compressContents);
+    QByteArray object = "<< /Type /Page /Parent " + QByteArray::number(m_pages) + " 0 R /MediaBox [0 0 ";
+    appendNumbers(object, {m_pageSize.width(), m_pageSize.height()});
+    object += "] /Resources " + QByteArray::number(m_resources) + " 0 R /Contents " + QByteArray::number(contents) +
+              " 0 R >>";
+    m_writer.writeObject(page, object);
+    m_pageObjects.push_back(page);
+    m_shapes.clear();
+    m_text.clear();
+    m_textFont = nullptr;
+    m_textSize = -1;
+    m_textColorSet = false;
+}
+
+void PdfCanvas::newPage() { writePage(); }
+
+void PdfCanvas::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    writePage();
+    QByteArray fonts;
+    for (const auto& font : m_fonts) {
+        font->write(m_writer);
+        fonts += '/' + font->resourceName() + ' ' + QByteArray::number(font->objectNumber()) + " 0 R ";
+    }
+    m_writer.writeObject(m_resources, "<< /Font << " + fonts + ">> /ProcSet [/PDF /Text] >>");
+    QByteArray kids;
+    kids.reserve(qsizetype(m_pageObjects.size()) * 8);
+    for (int p : m_pageObjects)
+        kids += QByteArray::number(p) + " 0 R ";
+    m_writer.writeObject(m_pages, "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                                      QByteArray::number(qsizetype(m_pageObjects.size())) + " >>");
+    m_writer.writeObject(m_catalog, "<< /Type /Catalog /Pages " + QByteArray::number(m_pages) + " 0 R >>");
+    const QByteArray date = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    m_writer.writeObject(m_info, "<< /Title " + pdf::utf16Hex(m_title) + " /Creator " +
+                                     pdf::utf16Hex(QStringLiteral("Tandrel Plus")) + " /Producer " +
+                                     pdf::utf16Hex(QStringLiteral("Tandrel Plus")) + " /CreationDate (D:" + date +
+                                     "Z) >>");
+    m_writer.finish(m_catalog, m_info);
+}
+
+} // namespace report

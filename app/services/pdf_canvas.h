@@ -1,0 +1,61 @@
+#pragma once
+
+#include "page_canvas.h"
+#include "pdf_font_embedder.h"
+#include "pdf_object_writer.h"
+
+#include <QByteArray>
+#include <QSizeF>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+
+namespace report {
+
+// Writes report pages straight into a PDF: one content stream per page
+// (shapes first, text on top, text as one TJ per run of glyph ids), written
+// with its page object as soon as the page is done, fonts and the page tree
+// at the end. Throws UnembeddableFont for a font without TrueType outlines.
+class PdfCanvas : public PageCanvas {
+public:
+    PdfCanvas(QIODevice& out, QSizeF pageSize, const QString& title);
+    ~PdfCanvas() override;
+
+    void fillRect(const QRectF& rect, const QColor& color) override;
+    void roundedRect(const QRectF& rect, qreal radius, const std::optional<QColor>& fill,
+                     const std::optional<QColor>& border, qreal borderWidth) override;
+    void glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions, qsizetype count,
+                QStringView text, bool complexText) override;
+    void newPage() override;
+    void finish() override;
+
+private:
+    struct FontUse {
+        QRawFont raw;
+        pdf::EmbeddedFont* font;
+    };
+    pdf::EmbeddedFont& fontFor(const QRawFont& raw);
+    void writePage();
+    void setFill(QByteArray& out, QRgb color);
+    void moveTo(QByteArray& out, qreal x, qreal y);
+    qreal pdfY(qreal y) const { return m_pageSize.height() - y; }
+
+    pdf::ObjectWriter m_writer;
+    QSizeF m_pageSize;
+    QString m_title;
+    int m_catalog = 0, m_pages = 0, m_info = 0, m_resources = 0;
+    std::vector<int> m_pageObjects;
+    std::vector<std::unique_ptr<pdf::EmbeddedFont>> m_fonts;
+    std::vector<std::pair<QByteArray, pdf::EmbeddedFont*>> m_fontsByKey;
+    std::vector<FontUse> m_recent; // QRawFont → font, looked up per run
+    QByteArray m_shapes;
+    QByteArray m_text;
+    pdf::EmbeddedFont* m_textFont = nullptr;
+    qreal m_textSize = -1;
+    QRgb m_textColor = 0;
+    bool m_textColorSet = false;
+    bool m_finished = false;
+};
+
+} // namespace report
