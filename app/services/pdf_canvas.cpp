@@ -15,7 +15,7 @@ namespace {
 // the default level at a fraction of its time.
 constexpr bool compressContents = true;
 
-void appendColor(QByteArray& out, QRgb color, const char* op)
+void appendColor(std::string& out, QRgb color, const char* op)
 {
     appendNumber(out, qRed(color) / 255.0);
     out += ' ';
@@ -25,7 +25,8 @@ void appendColor(QByteArray& out, QRgb color, const char* op)
     out += op;
 }
 
-void appendNumbers(QByteArray& out, std::initializer_list<double> values)
+template <typename Buffer>
+void appendNumbers(Buffer& out, std::initializer_list<double> values)
 {
     for (double v : values) {
         appendNumber(out, v);
@@ -60,7 +61,7 @@ void PdfCanvas::fillRect(const QRectF& rect, const QColor& color)
     m_shapes += "re f\n";
 }
 
-void PdfCanvas::moveTo(QByteArray& out, qreal x, qreal y)
+void PdfCanvas::moveTo(std::string& out, qreal x, qreal y)
 {
     appendNumbers(out, {x, pdfY(y)});
 }
@@ -135,7 +136,7 @@ void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, c
     const qreal size = raw.pixelSize();
     if (&font != m_textFont || size != m_textSize) {
         m_text += '/';
-        m_text += font.resourceName();
+        m_text.append(font.resourceName().constData(), size_t(font.resourceName().size()));
         m_text += ' ';
         appendNumber(m_text, size);
         m_text += " Tf\n";
@@ -162,7 +163,7 @@ void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, c
             font.use(glyphs[i], at >= 0 && at < chars.size() && !chars[at].isSurrogate() ? text.mid(at, 1)
                                                                                         : QStringView());
         }
-        m_text += "/Span <</ActualText " + pdf::utf16Hex(chars) + ">> BDC\n";
+        m_text += "/Span <</ActualText " + pdf::utf16Hex(chars).toStdString() + ">> BDC\n";
     }
 
     qsizetype i = 0;
@@ -197,11 +198,11 @@ void PdfCanvas::writePage()
     const int page = m_writer.reserve();
     const int contents = m_writer.reserve();
     QByteArray stream;
-    stream.reserve(m_shapes.size() + m_text.size() + 16);
-    stream += m_shapes;
-    if (!m_text.isEmpty()) {
+    stream.reserve(qsizetype(m_shapes.size() + m_text.size() + 16));
+    stream.append(m_shapes.data(), qsizetype(m_shapes.size()));
+    if (!m_text.empty()) {
         stream += "BT\n";
-        stream += m_text;
+        stream.append(m_text.data(), qsizetype(m_text.size()));
         stream += "ET\n";
     }
     m_writer.writeStream(contents, {}, stream, compressContents);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QSizeF>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QIODevice;
@@ -37,8 +38,7 @@ private:
     };
     pdf::EmbeddedFont& fontFor(const QRawFont& raw);
     void writePage();
-    void setFill(QByteArray& out, QRgb color);
-    void moveTo(QByteArray& out, qreal x, qreal y);
+    void moveTo(std::string& out, qreal x, qreal y);
     qreal pdfY(qreal y) const { return m_pageSize.height() - y; }
 
     pdf::ObjectWriter m_writer;
@@ -49,8 +49,9 @@ private:
     std::vector<std::unique_ptr<pdf::EmbeddedFont>> m_fonts;
     std::vector<std::pair<QByteArray, pdf::EmbeddedFont*>> m_fontsByKey;
     std::vector<FontUse> m_recent; // QRawFont → font, looked up per run
-    QByteArray m_shapes;
-    QByteArray m_text;
+    // This page's contents so far: shapes, then text drawn over them.
+    std::string m_shapes;
+    std::string m_text;
     pdf::EmbeddedFont* m_textFont = nullptr;
     qreal m_textSize = -1;
     QRgb m_textColor = 0;

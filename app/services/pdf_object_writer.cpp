@@ -2,7 +2,6 @@
 
 #include <QIODevice>
 #include <QString>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <zlib.h>
@@ -85,27 +84,6 @@ QByteArray deflate(const QByteArray& data, int level)
         throw std::runtime_error("Could not compress the PDF.");
     out.resize(qsizetype(z.total_out));
     return out;
-}
-
-void appendNumber(QByteArray& out, double value)
-{
-    const double rounded = std::round(value * 1000) / 1000;
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 3);
-    char* p = end;
-    while (p > buf && p[-1] == '0')
-        --p;
-    if (p > buf && p[-1] == '.')
-        --p;
-    out.append(buf, p - buf);
-}
-
-void appendHex16(QByteArray& out, quint32 value)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    const char hex[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
-                         digits[value & 15]};
-    out.append(hex, 4);
 }
 
 QByteArray utf16Hex(const QString& text)

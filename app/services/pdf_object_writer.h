@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <cmath>
 #include <vector>
 
 class QIODevice;
@@ -31,9 +33,52 @@ private:
 // zlib at its fastest level: page contents are compressed as they are written.
 QByteArray deflate(const QByteArray& data, int level);
 
-// PDF number and string helpers that append to a buffer.
-void appendNumber(QByteArray& out, double value);
-void appendHex16(QByteArray& out, quint32 value); // four hex digits
-QByteArray utf16Hex(const QString& text);        // <FEFF...> text string
+// PDF number and string helpers that append to a buffer (QByteArray or
+// std::string): page contents call them for every glyph and rectangle.
+// A number with at most three decimals, trailing zeros dropped.
+template <typename Buffer>
+void appendNumber(Buffer& out, double value)
+{
+    char buf[32];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    long long thousandths = std::llround(value * 1000);
+    const bool negative = thousandths < 0;
+    unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(thousandths)
+                                    : static_cast<unsigned long long>(thousandths);
+    unsigned frac = unsigned(v % 1000);
+    v /= 1000;
+    if (frac != 0) {
+        int digits = 3;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --digits;
+        }
+        for (int i = 0; i < digits; ++i) {
+            *--p = char('0' + frac % 10);
+            frac /= 10;
+        }
+        *--p = '.';
+    }
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative)
+        *--p = '-';
+    out.append(p, end - p);
+}
+
+// Four hex digits.
+template <typename Buffer>
+void appendHex16(Buffer& out, quint32 value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    const char hex[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
+                         digits[value & 15]};
+    out.append(hex, 4);
+}
+
+QByteArray utf16Hex(const QString& text); // <FEFF...> text string
 
 } // namespace report::pdf
