@@ -235,10 +235,14 @@ void EmbeddedFont::write(ObjectWriter& writer) const
     const int descriptor = writer.reserve();
     const int file = writer.reserve();
     const int unicode = writer.reserve();
-    // A subset tag from the resource name keeps subsets of one font in different documents apart.
-    QByteArray tag = "AAAAAA";
-    for (qsizetype i = 0; i < m_resourceName.size() && i < 6; ++i)
-        tag[5 - i] = char('A' + (m_resourceName[m_resourceName.size() - 1 - i] % 26));
+    // The subset tag differs with the glyphs kept, so readers never mix two subsets of one font.
+    size_t seed = qHash(m_resourceName);
+    for (int g = 0; g < m_numGlyphs; ++g)
+        if (m_used[size_t(g)])
+            seed = seed * 1000003u + size_t(g);
+    QByteArray tag(6, 'A');
+    for (int i = 0; i < 6; ++i, seed /= 26)
+        tag[i] = char('A' + seed % 26);
     const QByteArray name = tag + '+' + postScriptName(m_font);
     auto scaled = [this](int v) { return QByteArray::number(qRound(v * 1000.0 / m_unitsPerEm)); };
 
