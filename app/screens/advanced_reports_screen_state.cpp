@@ -156,7 +156,11 @@ QCoro::Task<> AdvancedReportsScreenState::membersDialog()
     co_await std::move(task);
 }
 
-QCoro::Task<> AdvancedReportsScreenState::duesDialog()
+// The regions and the "Personal" heads, checked, then the dialog: nothing when
+// a check fails (with its snack), the screen has closed or the user cancels.
+QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::askWithHeads(ReportChoiceDialog::Kind kind,
+                                                                                           int minimumHeads,
+                                                                                           QString tooFewHeads)
 {
     QPointer<AdvancedReportsScreenState> self(this);
     auto regionsTask = loadRegions();
@@ -164,18 +168,27 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog()
     auto headsTask = loadPersonalHeads();
     QList<AccountHead> heads = co_await std::move(headsTask);
     if (!self)
-        co_return;
+        co_return std::shared_ptr<ReportChoiceDialog>();
     if (regions.isEmpty()) {
         snack(noRegions);
-        co_return;
+        co_return std::shared_ptr<ReportChoiceDialog>();
     }
-    if (heads.isEmpty()) {
-        snack(noPersonalHead);
-        co_return;
+    if (heads.size() < minimumHeads) {
+        snack(tooFewHeads);
+        co_return std::shared_ptr<ReportChoiceDialog>();
     }
-    auto answer = ask(ReportChoiceDialog::Kind::Dues, std::move(regions), std::move(heads));
-    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    auto answer = ask(kind, std::move(regions), std::move(heads));
+    std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
     if (!dialog || !dialog->accepted())
+        co_return std::shared_ptr<ReportChoiceDialog>();
+    co_return dialog;
+}
+
+QCoro::Task<> AdvancedReportsScreenState::duesDialog()
+{
+    auto answer = askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
+    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    if (!dialog)
         co_return;
     Database* db = &m_context->currentDatabase();
     const QString head = dialog->headId();
@@ -188,24 +201,9 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog()
 
 QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
 {
-    QPointer<AdvancedReportsScreenState> self(this);
-    auto regionsTask = loadRegions();
-    QList<Region> regions = co_await std::move(regionsTask);
-    auto headsTask = loadPersonalHeads();
-    QList<AccountHead> heads = co_await std::move(headsTask);
-    if (!self)
-        co_return;
-    if (regions.isEmpty()) {
-        snack(noRegions);
-        co_return;
-    }
-    if (heads.size() < 2) {
-        snack(tooFewPersonalHeads);
-        co_return;
-    }
-    auto answer = ask(ReportChoiceDialog::Kind::Comprehensive, std::move(regions), std::move(heads));
+    auto answer = askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
     const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
-    if (!dialog || !dialog->accepted())
+    if (!dialog)
         co_return;
     Database* db = &m_context->currentDatabase();
     const QStringList ticked = dialog->tickedHeadIds();

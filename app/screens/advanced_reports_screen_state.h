@@ -57,6 +57,8 @@ private:
     QCoro::Task<QList<Region>> loadRegions();
     QCoro::Task<QList<AccountHead>> loadPersonalHeads();
     static QString headLabel(const AccountHead& head);
+    QCoro::Task<std::shared_ptr<ReportChoiceDialog>> askWithHeads(ReportChoiceDialog::Kind kind, int minimumHeads,
+                                                                  QString tooFewHeads);
     QCoro::Task<> membersDialog();
     QCoro::Task<> duesDialog();
     QCoro::Task<> comprehensiveDialog();
