@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -38,9 +40,11 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
 //   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
 //                [--push SCREEN] [--set OBJECT.PROPERTY=VALUE]… [--set PROPERTY VALUE]…
 //                [--invoke ACTION]… [--open POPUP]… [--close POPUP]… [--report NAME] [--click OBJECT_NAME]…
+//                [--eval JS]…
 // (--set PROPERTY VALUE and --invoke act on the home screen's state, --set OBJECT.PROPERTY=VALUE on
 // an object found by its objectName, all from halfway through the delay. --click presses the
-// button of that name on any page, 700 ms apart from a second on.)
+// button of that name on any page, 700 ms apart from a second on. --eval runs a QML expression on the
+// page on top, e.g. "state.openForm(0)".)
 // Run it under xvfb-run: the offscreen platform draws no shadows.
 int main(int argc, char* argv[])
 {
@@ -55,7 +59,7 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     QString actualPath = QDir(dir.path()).filePath(QStringLiteral("tandrel_plus.db"));
     int delay = 1500;
-    QStringList invokes, opens, closes;
+    QStringList invokes, opens, closes, scripts;
     QList<QPair<QString, QString>> sets;
     QString pushScreen;
     QString report; // a standard report to preview
@@ -79,6 +83,8 @@ int main(int argc, char* argv[])
             assignments << args[++i];
         } else if (args[i] == QStringLiteral("--report") && i + 1 < args.size()) {
             report = args[++i];
+        } else if (args[i] == QStringLiteral("--eval") && i + 1 < args.size()) {
+            scripts << args[++i];
         } else if (args[i] == QStringLiteral("--push") && i + 1 < args.size()) {
             pushScreen = args[++i];
         } else if (args[i] == QStringLiteral("--set") && i + 2 < args.size()) {
@@ -113,6 +119,15 @@ int main(int argc, char* argv[])
                          QStringLiteral("Report"));
         });
     QTimer::singleShot(delay / 2, [&] {
+        auto* stack = window->findChild<QQuickItem*>(QStringLiteral("rootStack"));
+        if (auto* page = stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr) {
+            for (const QString& js : scripts) {
+                QQmlExpression expression(qmlContext(page), page, js);
+                expression.evaluate();
+                if (expression.hasError())
+                    fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));
+            }
+        }
         for (const QString& assignment : assignments) {
             const QString target = assignment.section(u'=', 0, 0);
             QObject* object = window->findChild<QObject*>(target.section(u'.', 0, 0));
