@@ -152,3 +152,13 @@ QString AdvancedReportService::groupCaption(const RegionGroup& group)
 {
     return QStringLiteral("Region: %1   -   %2 members").arg(group.label).arg(group.members.size());
 }
+
+void AdvancedReportService::startGroup(report::BlockSink& out, qsizetype index, const RegionGroup& group, bool withHeader)
+{
+    if (index > 0)
+        out.add(report::PageBreakBlock{});
+    if (withHeader) {
+        out.add(report::SpaceBlock{6});
+        out.add(PdfHelper::groupHeader(groupCaption(group)));
+    }
+}

@@ -70,4 +70,6 @@ private:
     static QList<report::Align> centered(int count);
     // "Region: {label}   -   {n} members"
     static QString groupCaption(const RegionGroup& group);
+    // Every group after the first starts a new page; `withHeader` adds its caption band.
+    static void startGroup(report::BlockSink& out, qsizetype index, const RegionGroup& group, bool withHeader);
 };

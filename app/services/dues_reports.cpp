@@ -67,12 +67,7 @@ std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, 
         qsizetype paidMembers = 0, members = 0;
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const RegionGroup& group = groups[g];
-            if (g > 0)
-                out.add(PageBreakBlock{});
-            if (several) {
-                out.add(SpaceBlock{6});
-                out.add(PdfHelper::groupHeader(groupCaption(group)));
-            }
+            startGroup(out, g, group, several);
             double groupTotal = 0;
             qsizetype groupPaid = 0;
             for (qsizetype i = 0; i < group.members.size(); ++i) {
@@ -189,12 +184,7 @@ std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDataba
         QList<double> grandTotals = none;
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const RegionGroup& group = groups[g];
-            if (g > 0)
-                out.add(PageBreakBlock{});
-            if (several) {
-                out.add(SpaceBlock{6});
-                out.add(PdfHelper::groupHeader(groupCaption(group)));
-            }
+            startGroup(out, g, group, several);
             QList<double> groupTotals = none;
             for (qsizetype i = 0; i < group.members.size(); ++i) {
                 const Donor& m = group.members[i];

@@ -51,10 +51,7 @@ std::optional<ReportDocument> AdvancedReportService::membersList(AppDatabase& d,
     doc.body = [=](BlockSink& out) {
         const QList<Align> aligns{Align::Center, Align::Left, Align::Left, Align::Left};
         for (qsizetype g = 0; g < groups.size(); ++g) {
-            if (g > 0)
-                out.add(PageBreakBlock{});
-            out.add(SpaceBlock{6});
-            out.add(PdfHelper::groupHeader(groupCaption(groups[g])));
+            startGroup(out, g, groups[g], true);
             const QList<Donor>& members = groups[g].members;
             for (qsizetype i = 0; i < members.size(); ++i) {
                 const Donor& m = members[i];
