@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <array>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <QStringList>
@@ -242,8 +244,7 @@ public:
                 add(rows, dates, VoucherFields{st.utf8(0), st.utf8(1), st.utf8(3), st.utf8(4), optView(st, 5),
                                                optView(st, 6), optView(st, 7), st.real(2), st.optInteger(8)});
         });
-        for (size_t i = 0; i < partRows.size(); ++i)
-            append(std::move(partRows[i]), partDates[i]);
+        append(partRows, partDates);
     }
 
     // Puts the rows into date order, newest first, keeping the order read
@@ -272,15 +273,22 @@ public:
         for (size_t i = 0; i < r.size(); ++i)
             order[next[size_t(r.m_dateOf[i])]++] = i;
 
-        r.m_texts.reorder(order);
-        reorder(r.m_amounts, order);
-        reorder(r.m_ledgerRefs, order);
-        reorder(r.m_headOf, order);
-        reorder(r.m_donorOf, order);
-        reorder(r.m_dateOf, order);
-        reorder(r.m_flags, order);
-        reorder(r.m_keys, order);
-        reorder(r.m_contents, order);
+        // Each column is gathered into room made here (see runAtOnce()).
+        std::vector<std::function<void()>> gathers{[&] { r.m_texts.reorder(order); }}, keeps;
+        const auto reorder = [&](auto& column) {
+            auto sorted = std::make_shared<std::decay_t<decltype(column)>>();
+            sorted->reserve(order.size());
+            gathers.push_back([&column, sorted, &order] {
+                for (size_t i : order)
+                    sorted->push_back(column[i]);
+            });
+            keeps.push_back([&column, sorted] { column = std::move(*sorted); });
+        };
+        forEachColumn([&](auto member) { reorder(r.*member); });
+        reorder(r.m_dateOf);
+        runAtOnce(gathers, r.size() >= rowsForThreads);
+        for (const auto& keep : keeps)
+            keep();
         r.m_texts.squeeze();
 
         for (size_t i = 0; i < r.size(); ++i)
@@ -306,14 +314,39 @@ private:
     static constexpr size_t maxParts = 8;
     static constexpr size_t typicalTextBytes = 128;
 
-    template <typename T>
-    static void reorder(std::vector<T>& column, const std::vector<size_t>& order)
+    // Columns are moved about on several threads when there are this many rows.
+    static constexpr size_t rowsForThreads = 50000;
+
+    // Calls `f` with each column of a row but its date.
+    template <typename F>
+    static void forEachColumn(F&& f)
     {
-        std::vector<T> sorted;
-        sorted.reserve(order.size());
-        for (size_t i : order)
-            sorted.push_back(column[i]);
-        column = std::move(sorted);
+        f(&HomeRows::m_amounts);
+        f(&HomeRows::m_ledgerRefs);
+        f(&HomeRows::m_headOf);
+        f(&HomeRows::m_donorOf);
+        f(&HomeRows::m_flags);
+        f(&HomeRows::m_keys);
+        f(&HomeRows::m_contents);
+    }
+
+    // Runs the jobs, at once on threads of their own when asked, the first on
+    // this thread. Only the first may take memory: glibc gives each thread a
+    // heap of its own and keeps most of what is freed there, so the others
+    // fill room made beforehand on this thread.
+    static void runAtOnce(const std::vector<std::function<void()>>& jobs, bool atOnce)
+    {
+        if (!atOnce) {
+            for (const auto& job : jobs)
+                job();
+            return;
+        }
+        std::vector<std::thread> threads;
+        for (size_t i = 1; i < jobs.size(); ++i)
+            threads.emplace_back(jobs[i]);
+        jobs.front()();
+        for (std::thread& t : threads)
+            t.join();
     }
 
     // Room for `rows` rows (no more fit in a stretch of as many rowids) and
@@ -331,31 +364,37 @@ private:
         r.m_contents.reserve(rows);
     }
 
-    template <typename T>
-    static void appendColumn(std::vector<T>& column, const std::vector<T>& more)
-    {
-        column.insert(column.end(), more.begin(), more.end());
-    }
-
-    // Puts the rows of a part read at once after the rows read so far.
-    void append(HomeRows&& part, const DateNumbers& partDates)
+    // Puts the rows of the parts read at once after the rows read so far, in the parts' order.
+    void append(std::vector<HomeRows>& parts, const std::vector<DateNumbers>& partDates)
     {
         HomeRows& r = m_rows;
-        std::vector<int> dateOf(partDates.texts.size());
-        for (size_t i = 0; i < dateOf.size(); ++i)
-            dateOf[i] = m_dates.number(partDates.texts[i]);
-        r.m_dateOf.reserve(r.m_dateOf.size() + part.m_dateOf.size());
-        for (int d : part.m_dateOf)
-            r.m_dateOf.push_back(dateOf[size_t(d)]);
-        r.m_texts.appendRows(part.m_texts);
-        appendColumn(r.m_amounts, part.m_amounts);
-        appendColumn(r.m_ledgerRefs, part.m_ledgerRefs);
-        appendColumn(r.m_headOf, part.m_headOf);
-        appendColumn(r.m_donorOf, part.m_donorOf);
-        appendColumn(r.m_flags, part.m_flags);
-        appendColumn(r.m_keys, part.m_keys);
-        appendColumn(r.m_contents, part.m_contents);
-        part = HomeRows();
+        size_t total = r.size();
+        std::vector<std::vector<int>> dateOf(parts.size());
+        for (size_t p = 0; p < parts.size(); ++p) {
+            total += parts[p].size();
+            for (const std::string& date : partDates[p].texts)
+                dateOf[p].push_back(m_dates.number(date));
+        }
+        std::vector<std::function<void()>> copies{[&] {
+            for (const HomeRows& part : parts)
+                r.m_texts.appendRows(part.m_texts);
+        }};
+        forEachColumn([&](auto member) {
+            (r.*member).reserve(total);
+            copies.push_back([&r, &parts, member] {
+                for (const HomeRows& part : parts)
+                    (r.*member).insert((r.*member).end(), (part.*member).begin(), (part.*member).end());
+            });
+        });
+        r.m_dateOf.reserve(total);
+        copies.push_back([&] {
+            for (size_t p = 0; p < parts.size(); ++p) {
+                for (int d : parts[p].m_dateOf)
+                    r.m_dateOf.push_back(dateOf[p][size_t(d)]);
+            }
+        });
+        runAtOnce(copies, total >= rowsForThreads);
+        parts.clear();
     }
 
     // The donor's id, name and family name also as UTF-8, for the index and the hash.
