@@ -144,41 +144,42 @@ bool TextShaper::shapeAscii(const QString& text, int rawIndex, Shaped& shaped)
     return true;
 }
 
-const TextShaper::Shaped& TextShaper::shape(const QString& text, int rawIndex)
+std::shared_ptr<const TextShaper::Shaped> TextShaper::shape(const QString& text, int rawIndex)
 {
     auto& cache = m_plainCache[size_t(rawIndex)];
     const auto [it, added] = cache.try_emplace(text);
-    Shaped& shaped = it->second;
     if (!added)
-        return shaped;
+        return it->second;
     try {
+        auto shaped = std::make_shared<Shaped>();
         const QRawFont& raw = m_rawFonts[size_t(rawIndex)];
-        if (!shapeAscii(text, rawIndex, shaped)) {
-            shaped.plain = isPlain(text, raw);
-            if (shaped.plain)
-                shaped.glyphs = raw.glyphIndexesForString(text);
+        if (!shapeAscii(text, rawIndex, *shaped)) {
+            shaped->plain = isPlain(text, raw);
+            if (shaped->plain)
+                shaped->glyphs = raw.glyphIndexesForString(text);
         }
-        if (shaped.plain) {
-            shaped.text = text;
+        if (shaped->plain) {
+            shaped->text = text;
             auto& advances = m_advances[size_t(rawIndex)];
             if (!advances)
                 advances = std::make_unique<GlyphAdvances>(raw);
             const qreal scale = raw.pixelSize() / 1000;
-            const qsizetype n = shaped.glyphs.size();
-            shaped.advances.resize(n);
+            const qsizetype n = shaped->glyphs.size();
+            shaped->advances.resize(n);
             for (qsizetype i = 0; i < n; ++i) {
-                double a = advances->width(shaped.glyphs[i]);
+                double a = advances->width(shaped->glyphs[i]);
                 if (i + 1 < n)
-                    a += advances->kerning(shaped.glyphs[i], shaped.glyphs[i + 1]);
-                shaped.advances[i] = a * scale;
+                    a += advances->kerning(shaped->glyphs[i], shaped->glyphs[i + 1]);
+                shaped->advances[i] = a * scale;
             }
         }
+        it->second = std::move(shaped);
     } catch (...) {
         cache.erase(it);
         throw;
     }
     ++m_plainCacheSize;
-    return shaped;
+    return it->second;
 }
 
 void TextShaper::trimCache()
@@ -204,17 +205,18 @@ std::vector<TextShaper::Line> TextShaper::wrap(const QString& text, const TextSt
     if (text.isEmpty())
         return lines;
     const StyleFont sf = styleFont(style);
-    const Shaped& shaped = shape(text, sf.rawIndex);
-    if (shaped.plain)
+    const std::shared_ptr<const Shaped> shaped = shape(text, sf.rawIndex);
+    if (shaped->plain)
         wrapPlain(text, sf, shaped, width, breaks, lines);
     else
         wrapComplex(text, style, width, breaks, lines);
     return lines;
 }
 
-void TextShaper::wrapPlain(const QString& text, const StyleFont& sf, const Shaped& shaped, qreal width, Breaks breaks,
-                           std::vector<Line>& out)
+void TextShaper::wrapPlain(const QString& text, const StyleFont& sf, const std::shared_ptr<const Shaped>& shared,
+                           qreal width, Breaks breaks, std::vector<Line>& out)
 {
+    const Shaped& shaped = *shared;
     const qsizetype n = std::min(shaped.glyphs.size(), text.size());
 
     auto emitLine = [&](qsizetype from, qsizetype to) {
@@ -224,7 +226,7 @@ void TextShaper::wrapPlain(const QString& text, const StyleFont& sf, const Shape
         line.ascent = sf.metrics.ascent;
         line.height = sf.metrics.lineHeight;
         line.font = sf.rawIndex;
-        line.shaped = &shaped;
+        line.shaped = shared;
         line.from = from;
         line.to = to;
         for (qsizetype i = from; i < to; ++i)
