@@ -16,14 +16,6 @@ bool allPlain(const std::vector<PlacedLine>& lines)
 
 } // namespace
 
-bool LaidBlock::portable() const
-{
-    for (const LaidCell& c : row.cells)
-        if (!allPlain(c.lines))
-            return false;
-    return allPlain(text);
-}
-
 BlockLayout::BlockLayout(ReportFontSet fonts, QPaintDevice* device, qreal width)
     : m_shaper(std::move(fonts), device), m_width(width)
 {
@@ -34,6 +26,9 @@ void BlockLayout::lay(LaidBlock& laid)
     laid.row.cells.clear();
     laid.text.clear();
     laid.height = measure(laid.block, laid);
+    laid.portable = allPlain(laid.text);
+    for (const LaidCell& c : laid.row.cells)
+        laid.portable = laid.portable && allPlain(c.lines);
 }
 
 qreal BlockLayout::measure(const Block& block, LaidBlock& out)

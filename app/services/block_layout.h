@@ -40,7 +40,7 @@ struct LaidBlock {
     std::vector<PlacedLine> text; // text blocks
     // True when every line is plain text: such a layout holds no font of the
     // shaper that made it, so another thread's shaper can draw it.
-    bool portable() const;
+    bool portable = true;
 };
 
 // Lays blocks out for a page `width` points wide. Lines break between

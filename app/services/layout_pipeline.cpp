@@ -24,10 +24,24 @@ int layoutThreads()
     return std::clamp(cores - 2, 1, 3);
 }
 
+// Batches are used again rather than freed: the body's thread drops the
+// blocks it made when it fills a batch again, and lines keep their memory for
+// the next use. Memory given back by the thread that took it costs the least;
+// frees of another thread's memory would contend for its allocator.
 struct Batch {
-    std::vector<LaidBlock> blocks;
+    std::vector<LaidBlock> blocks; // the first `count` are this batch's
+    size_t count = 0;
     bool laid = false;
     std::exception_ptr error; // thrown while laying it out
+
+    void clear()
+    {
+        for (size_t i = 0; i < count; ++i)
+            blocks[i].block = SpaceBlock{};
+        count = 0;
+        laid = false;
+        error = nullptr;
+    }
 };
 
 // Thrown into the body once the pipeline stops early.
@@ -63,8 +77,10 @@ public:
             m_changed.notify_all(); // room for the body
             if (batch->error)
                 std::rethrow_exception(batch->error);
-            for (LaidBlock& b : batch->blocks)
-                consume(b);
+            for (size_t i = 0; i < batch->count; ++i)
+                consume(batch->blocks[i]);
+            std::lock_guard lock(m_mutex);
+            m_spent.push_back(std::move(batch));
         }
         stop();
         if (m_bodyError)
@@ -74,16 +90,36 @@ public:
     using BlockSink::add;
     void add(Block block) override
     {
-        if (!m_open) {
-            m_open = std::make_unique<Batch>();
-            m_open->blocks.reserve(blocksPerBatch);
-        }
-        m_open->blocks.emplace_back().block = std::move(block);
-        if (m_open->blocks.size() >= blocksPerBatch)
+        if (!m_open)
+            m_open = spentOrNew();
+        if (m_open->count < m_open->blocks.size())
+            m_open->blocks[m_open->count].block = std::move(block);
+        else
+            m_open->blocks.emplace_back().block = std::move(block);
+        if (++m_open->count >= blocksPerBatch)
             submit();
     }
 
 private:
+    // A batch drawn already, else a new one.
+    std::unique_ptr<Batch> spentOrNew()
+    {
+        std::unique_ptr<Batch> batch;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_spent.empty()) {
+                batch = std::move(m_spent.front());
+                m_spent.pop_front();
+            }
+        }
+        if (!batch) {
+            batch = std::make_unique<Batch>();
+            batch->blocks.reserve(blocksPerBatch);
+        }
+        batch->clear();
+        return batch;
+    }
+
     void submit()
     {
         if (!m_open)
@@ -139,8 +175,8 @@ private:
             }
             try {
                 layout.shaper().trimCache();
-                for (LaidBlock& b : batch->blocks)
-                    layout.lay(b);
+                for (size_t i = 0; i < batch->count; ++i)
+                    layout.lay(batch->blocks[i]);
             } catch (...) {
                 batch->error = std::current_exception();
             }
@@ -172,6 +208,7 @@ private:
     std::condition_variable m_changed;
     std::deque<std::unique_ptr<Batch>> m_queue; // in the body's order
     std::deque<Batch*> m_toLay;
+    std::deque<std::unique_ptr<Batch>> m_spent; // drawn, for the body to fill again
     bool m_produced = false;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;

@@ -40,7 +40,7 @@ public:
 
     void add(LaidBlock& laid)
     {
-        if (!laid.portable())
+        if (!laid.portable)
             m_layout.lay(laid);
         const Block& block = laid.block;
         if (std::holds_alternative<PageBreakBlock>(block)) {

@@ -94,6 +94,16 @@ TextShaper::StyleFont& TextShaper::styleFont(const TextStyle& style)
     return *m_styleFonts.insert(key, sf);
 }
 
+int TextShaper::fontIndex(const TextStyle& style)
+{
+    const quint64 key = styleKey(style);
+    if (key != m_lastStyleKey) {
+        m_lastFontIndex = styleFont(style).rawIndex;
+        m_lastStyleKey = key;
+    }
+    return m_lastFontIndex;
+}
+
 TextShaper::Metrics TextShaper::metrics(const TextStyle& style) { return styleFont(style).metrics; }
 
 bool TextShaper::isPlain(const QString& text, const QRawFont& font) const
@@ -147,9 +157,11 @@ bool TextShaper::shapeAscii(const QString& text, int rawIndex, Shaped& shaped)
 std::shared_ptr<const TextShaper::Shaped> TextShaper::shape(const QString& text, int rawIndex)
 {
     auto& cache = m_plainCache[size_t(rawIndex)];
-    const auto [it, added] = cache.try_emplace(text);
-    if (!added)
-        return it->second;
+    if (const auto found = cache.find(text); found != cache.end())
+        return found->second;
+    // The cache keeps a copy of its own: the text may belong to a block of
+    // another thread, whose reference count and memory this one should not touch.
+    const auto [it, added] = cache.try_emplace(QString(text.constData(), text.size()));
     try {
         auto shaped = std::make_shared<Shaped>();
         const QRawFont& raw = m_rawFonts[size_t(rawIndex)];
@@ -159,7 +171,7 @@ std::shared_ptr<const TextShaper::Shaped> TextShaper::shape(const QString& text,
                 shaped->glyphs = raw.glyphIndexesForString(text);
         }
         if (shaped->plain) {
-            shaped->text = text;
+            shaped->text = it->first;
             auto& advances = m_advances[size_t(rawIndex)];
             if (!advances)
                 advances = std::make_unique<GlyphAdvances>(raw);

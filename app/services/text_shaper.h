@@ -67,7 +67,7 @@ public:
                            Breaks breaks = Breaks::BetweenWords);
     const QRawFont& rawFont(int index) const { return m_rawFonts[size_t(index)]; }
     // The font a plain line of this style is shaped in: the same on every shaper of the same fonts.
-    int fontIndex(const TextStyle& style) { return styleFont(style).rawIndex; }
+    int fontIndex(const TextStyle& style);
     // Drops cached shapings once there are many.
     void trimCache();
 
@@ -103,6 +103,9 @@ private:
     QHash<quint64, StyleFont> m_styleFonts;            // by face, bold and size
     std::vector<std::unordered_map<QString, std::shared_ptr<const Shaped>, StringHash>> m_plainCache; // per raw font
     qsizetype m_plainCacheSize = 0;
+    // The style asked for last (lines of a row mostly share one).
+    quint64 m_lastStyleKey = ~quint64(0);
+    int m_lastFontIndex = -1;
 };
 
 } // namespace report
