@@ -1,5 +1,7 @@
 #include "block_layout.h"
 
+#include "pdf_text_array.h"
+
 #include <cmath>
 
 namespace report {
@@ -16,8 +18,8 @@ bool allPlain(const std::vector<PlacedLine>& lines)
 
 } // namespace
 
-BlockLayout::BlockLayout(ReportFontSet fonts, QPaintDevice* device, qreal width)
-    : m_shaper(std::move(fonts), device), m_width(width)
+BlockLayout::BlockLayout(ReportFontSet fonts, QPaintDevice* device, LayoutFrame frame)
+    : m_shaper(std::move(fonts), device), m_frame(frame), m_width(frame.width)
 {
 }
 
@@ -25,10 +27,46 @@ void BlockLayout::lay(LaidBlock& laid)
 {
     laid.row.cells.clear();
     laid.text.clear();
+    laid.textArrays.clear();
     laid.height = measure(laid.block, laid);
     laid.portable = allPlain(laid.text);
     for (const LaidCell& c : laid.row.cells)
         laid.portable = laid.portable && allPlain(c.lines);
+    if (m_frame.textArrays && laid.portable)
+        writeTextArrays(laid);
+}
+
+// Each line starts where the page writer draws it: the same sums in the same
+// order, so the same positions to the last bit.
+void BlockLayout::writeTextArrays(LaidBlock& laid)
+{
+    qreal left = m_frame.left;
+    if (const auto* box = std::get_if<BoxBlock>(&laid.block))
+        left = m_frame.left + (box->borderColor ? box->borderWidth : 0);
+    for (LaidCell& cell : laid.row.cells)
+        for (PlacedLine& line : cell.lines)
+            writeTextArray(line, left + cell.x + line.x, laid.textArrays);
+    for (PlacedLine& line : laid.text)
+        writeTextArray(line, m_frame.left + line.x, laid.textArrays);
+}
+
+void BlockLayout::writeTextArray(PlacedLine& placed, qreal x, std::string& out)
+{
+    const TextShaper::Line& line = placed.line;
+    placed.hasArray = true;
+    placed.arrayFrom = quint32(out.size());
+    const qsizetype count = line.to - line.from;
+    if (count > 0) {
+        const TextShaper::Shaped& shaped = *line.shaped;
+        qreal pen = x;
+        pdf::appendTextArray(out, m_shaper.advances(line.font), m_shaper.rawFont(line.font).pixelSize(),
+                             shaped.glyphs.constData() + line.from, count, [&](qsizetype i) {
+                                 const qreal at = pen;
+                                 pen += shaped.advances[line.from + i];
+                                 return at;
+                             });
+    }
+    placed.arrayTo = quint32(out.size());
 }
 
 qreal BlockLayout::measure(const Block& block, LaidBlock& out)

@@ -3,6 +3,7 @@
 #include "report_document.h"
 #include "text_shaper.h"
 
+#include <string>
 #include <vector>
 
 class QPaintDevice;
@@ -16,6 +17,9 @@ struct PlacedLine {
     qreal x = 0;        // from the cell's left
     qreal baseline = 0; // from the cell's top
     QRgb color = 0;
+    // The line's TJ array in its block's textArrays, when made ahead.
+    bool hasArray = false;
+    quint32 arrayFrom = 0, arrayTo = 0;
 };
 
 // One cell's wrapped content.
@@ -38,9 +42,19 @@ struct LaidBlock {
     qreal height = 0;
     LaidRow row;                  // rows, and the content of boxes
     std::vector<PlacedLine> text; // text blocks
+    std::string textArrays;       // the lines' TJ arrays, when the layout makes them
     // True when every line is plain text: such a layout holds no font of the
     // shaper that made it, so another thread's shaper can draw it.
     bool portable = true;
+};
+
+// Where blocks are laid out: the width of the page's body and its left edge.
+// With textArrays, the layout also writes each plain line's TJ array as the
+// PDF page will hold it (for pages drawn straight on a PdfCanvas).
+struct LayoutFrame {
+    qreal width = 0;
+    qreal left = 0;
+    bool textArrays = false;
 };
 
 // Lays blocks out for a page `width` points wide. Lines break between
@@ -48,7 +62,7 @@ struct LaidBlock {
 // smaller size, and only past that is broken. One layout belongs to one thread.
 class BlockLayout {
 public:
-    BlockLayout(ReportFontSet fonts, QPaintDevice* device, qreal width);
+    BlockLayout(ReportFontSet fonts, QPaintDevice* device, LayoutFrame frame);
 
     void lay(LaidBlock& laid);
     TextShaper& shaper() { return m_shaper; }
@@ -61,8 +75,11 @@ private:
                        qreal& height);
     qreal naturalRowWidth(const RowBlock& row);
     void layoutRow(const RowBlock& row, qreal width, LaidRow& out);
+    void writeTextArrays(LaidBlock& laid);
+    void writeTextArray(PlacedLine& placed, qreal x, std::string& out);
 
     TextShaper m_shaper;
+    LayoutFrame m_frame;
     qreal m_width = 0;
 };
 

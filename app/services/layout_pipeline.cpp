@@ -49,7 +49,7 @@ struct Stopped {};
 
 class Pipeline : public BlockSink {
 public:
-    Pipeline(const ReportFontSet& fonts, qreal width) : m_fonts(fonts), m_width(width) {}
+    Pipeline(const ReportFontSet& fonts, LayoutFrame frame) : m_fonts(fonts), m_frame(frame) {}
 
     ~Pipeline() { stop(); }
 
@@ -162,7 +162,7 @@ private:
             std::lock_guard lock(m_mutex);
             fonts = m_fonts;
         }
-        BlockLayout layout(fonts, &device, m_width);
+        BlockLayout layout(fonts, &device, m_frame);
         for (;;) {
             Batch* batch = nullptr;
             {
@@ -201,7 +201,7 @@ private:
     }
 
     const ReportFontSet& m_fonts;
-    const qreal m_width;
+    const LayoutFrame m_frame;
     std::unique_ptr<Batch> m_open; // the body's batch being filled
     std::exception_ptr m_bodyError;
     std::mutex m_mutex;
@@ -216,10 +216,10 @@ private:
 
 } // namespace
 
-void LayoutPipeline::run(const std::function<void(BlockSink&)>& body, const ReportFontSet& fonts, qreal width,
+void LayoutPipeline::run(const std::function<void(BlockSink&)>& body, const ReportFontSet& fonts, LayoutFrame frame,
                          const Consume& consume)
 {
-    Pipeline pipeline(fonts, width);
+    Pipeline pipeline(fonts, frame);
     pipeline.start(body);
     pipeline.drain(consume);
 }

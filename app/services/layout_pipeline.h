@@ -20,7 +20,7 @@ namespace report {
 class LayoutPipeline {
 public:
     using Consume = std::function<void(LaidBlock&)>;
-    static void run(const std::function<void(BlockSink&)>& body, const ReportFontSet& fonts, qreal width,
+    static void run(const std::function<void(BlockSink&)>& body, const ReportFontSet& fonts, LayoutFrame frame,
                     const Consume& consume);
 };
 

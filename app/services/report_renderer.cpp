@@ -20,8 +20,10 @@ namespace {
 // text needs this thread's own fonts, are laid out here.
 class PageWriter {
 public:
-    PageWriter(const ReportDocument& doc, PageCanvas& canvas, QPaintDevice& layoutDevice, const ReportFontSet& fonts)
-        : m_doc(doc), m_canvas(canvas), m_layout(fonts, &layoutDevice, contentWidth(doc))
+    // `pdf`: the canvas itself when it is a PdfCanvas, whose lines' TJ arrays the layout makes ahead.
+    PageWriter(const ReportDocument& doc, PageCanvas& canvas, PdfCanvas* pdf, QPaintDevice& layoutDevice,
+               const ReportFontSet& fonts)
+        : m_doc(doc), m_canvas(canvas), m_pdf(pdf), m_layout(fonts, &layoutDevice, frame(doc, pdf))
     {
         const QSizeF page = pageSizePoints(doc.format);
         m_pageSize = page;
@@ -36,6 +38,11 @@ public:
     static qreal contentWidth(const ReportDocument& doc)
     {
         return pageSizePoints(doc.format).width() - doc.margins.left - doc.margins.right;
+    }
+
+    static LayoutFrame frame(const ReportDocument& doc, PdfCanvas* pdf)
+    {
+        return LayoutFrame{contentWidth(doc), doc.margins.left, pdf != nullptr};
     }
 
     void add(LaidBlock& laid)
@@ -151,7 +158,7 @@ private:
     void drawBlock(const TextBlock&, const LaidBlock& laid)
     {
         for (const auto& line : laid.text)
-            queueLine(line, m_left, m_y);
+            queueLine(line, laid.textArrays, m_left, m_y);
     }
     void drawBlock(const SpaceBlock&, const LaidBlock&) {}
     void drawBlock(const PageBreakBlock&, const LaidBlock&) {}
@@ -183,18 +190,19 @@ private:
     {
         m_canvas.fillRect(QRectF(m_left, m_y, m_width, b.thickness), b.color);
     }
-    void drawBlock(const RowBlock& b, const LaidBlock& laid) { drawRow(b, laid.row, m_left, m_y); }
+    void drawBlock(const RowBlock& b, const LaidBlock& laid) { drawRow(b, laid, m_left, m_y); }
     void drawBlock(const BoxBlock& b, const LaidBlock& laid)
     {
         const qreal inset = b.borderColor ? b.borderWidth : 0;
         const QRectF box(m_left, m_y, laid.row.width + 2 * inset, laid.row.height + 2 * inset);
         const qreal half = inset / 2;
         m_canvas.roundedRect(box.adjusted(half, half, -half, -half), b.radius, b.fill, b.borderColor, b.borderWidth);
-        drawRow(b.content, laid.row, m_left + inset, m_y + inset, false); // the box is the background
+        drawRow(b.content, laid, m_left + inset, m_y + inset, false); // the box is the background
     }
 
-    void drawRow(const RowBlock& row, const LaidRow& laid, qreal left, qreal top, bool withBackground = true)
+    void drawRow(const RowBlock& row, const LaidBlock& block, qreal left, qreal top, bool withBackground = true)
     {
+        const LaidRow& laid = block.row;
         if (withBackground && row.background && *row.background != Qt::white) // the page is white already
             m_canvas.fillRect(QRectF(left, top, laid.width, laid.height), *row.background);
         for (size_t i = 0; i < laid.cells.size(); ++i) {
@@ -205,11 +213,11 @@ private:
                 m_canvas.fillRect(QRectF(left + cell.x, top + (laid.height - h) / 2, cell.width, h), *content.fill);
             }
             for (const auto& line : cell.lines)
-                queueLine(line, left + cell.x, top);
+                queueLine(line, block.textArrays, left + cell.x, top);
         }
     }
 
-    void queueLine(const PlacedLine& placed, qreal left, qreal top)
+    void queueLine(const PlacedLine& placed, const std::string& arrays, qreal left, qreal top)
     {
         const qreal oy = top + placed.baseline;
         const qreal x = left + placed.x;
@@ -217,16 +225,21 @@ private:
         TextShaper& shaper = m_layout.shaper();
         if (line.shaped) {
             const qsizetype count = line.to - line.from;
+            // The line may have been shaped on another thread: its font is this shaper's of the same style.
+            const QRawFont& font = shaper.rawFont(shaper.fontIndex(placed.style));
+            const QStringView text = QStringView(line.shaped->text).mid(line.from, count);
+            const quint32* glyphs = line.shaped->glyphs.constData() + line.from;
+            if (m_pdf && placed.hasArray &&
+                m_pdf->plainGlyphs(font, placed.color, glyphs, count, text, QPointF(x, oy),
+                                   std::string_view(arrays).substr(placed.arrayFrom, placed.arrayTo - placed.arrayFrom)))
+                return;
             m_positions.resize(count);
             qreal pen = x;
             for (qsizetype i = 0; i < count; ++i) {
                 m_positions[i] = QPointF(pen, oy);
                 pen += line.shaped->advances[line.from + i];
             }
-            // The line may have been shaped on another thread: its font is this shaper's of the same style.
-            m_canvas.glyphs(shaper.rawFont(shaper.fontIndex(placed.style)), placed.color,
-                            line.shaped->glyphs.constData() + line.from, m_positions.constData(), count,
-                            QStringView(line.shaped->text).mid(line.from, count), false);
+            m_canvas.glyphs(font, placed.color, glyphs, m_positions.constData(), count, text, false);
             return;
         }
         // A shaped line reads as its whole text, given with its first run.
@@ -243,6 +256,7 @@ private:
 
     const ReportDocument& m_doc;
     PageCanvas& m_canvas;
+    PdfCanvas* m_pdf;
     BlockLayout m_layout;
     QSizeF m_pageSize;
     qreal m_left = 0, m_width = 0, m_bottom = 0;
@@ -253,16 +267,16 @@ private:
     QList<QPointF> m_positions;
 };
 
-void renderOn(const ReportDocument& doc, PageCanvas& canvas)
+void renderOn(const ReportDocument& doc, PageCanvas& canvas, PdfCanvas* pdf)
 {
     // Text is laid out for a 72 dpi device, so one unit is one point on the page.
     QImage device(1, 1, QImage::Format_ARGB32);
     device.setDotsPerMeterX(2835);
     device.setDotsPerMeterY(2835);
     const ReportFontSet fonts = currentFonts();
-    PageWriter pages(doc, canvas, device, fonts);
+    PageWriter pages(doc, canvas, pdf, device, fonts);
     if (doc.body)
-        LayoutPipeline::run(doc.body, fonts, PageWriter::contentWidth(doc), [&](LaidBlock& b) { pages.add(b); });
+        LayoutPipeline::run(doc.body, fonts, PageWriter::frame(doc, pdf), [&](LaidBlock& b) { pages.add(b); });
     pages.finish();
 }
 
@@ -274,11 +288,11 @@ void ReportRenderer::render(const ReportDocument& doc, QIODevice& out, const QSt
         const QSizeF sheet = pageSizePoints(PageFormat::A4Landscape);
         PdfCanvas canvas(out, sheet, title);
         TwoUpCanvas halves(canvas, sheet);
-        renderOn(doc, halves);
+        renderOn(doc, halves, nullptr);
         return;
     }
     PdfCanvas canvas(out, pageSizePoints(doc.format), title);
-    renderOn(doc, canvas);
+    renderOn(doc, canvas, &canvas);
 }
 
 QByteArray ReportRenderer::renderToBytes(const ReportDocument& doc, const QString& title)

@@ -94,6 +94,14 @@ TextShaper::StyleFont& TextShaper::styleFont(const TextStyle& style)
     return *m_styleFonts.insert(key, sf);
 }
 
+const GlyphAdvances& TextShaper::advances(int rawIndex)
+{
+    auto& advances = m_advances[size_t(rawIndex)];
+    if (!advances)
+        advances = std::make_unique<GlyphAdvances>(m_rawFonts[size_t(rawIndex)]);
+    return *advances;
+}
+
 int TextShaper::fontIndex(const TextStyle& style)
 {
     const quint64 key = styleKey(style);
@@ -172,16 +180,14 @@ std::shared_ptr<const TextShaper::Shaped> TextShaper::shape(const QString& text,
         }
         if (shaped->plain) {
             shaped->text = it->first;
-            auto& advances = m_advances[size_t(rawIndex)];
-            if (!advances)
-                advances = std::make_unique<GlyphAdvances>(raw);
+            const GlyphAdvances& fontAdvances = advances(rawIndex);
             const qreal scale = raw.pixelSize() / 1000;
             const qsizetype n = shaped->glyphs.size();
             shaped->advances.resize(n);
             for (qsizetype i = 0; i < n; ++i) {
-                double a = advances->width(shaped->glyphs[i]);
+                double a = fontAdvances.width(shaped->glyphs[i]);
                 if (i + 1 < n)
-                    a += advances->kerning(shaped->glyphs[i], shaped->glyphs[i + 1]);
+                    a += fontAdvances.kerning(shaped->glyphs[i], shaped->glyphs[i + 1]);
                 shaped->advances[i] = a * scale;
             }
         }

@@ -68,6 +68,8 @@ public:
     const QRawFont& rawFont(int index) const { return m_rawFonts[size_t(index)]; }
     // The font a plain line of this style is shaped in: the same on every shaper of the same fonts.
     int fontIndex(const TextStyle& style);
+    // The widths and kerning of a font of this shaper.
+    const GlyphAdvances& advances(int rawIndex);
     // Drops cached shapings once there are many.
     void trimCache();
 
