@@ -33,7 +33,7 @@ QString fastFixed2(double number, bool indian)
         return {};
     char plain[32];
     const double eighths = magnitude * 8; // exact: a power of two
-    const bool half = eighths == std::floor(eighths) && std::fmod(eighths, 2) == 1;
+    const bool half = eighths == std::floor(eighths) && (static_cast<long long>(eighths) & 1) == 1;
     char* end;
     if (half) {
         // m/8 with m odd sits halfway between two cents; std::to_chars would round it to even.

@@ -4,6 +4,9 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <mutex>
 #include <QImage>
@@ -16,12 +19,12 @@ namespace {
 // Blocks laid out as one job, and jobs in flight: large enough that the
 // threads seldom wait on each other, small enough to keep memory flat.
 constexpr size_t blocksPerBatch = 64;
-constexpr size_t batchesInFlight = 24;
+constexpr size_t batchesInFlight = 12;
 
 int layoutThreads()
 {
     const int cores = int(std::thread::hardware_concurrency());
-    return std::clamp(cores - 2, 1, 3);
+    return std::clamp(cores - 3, 1, 4);
 }
 
 // Batches are used again rather than freed: the body's thread drops the
@@ -222,6 +225,10 @@ void LayoutPipeline::run(const std::function<void(BlockSink&)>& body, const Repo
     Pipeline pipeline(fonts, frame);
     pipeline.start(body);
     pipeline.drain(consume);
+#ifdef __GLIBC__
+    // The threads are gone; what their allocators kept goes back to the system.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace report
