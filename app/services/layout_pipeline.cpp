@@ -71,7 +71,9 @@ public:
             std::unique_ptr<Batch> batch;
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return (!m_queue.empty() && m_queue.front()->laid) || (m_produced && m_queue.empty()); });
+                m_changed.wait(lock, [this] {
+                    return (!m_queue.empty() && m_queue.front()->laid) || (m_produced && m_queue.empty());
+                });
                 if (m_queue.empty())
                     break;
                 batch = std::move(m_queue.front());
@@ -146,6 +148,10 @@ private:
         } catch (const Stopped&) {
         } catch (...) {
             m_bodyError = std::current_exception();
+            try {
+                submit(); // the blocks before the failure are drawn first, as their own failures come first
+            } catch (const Stopped&) {
+            }
         }
         {
             std::lock_guard lock(m_mutex);
