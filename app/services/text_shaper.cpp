@@ -10,8 +10,9 @@ namespace {
 
 // Distinct strings kept shaped; the cache is dropped when it grows past this,
 // so memory stays flat however long the report. Repeated texts (heads,
-// dates, captions) are back in it within a page.
-constexpr qsizetype maxCachedStrings = 4000;
+// dates, captions) are back in it within a page. Small, as every layout
+// thread keeps one and most texts of a long report are seen once.
+constexpr qsizetype maxCachedStrings = 1000;
 
 quint64 styleKey(const TextStyle& s)
 {
