@@ -91,43 +91,38 @@ TEST(RowidRanges, CoverTheTableHighestFirstWithoutGapsOrOverlaps)
     EXPECT_TRUE(rowidRanges(c, "transactions", 10, 4).empty());
 }
 
-// The parts are read on connections of their own, and together they are
-// every row once, in table order, of the moment the caller's read holds.
-TEST(RowidRangeReads, ReadEveryRowOnceOnOtherConnectionsAtTheCallersMoment)
+// Together the parts are every row once, in table order, of the moment the
+// caller's read holds, whatever another connection does meanwhile.
+TEST(RowidRangeReads, ReadEveryRowOnceAtTheCallersMoment)
 {
-    SpreadBooks books(400);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(books.path.toUtf8().constData(), &other), SQLITE_OK);
-    const PartsRead read = books.db.largeRead([&] {
-        const std::vector<RowidRange> ranges = rowidRanges(books.db.connection(), "transactions", 500, 4);
-        EXPECT_EQ(ranges.size(), 4u);
-        // Nobody commits while the read holds its shared lock.
-        EXPECT_EQ(sqlite3_exec(other, "DELETE FROM transactions WHERE rowid = 7", nullptr, nullptr, nullptr), SQLITE_BUSY);
-        return readParts(books.db, ranges);
-    });
-    sqlite3_close(other);
-    EXPECT_EQ(joined(read), everyRowidDescending(400));
-    EXPECT_EQ(read.elsewhere, (std::vector<bool>{false, true, true, true}));
-}
-
-// A writer waiting to commit keeps new readers out; the parts are then read
-// on the caller's connection, and nothing is missing.
-TEST(RowidRangeReads, ReadOnTheCallersConnectionWhenTheFileIsBusy)
-{
-    SpreadBooks books(400);
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(books.path.toUtf8().constData(), &writer), SQLITE_OK);
-    const PartsRead read = books.db.largeRead([&] {
-        const std::vector<RowidRange> ranges = rowidRanges(books.db.connection(), "transactions", 500, 4);
-        EXPECT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; DELETE FROM transactions WHERE rowid = 7", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_BUSY); // now waiting to commit
-        return readParts(books.db, ranges);
-    });
-    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(writer);
-    EXPECT_EQ(joined(read), everyRowidDescending(400));
-    EXPECT_EQ(read.elsewhere, std::vector<bool>(4, false));
+    const struct {
+        const char* meanwhile;
+        std::vector<std::pair<const char*, int>> steps; // statements of another connection, and what each gives
+        std::vector<bool> elsewhere;
+    } cases[] = {
+        // Nobody commits while the read holds its shared lock; the parts are read on connections of their own.
+        {"a writer is refused", {{"DELETE FROM transactions WHERE rowid = 7", SQLITE_BUSY}}, {false, true, true, true}},
+        // A writer waiting to commit keeps new readers out: the parts are read on the caller's connection.
+        {"a writer waits to commit",
+         {{"BEGIN IMMEDIATE; DELETE FROM transactions WHERE rowid = 7", SQLITE_OK}, {"COMMIT", SQLITE_BUSY}},
+         std::vector<bool>(4, false)},
+    };
+    for (const auto& t : cases) {
+        SpreadBooks books(400);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(books.path.toUtf8().constData(), &other), SQLITE_OK);
+        const PartsRead read = books.db.largeRead([&] {
+            const std::vector<RowidRange> ranges = rowidRanges(books.db.connection(), "transactions", 500, 4);
+            EXPECT_EQ(ranges.size(), 4u);
+            for (const auto& [sql, result] : t.steps)
+                EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), result) << t.meanwhile << ": " << sql;
+            return readParts(books.db, ranges);
+        });
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(joined(read), everyRowidDescending(400)) << t.meanwhile;
+        EXPECT_EQ(read.elsewhere, t.elsewhere) << t.meanwhile;
+    }
 }
 
 TEST(RowidRangeReads, PassOnAPartsErrorOnceEveryPartHasEnded)
