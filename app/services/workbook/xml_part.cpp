@@ -2,14 +2,29 @@
 
 #include "workbook_error.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr qsizetype chunkSize = 256 * 1024;
 
 QByteArrayView localPart(QByteArrayView qualified)
 {
-    const qsizetype colon = qualified.indexOf(':');
-    return colon < 0 ? qualified : qualified.sliced(colon + 1);
+    for (qsizetype i = 0; i < qualified.size(); ++i) // names are short: no call for a search
+        if (qualified[i] == ':')
+            return qualified.sliced(i + 1);
+    return qualified;
+}
+
+// Short texts are searched inline, without a call.
+bool containsChar(QByteArrayView text, char c)
+{
+    if (text.size() > 32)
+        return text.contains(c);
+    for (char x : text)
+        if (x == c)
+            return true;
+    return false;
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -72,9 +87,17 @@ qsizetype XmlPart::find(QByteArrayView what, qsizetype from)
 {
     // `from` counts from the current position; the result is an index into the buffer.
     for (;;) {
-        const qsizetype at = QByteArrayView(m_buffer).indexOf(what, m_pos + from);
-        if (at >= 0)
+        const qsizetype start = m_pos + from;
+        if (what.size() == 1) { // the next '<' of a text: memchr itself, without the search's set-up
+            const char* data = m_buffer.constData();
+            const auto* at = start < m_buffer.size()
+                                 ? static_cast<const char*>(std::memchr(data + start, what[0], size_t(m_buffer.size() - start)))
+                                 : nullptr;
+            if (at)
+                return at - data;
+        } else if (const qsizetype at = QByteArrayView(m_buffer).indexOf(what, start); at >= 0) {
             return at;
+        }
         checkTokenSize(m_buffer.size());
         from = qMax<qsizetype>(from, m_buffer.size() - m_pos - what.size() + 1);
         if (!fill())
@@ -133,7 +156,7 @@ void XmlPart::parseText()
     m_text = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
     m_pos = end;
     m_token = Token::Text;
-    if (m_text.contains('&'))
+    if (containsChar(m_text, '&'))
         decode(m_text); // refuses unknown entities now, not when the text is read
 }
 
@@ -212,7 +235,7 @@ void XmlPart::parseTag()
     m_pos = end + 1;
     if (tag.startsWith('/')) {
         const QByteArrayView name = tag.sliced(1).trimmed();
-        if (m_open.isEmpty() || m_open.last() != name)
+        if (m_open.isEmpty() || !same(m_open.last(), name))
             fail(QStringLiteral("</%1> does not close the open element").arg(QString::fromUtf8(name)));
         m_open.pop();
         m_name = localPart(name);
@@ -259,7 +282,7 @@ void XmlPart::parseTag()
             fail(QStringLiteral("an unclosed attribute value"));
         const QByteArrayView value = body.sliced(valueStart, i - valueStart);
         ++i;
-        if (value.contains('&'))
+        if (containsChar(value, '&'))
             decode(value);
         m_attributes.append({localPart(attrName), value});
     }
@@ -311,7 +334,7 @@ QString XmlPart::text() const { return m_textIsCdata ? m_cdata : decode(m_text);
 QString XmlPart::attribute(QByteArrayView localName) const
 {
     for (const Attribute& a : m_attributes)
-        if (a.name == localName)
+        if (same(a.name, localName))
             return decode(a.value);
     return {};
 }
@@ -319,7 +342,7 @@ QString XmlPart::attribute(QByteArrayView localName) const
 QByteArrayView XmlPart::rawAttribute(QByteArrayView localName) const
 {
     for (const Attribute& a : m_attributes)
-        if (a.name == localName)
+        if (same(a.name, localName))
             return a.value;
     return {};
 }
