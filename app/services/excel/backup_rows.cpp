@@ -58,7 +58,7 @@ QString upsertSql(const schema::Table& table)
              QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
 }
 
-constexpr qsizetype batchRows = 1024;
+constexpr qsizetype batchRows = 256;
 
 } // namespace
 

@@ -98,7 +98,7 @@ struct ZipArchive::Handle {
 // The thread inflates the entry into chunks while the reader parses the
 // ones before; until it has ended only it touches the entry and its state.
 struct ZipEntryDevice::Ahead {
-    static constexpr qint64 chunkBytes = 1024 * 1024;
+    static constexpr qint64 chunkBytes = 256 * 1024;
     Handover<QByteArray> chunks{4};
     std::thread thread;
     QByteArray current;
