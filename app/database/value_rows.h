@@ -9,13 +9,12 @@ class SqliteStatement;
 
 // Rows of statement parameters made ahead of writing them: nulls, whole
 // numbers, real numbers and texts, the texts already UTF-8 in one buffer.
-// A batch of a thousand rows costs a few allocations, not one per value,
-// and binding a row converts nothing.
+// A batch of rows costs a few allocations, not one per value, and binding
+// a row converts nothing.
 class ValueRows {
 public:
     explicit ValueRows(int columns) : m_columns(columns) {}
 
-    int columns() const { return m_columns; }
     qsizetype size() const { return m_values.size() / m_columns; }
     bool isEmpty() const { return m_values.isEmpty(); }
 

@@ -20,7 +20,7 @@ public:
     // values of its row in `values`, or refused with a reason.
     struct Batch {
         struct Row {
-            int index = 0;     // in the sheet, 0 for its first row
+            int index = 0;         // in the sheet, 0 for its first row
             qsizetype values = -1; // the row in `values`
             std::optional<QString> error;
         };
@@ -31,7 +31,6 @@ public:
 
     explicit BackupRows(const QString& sheet);
 
-    const BackupLayout::Sheet& sheet() const { return m_sheet; }
     Batch makeBatch() const;
     // Adds a data row, unless it lacks a key value and is passed over (the
     // header row is never data); true when the batch is full.
