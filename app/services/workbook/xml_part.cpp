@@ -2,6 +2,7 @@
 
 #include "workbook_error.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -26,6 +27,13 @@ bool containsChar(QByteArrayView text, char c)
             return true;
     return false;
 }
+
+// The bytes that end a run inside a tag, outside its quotes.
+constexpr std::array<bool, 256> tagSyntax = [] {
+    std::array<bool, 256> t{};
+    t[uchar('"')] = t[uchar('\'')] = t[uchar('<')] = t[uchar('>')] = true;
+    return t;
+}();
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -107,7 +115,8 @@ qsizetype XmlPart::find(QByteArrayView what, qsizetype from)
 
 bool XmlPart::next()
 {
-    m_attributes.clear();
+    if (!m_attributes.isEmpty())
+        m_attributes.clear();
     m_textIsCdata = false;
     if (m_pendingEnd) {
         m_pendingEnd = false;
@@ -207,21 +216,32 @@ void XmlPart::parseTag()
         const char* data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
         qsizetype i = m_pos + scanned;
-        for (; i < size; ++i) {
-            const char ch = data[i];
+        // Runs of ordinary bytes are skipped by a table, without a branch on each byte's kind.
+        while (i < size) {
             if (quote) {
-                if (ch == quote)
-                    quote = 0;
-                else if (ch == '<')
+                while (i < size && data[i] != quote && data[i] != '<')
+                    ++i;
+                if (i == size)
+                    break;
+                if (data[i] == '<')
                     fail(QStringLiteral("'<' inside an attribute value"));
-            } else if (ch == '"' || ch == '\'') {
-                quote = ch;
-            } else if (ch == '>') {
+                quote = 0;
+                ++i;
+                continue;
+            }
+            while (i < size && !tagSyntax[uchar(data[i])])
+                ++i;
+            if (i == size)
+                break;
+            const char ch = data[i];
+            if (ch == '>') {
                 end = i;
                 break;
-            } else if (ch == '<') {
-                fail(QStringLiteral("'<' inside a tag"));
             }
+            if (ch == '<')
+                fail(QStringLiteral("'<' inside a tag"));
+            quote = ch;
+            ++i;
         }
         if (end >= 0)
             break;
