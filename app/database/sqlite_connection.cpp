@@ -22,13 +22,12 @@ namespace {
 void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 
-SqliteConnection SqliteConnection::open(const QString& path, bool create)
+namespace {
+
+sqlite3* openHandle(const QString& path, int flags)
 {
     sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (create)
-        flags |= SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = QStringLiteral("Cannot open database \"%1\": %2")
                                     .arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
@@ -36,8 +35,21 @@ SqliteConnection SqliteConnection::open(const QString& path, bool create)
         throw DatabaseError(message, rc);
     }
     sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+} // namespace
+
+SqliteConnection SqliteConnection::open(const QString& path, bool create)
+{
+    sqlite3* db = openHandle(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
     sqlite3_busy_timeout(db, 5000);
     return SqliteConnection(db, path);
+}
+
+SqliteConnection SqliteConnection::openForReading(const QString& path)
+{
+    return SqliteConnection(openHandle(path, SQLITE_OPEN_READONLY), path);
 }
 
 void SqliteConnection::execute(const QString& sql, const QVariantList& args)

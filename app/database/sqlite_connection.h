@@ -20,6 +20,9 @@ class SqliteConnection {
 public:
     // Opens (and creates, when allowed) the file; ":memory:" gives an in-memory database.
     static SqliteConnection open(const QString& path, bool create = true);
+    // Opens an existing file read-only, for reads beside the connection that
+    // writes; gives up at once rather than wait when the file is locked.
+    static SqliteConnection openForReading(const QString& path);
 
     SqliteConnection(SqliteConnection&&) noexcept = default;
     SqliteConnection& operator=(SqliteConnection&&) noexcept = default;

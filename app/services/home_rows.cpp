@@ -2,14 +2,18 @@
 
 #include "app_database.h"
 #include "global_settings.h"
+#include "rowid_range_reads.h"
 #include "text_key_index.h"
 
 #include <algorithm>
 #include <cstring>
 #include <array>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <QStringList>
+#include <thread>
 
 AccountHead placeholderHead()
 {
@@ -159,8 +163,26 @@ std::optional<std::string_view> optView(const SqliteStatement& st, int i)
 
 } // namespace
 
-// Fills HomeRows from one pass over the period's vouchers in table order,
-// newest stored first; orders them by date afterwards.
+// Dates to numbers in the order first met; finish() ranks them.
+struct DateNumbers {
+    TextKeyIndex ids;
+    std::vector<std::string> texts;
+
+    int number(std::string_view date)
+    {
+        const int found = ids.find(date);
+        if (found >= 0)
+            return found;
+        const int next = int(texts.size());
+        texts.emplace_back(date);
+        ids.add(date, next);
+        return next;
+    }
+};
+
+// Fills HomeRows from passes over the period's vouchers in table order,
+// newest stored first; orders them by date afterwards. Large books are read
+// in parts at once, each into rows of its own, joined in table order.
 class HomeRowsReader {
 public:
     HomeRowsReader(HomeRows& rows, const QList<AccountHead>& heads) : m_rows(rows)
@@ -181,33 +203,48 @@ public:
 
     void addDonor(const DonorLabel& donor)
     {
-        m_donorIds.add(donor.id.toStdString(), int(m_rows.m_donors.size()));
-        m_donorHashes.push_back(textHash(donor.name.toStdString(),
-                                         textHash(donor.familyName.value_or(QStringLiteral("\x1F")).toStdString(),
-                                                  quint64(donor.code))));
-        m_rows.m_donors.append(donor);
+        const std::optional<std::string> family =
+            donor.familyName ? std::optional<std::string>(donor.familyName->toStdString()) : std::nullopt;
+        addDonor(donor, donor.id.toStdString(), donor.name.toStdString(), family);
     }
 
     void readDonors(AppDatabase& db)
     {
         db.rawSelect(QStringLiteral("SELECT id, donor_code, donor_name, donor_family_name FROM donors"), {},
-                        [this](const SqliteStatement& st) {
-                            addDonor(DonorLabel{st.text(0), st.text(2), st.optText(3), st.integer(1)});
-                        });
+                     [this](const SqliteStatement& st) {
+                         addDonor(DonorLabel{st.text(0), st.text(2), st.optText(3), st.integer(1)}, st.utf8(0),
+                                  st.utf8(2), optView(st, 3));
+                     });
     }
 
+    // Inside the reload's read transaction, which has read already.
     void readVouchers(AppDatabase& db, const GlobalSettings& settings)
     {
-        // Table order costs SQLite no sort; the date order is made afterwards
-        // from the few distinct dates (see order()).
-        db.rawSelect(
-            QStringLiteral("SELECT id, head_id, amount, transaction_date, voucher_no, member_id, description, remarks, "
-                           "pre_digitization_ref FROM transactions WHERE transaction_date >= ? AND transaction_date <= ? "
-                           "ORDER BY rowid DESC"),
-            {settings.periodStartText(), settings.periodEndText()}, [this](const SqliteStatement& st) {
-                add(VoucherFields{st.utf8(0), st.utf8(1), st.utf8(3), st.utf8(4), optView(st, 5), optView(st, 6),
-                                  optView(st, 7), st.real(2), st.optInteger(8)});
-            });
+        SqliteConnection& own = db.connection();
+        const std::vector<RowidRange> ranges =
+            rowidRanges(own, "transactions", rowidsPerPart, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, maxParts));
+        std::vector<HomeRows> partRows(ranges.size() > 1 ? ranges.size() - 1 : 0);
+        std::vector<DateNumbers> partDates(partRows.size());
+        // The other threads fill room made here: what glibc gives a thread
+        // comes from a heap of its own, which keeps most of it once freed.
+        for (size_t i = 0; i < partRows.size(); ++i)
+            reserve(partRows[i], size_t(ranges[i + 1].last - ranges[i + 1].first + 1));
+        const QVariant periodStart = settings.periodStartText(), periodEnd = settings.periodEndText();
+        readRangesAtOnce(own, ranges, [&](SqliteConnection& c, const RowidRange& range, size_t part) {
+            HomeRows& rows = part == 0 ? m_rows : partRows[part - 1];
+            DateNumbers& dates = part == 0 ? m_dates : partDates[part - 1];
+            // Table order costs SQLite no sort; the date order is made afterwards
+            // from the few distinct dates (see finish()).
+            SqliteStatement st(c, QStringLiteral("SELECT id, head_id, amount, transaction_date, voucher_no, member_id, "
+                                                 "description, remarks, pre_digitization_ref FROM transactions "
+                                                 "WHERE rowid BETWEEN ? AND ? AND transaction_date >= ? AND "
+                                                 "transaction_date <= ? ORDER BY rowid DESC"));
+            st.bindAll({range.first, range.last, periodStart, periodEnd});
+            while (st.step())
+                add(rows, dates, VoucherFields{st.utf8(0), st.utf8(1), st.utf8(3), st.utf8(4), optView(st, 5),
+                                               optView(st, 6), optView(st, 7), st.real(2), st.optInteger(8)});
+        });
+        append(partRows, partDates);
     }
 
     // Puts the rows into date order, newest first, keeping the order read
@@ -216,15 +253,16 @@ public:
     void finish(double& income, double& expense)
     {
         HomeRows& r = m_rows;
-        std::vector<int> byText(m_dateTexts.size());
+        const std::vector<std::string>& dateTexts = m_dates.texts;
+        std::vector<int> byText(dateTexts.size());
         std::iota(byText.begin(), byText.end(), 0);
         // Byte order of UTF-8 is SQLite's binary collation.
-        std::sort(byText.begin(), byText.end(), [this](int a, int b) { return m_dateTexts[size_t(a)] > m_dateTexts[size_t(b)]; });
+        std::sort(byText.begin(), byText.end(), [&](int a, int b) { return dateTexts[size_t(a)] > dateTexts[size_t(b)]; });
         std::vector<int> rankOf(byText.size());
         std::vector<size_t> next(byText.size() + 1, 0);
         for (size_t rank = 0; rank < byText.size(); ++rank) {
             rankOf[size_t(byText[rank])] = int(rank);
-            r.m_dates.append(fromUtf8(m_dateTexts[size_t(byText[rank])]));
+            r.m_dates.append(fromUtf8(dateTexts[size_t(byText[rank])]));
         }
         for (int& d : r.m_dateOf) {
             d = rankOf[size_t(d)];
@@ -235,36 +273,142 @@ public:
         for (size_t i = 0; i < r.size(); ++i)
             order[next[size_t(r.m_dateOf[i])]++] = i;
 
-        r.m_texts.reorder(order);
-        reorder(r.m_amounts, order);
-        reorder(r.m_ledgerRefs, order);
-        reorder(r.m_headOf, order);
-        reorder(r.m_donorOf, order);
-        reorder(r.m_dateOf, order);
-        reorder(r.m_flags, order);
-        reorder(r.m_keys, order);
-        reorder(r.m_contents, order);
+        // Each column is gathered into room made here (see runAtOnce()).
+        std::vector<std::function<void()>> gathers{[&] { r.m_texts.reorder(order); }}, keeps;
+        const auto reorder = [&](auto& column) {
+            auto sorted = std::make_shared<std::decay_t<decltype(column)>>();
+            sorted->reserve(order.size());
+            gathers.push_back([&column, sorted, &order] {
+                for (size_t i : order)
+                    sorted->push_back(column[i]);
+            });
+            keeps.push_back([&column, sorted] { column = std::move(*sorted); });
+        };
+        forEachColumn([&](auto member) { reorder(r.*member); });
+        reorder(r.m_dateOf);
+        runAtOnce(gathers, r.size() >= rowsForThreads);
+        for (const auto& keep : keeps)
+            keep();
         r.m_texts.squeeze();
 
         for (size_t i = 0; i < r.size(); ++i)
             (r.isIncome(i) ? income : expense) += r.m_amounts[i];
     }
 
-private:
-    template <typename T>
-    static void reorder(std::vector<T>& column, const std::vector<size_t>& order)
-    {
-        std::vector<T> sorted;
-        sorted.reserve(order.size());
-        for (size_t i : order)
-            sorted.push_back(column[i]);
-        column = std::move(sorted);
-    }
+    // Adds a voucher after the rows read so far.
+    void add(const VoucherFields& v) { add(m_rows, m_dates, v); }
 
-public:
-    void add(const VoucherFields& v)
+    // The rows in the order added, without a date sort.
+    void keepOrder()
     {
         HomeRows& r = m_rows;
+        for (const std::string& date : m_dates.texts)
+            r.m_dates.append(fromUtf8(date));
+        r.m_texts.squeeze();
+    }
+
+private:
+    // A part of the books is read at once with the others when it has this
+    // many rowids and more; up to maxParts at a time.
+    static constexpr qint64 rowidsPerPart = 50000;
+    static constexpr size_t maxParts = 8;
+    static constexpr size_t typicalTextBytes = 128;
+
+    // Columns are moved about on several threads when there are this many rows.
+    static constexpr size_t rowsForThreads = 50000;
+
+    // Calls `f` with each column of a row but its date.
+    template <typename F>
+    static void forEachColumn(F&& f)
+    {
+        f(&HomeRows::m_amounts);
+        f(&HomeRows::m_ledgerRefs);
+        f(&HomeRows::m_headOf);
+        f(&HomeRows::m_donorOf);
+        f(&HomeRows::m_flags);
+        f(&HomeRows::m_keys);
+        f(&HomeRows::m_contents);
+    }
+
+    // Runs the jobs, at once on threads of their own when asked, the first on
+    // this thread. Only the first may take memory: glibc gives each thread a
+    // heap of its own and keeps most of what is freed there, so the others
+    // fill room made beforehand on this thread.
+    static void runAtOnce(const std::vector<std::function<void()>>& jobs, bool atOnce)
+    {
+        if (!atOnce) {
+            for (const auto& job : jobs)
+                job();
+            return;
+        }
+        std::vector<std::thread> threads;
+        for (size_t i = 1; i < jobs.size(); ++i)
+            threads.emplace_back(jobs[i]);
+        jobs.front()();
+        for (std::thread& t : threads)
+            t.join();
+    }
+
+    // Room for `rows` rows (no more fit in a stretch of as many rowids) and
+    // their texts at a typical length; pages never written take no memory.
+    static void reserve(HomeRows& r, size_t rows)
+    {
+        r.m_texts.reserve(rows, qsizetype(rows * typicalTextBytes));
+        r.m_amounts.reserve(rows);
+        r.m_ledgerRefs.reserve(rows);
+        r.m_headOf.reserve(rows);
+        r.m_donorOf.reserve(rows);
+        r.m_dateOf.reserve(rows);
+        r.m_flags.reserve(rows);
+        r.m_keys.reserve(rows);
+        r.m_contents.reserve(rows);
+    }
+
+    // Puts the rows of the parts read at once after the rows read so far, in the parts' order.
+    void append(std::vector<HomeRows>& parts, const std::vector<DateNumbers>& partDates)
+    {
+        HomeRows& r = m_rows;
+        size_t total = r.size();
+        std::vector<std::vector<int>> dateOf(parts.size());
+        for (size_t p = 0; p < parts.size(); ++p) {
+            total += parts[p].size();
+            for (const std::string& date : partDates[p].texts)
+                dateOf[p].push_back(m_dates.number(date));
+        }
+        std::vector<std::function<void()>> copies{[&] {
+            for (const HomeRows& part : parts)
+                r.m_texts.appendRows(part.m_texts);
+        }};
+        forEachColumn([&](auto member) {
+            (r.*member).reserve(total);
+            copies.push_back([&r, &parts, member] {
+                for (const HomeRows& part : parts)
+                    (r.*member).insert((r.*member).end(), (part.*member).begin(), (part.*member).end());
+            });
+        });
+        r.m_dateOf.reserve(total);
+        copies.push_back([&] {
+            for (size_t p = 0; p < parts.size(); ++p) {
+                for (int d : parts[p].m_dateOf)
+                    r.m_dateOf.push_back(dateOf[p][size_t(d)]);
+            }
+        });
+        runAtOnce(copies, total >= rowsForThreads);
+        parts.clear();
+    }
+
+    // The donor's id, name and family name also as UTF-8, for the index and the hash.
+    void addDonor(const DonorLabel& donor, std::string_view id, std::string_view name,
+                  std::optional<std::string_view> familyName)
+    {
+        m_donorIds.add(id, int(m_rows.m_donors.size()));
+        m_donorHashes.push_back(textHash(name, textHash(familyName.value_or("\x1F"), quint64(donor.code))));
+        m_rows.m_donors.append(donor);
+    }
+
+    // Reads only what the constructor and addDonor() made, so the parts read at once share it.
+    void add(HomeRows& r, DateNumbers& dates, const VoucherFields& v) const
+    {
         quint8 flags = 0;
         const std::optional<std::array<char, 16>> packed = packedUuid(v.id);
         r.m_texts.beginRow();
@@ -312,42 +456,19 @@ public:
         r.m_ledgerRefs.push_back(v.ledgerRef.value_or(0));
         r.m_headOf.push_back(head);
         r.m_donorOf.push_back(donor);
-        r.m_dateOf.push_back(dateNumber(v.date));
+        r.m_dateOf.push_back(dates.number(v.date));
         r.m_flags.push_back(flags);
         r.m_keys.push_back(key);
         r.m_contents.push_back(content);
     }
 
-    // The rows in the order added, without a date sort.
-    void keepOrder()
-    {
-        HomeRows& r = m_rows;
-        for (const std::string& date : m_dateTexts)
-            r.m_dates.append(fromUtf8(date));
-        r.m_texts.squeeze();
-    }
-
-private:
-    // Dates in the order first met; finish() ranks them.
-    int dateNumber(std::string_view date)
-    {
-        const int found = m_dateIds.find(date);
-        if (found >= 0)
-            return found;
-        const int number = int(m_dateTexts.size());
-        m_dateTexts.emplace_back(date);
-        m_dateIds.add(date, number);
-        return number;
-    }
-
     HomeRows& m_rows;
+    DateNumbers m_dates;
     int m_placeholder = 0;
     std::vector<quint64> m_headHashes;
     std::vector<quint64> m_donorHashes;
     TextKeyIndex m_headIds;
     TextKeyIndex m_donorIds;
-    TextKeyIndex m_dateIds;
-    std::vector<std::string> m_dateTexts;
 };
 
 HomeRows HomeRows::of(const QList<Transaction>& vouchers, const QList<AccountHead>& heads,

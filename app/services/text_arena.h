@@ -28,6 +28,15 @@ public:
         }
         m_bytes.append(field);
     }
+    // Puts the rows of `other` after these, in their order.
+    void appendRows(const TextArena& other)
+    {
+        const auto shift = qsizetype(m_bytes.size());
+        m_bytes.append(other.m_bytes);
+        m_starts.reserve(m_starts.size() + other.m_starts.size());
+        for (qsizetype start : other.m_starts)
+            m_starts.push_back(start + shift);
+    }
     // Row i becomes the row that was at order[i]; the texts stay where they are.
     void reorder(const std::vector<size_t>& order)
     {

@@ -4,6 +4,8 @@
 #include "new_id.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -95,4 +97,43 @@ TEST(HomeRows, AnEmptyPeriodHasNoRowsAndZeroTotals)
     EXPECT_EQ(data.months.size(), 12);
     EXPECT_EQ(monthTotals(data.rows, QDate(2026, 4, 15), QDate(2026, 6, 2)).size(), 3); // parts of months count
     EXPECT_TRUE(monthTotals(data.rows, QDate(2026, 5, 1), QDate(2026, 4, 30)).isEmpty());
+}
+
+// Large books are read in parts at once on several connections; the rows,
+// their order and the totals are those of one read.
+TEST(HomeRows, BooksReadInPartsAtOnceGiveWhatOneReadGives)
+{
+    QTemporaryDir dir;
+    AppDatabase db{QDir(dir.path()).filePath("books.db")};
+    db.accountHeads().insert(AccountHeadsCompanion::insert("in", "Donation", "Income"));
+    db.accountHeads().insert(AccountHeadsCompanion::insert("out", "Electricity", "Expense"));
+    db.donors().insert(DonorsCompanion::insert("d", 3, "Mary", OptText("Kurian")));
+    // Rowids 997 apart: the table spans parts of the size the reload reads at once.
+    db.transaction([&] {
+        for (int i = 1; i <= 600; ++i) {
+            const QString date = QDate(2025, 4, 1).addDays((i * 37) % 730).toString(Qt::ISODate);
+            db.rawStatement(QStringLiteral("INSERT INTO transactions (rowid, id, head_id, amount, transaction_date, "
+                                           "voucher_no, member_id, description) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                            {i * 997, newId(), i % 3 ? "in" : (i % 5 ? "out" : "gone"), i * 1.25, date,
+                             QString::number(i), i % 4 ? QVariant() : QVariant("d"), QStringLiteral("v%1").arg(i)});
+        }
+    });
+    for (const auto& [start, end] : {std::pair{"2025-04-01", "2027-03-31"}, std::pair{"2026-04-01", "2027-03-31"}}) {
+        const HomeData data = loadHomeData(db, period(start, end));
+        const QList<Transaction> expected =
+            db.transactions().select({.where = "transaction_date >= ? AND transaction_date <= ?", .args = {start, end},
+                                      .orderBy = "transaction_date DESC, rowid DESC"});
+        ASSERT_EQ(data.rows.size(), size_t(expected.size())) << start;
+        double income = 0, expense = 0;
+        QList<QString> dates;
+        for (size_t i = 0; i < data.rows.size(); ++i) {
+            ASSERT_EQ(data.rows.transaction(i), expected[qsizetype(i)]) << start << " row " << i;
+            (expected[qsizetype(i)].headId == "out" ? expense : income) += expected[qsizetype(i)].amount;
+            if (dates.isEmpty() || dates.back() != expected[qsizetype(i)].transactionDate)
+                dates << expected[qsizetype(i)].transactionDate;
+        }
+        EXPECT_EQ(data.rows.dates(), dates);
+        EXPECT_DOUBLE_EQ(data.totalIncome, income);
+        EXPECT_DOUBLE_EQ(data.totalExpense, expense);
+    }
 }
