@@ -2,6 +2,7 @@
 
 #include "clock.h"
 
+#include <charconv>
 #include <cmath>
 #include <QLocale>
 #include <QRegularExpression>
@@ -18,6 +19,49 @@ const QLocale& indianLocale()
 {
     static const QLocale locale(QLocale::English, QLocale::India);
     return locale;
+}
+
+// What QLocale writes for `number` with two decimals in these two locales,
+// written here without its cost (a report formats millions of amounts):
+// groups of three digits, or in the Indian way the last three then twos.
+// The cents are the exact value rounded to the nearest, a half away from
+// zero, as QLocale rounds. Empty when QLocale should write it itself.
+QString fastFixed2(double number, bool indian)
+{
+    const double magnitude = std::fabs(number);
+    if (!(magnitude >= 0.005 && magnitude < 1e15)) // zero, negative zero, tiny, huge: QLocale's own way
+        return {};
+    char plain[32];
+    const double eighths = magnitude * 8; // exact: a power of two
+    const bool half = eighths == std::floor(eighths) && (static_cast<long long>(eighths) & 1) == 1;
+    char* end;
+    if (half) {
+        // m/8 with m odd sits halfway between two cents; std::to_chars would round it to even.
+        const double whole = std::floor(magnitude);
+        static constexpr const char* cents[] = {"", ".13", "", ".38", "", ".63", "", ".88"};
+        end = std::to_chars(plain, plain + sizeof plain, static_cast<long long>(whole)).ptr;
+        const char* c = cents[int(eighths - whole * 8)];
+        for (int i = 0; i < 3; ++i)
+            *end++ = c[i];
+    } else {
+        const auto result = std::to_chars(plain, plain + sizeof plain, magnitude, std::chars_format::fixed, 2);
+        if (result.ec != std::errc())
+            return {};
+        end = result.ptr;
+    }
+    const int integerDigits = int(end - plain) - 3;
+    QString out;
+    out.reserve(integerDigits * 2 + 4);
+    if (number < 0)
+        out += QLatin1Char('-');
+    for (int i = 0; i < integerDigits; ++i) {
+        const int left = integerDigits - i; // digits from here to the point
+        if (i > 0 && (indian ? (left == 3 || (left > 3 && (left - 3) % 2 == 0)) : left % 3 == 0))
+            out += QLatin1Char(',');
+        out += QLatin1Char(plain[i]);
+    }
+    out += QLatin1StringView(end - 3, 3);
+    return out;
 }
 
 } // namespace
@@ -95,8 +139,10 @@ QString GlobalSettings::formatAmount(double number) const
 {
     if (!std::isfinite(number))
         return QString::number(number);
-    const QLocale& locale = thousandsSep == QLatin1String("indian") ? indianLocale() : englishLocale();
-    return locale.toString(number, 'f', 2);
+    const bool indian = thousandsSep == QLatin1String("indian");
+    if (QString fast = fastFixed2(number, indian); !fast.isEmpty())
+        return fast;
+    return (indian ? indianLocale() : englishLocale()).toString(number, 'f', 2);
 }
 
 QString GlobalSettings::formatCurrency(double number) const

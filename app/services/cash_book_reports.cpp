@@ -101,6 +101,7 @@ public:
         (income ? m_group.income : m_group.expense) += t.amount;
         (income ? m_running.income : m_running.expense) += t.amount;
         const QString amount = m_s.formatAmount(t.amount);
+        firstCells.reserve(columnWidths.size());
         firstCells << (head == m_heads.constEnd() ? QStringLiteral("Unknown") : head->headName)
                    << ReportService::computedDesc(t, m_donors) << (income ? amount : QString())
                    << (income ? QString() : amount) << m_s.formatAmount(m_running.income)

@@ -1,5 +1,7 @@
 #include "pdf_canvas.h"
 
+#include "pdf_text_array.h"
+
 #include <QDateTime>
 #include <QIODevice>
 #include <QPainterPath>
@@ -242,51 +244,42 @@ void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, c
         m_text += "/Span <</ActualText " + pdf::utf16Hex(chars).toStdString() + ">> BDC\n";
     }
 
-    // Glyph ids go through a small buffer as hex, appended to the page a
-    // stretch at a time rather than four digits at a time.
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
-    char hex[256];
-    size_t used = 0;
-    const auto flushHex = [&] {
-        m_text.append(hex, used);
-        used = 0;
-    };
-    const auto putHex = [&](quint32 glyph) {
-        if (used + 4 > sizeof hex)
-            flushHex();
-        hex[used++] = hexDigits[(glyph >> 12) & 15];
-        hex[used++] = hexDigits[(glyph >> 8) & 15];
-        hex[used++] = hexDigits[(glyph >> 4) & 15];
-        hex[used++] = hexDigits[glyph & 15];
-    };
     qsizetype i = 0;
     while (i < count) {
         // One TJ for each stretch of glyphs on one baseline.
         const qreal y = positions[i].y();
+        qsizetype end = i + 1;
+        while (end < count && positions[end].y() == y)
+            ++end;
         m_text += "1 0 0 1 ";
         appendNumbers(m_text, {positions[i].x(), pdfY(y)});
-        m_text += "Tm [<";
-        qreal pen = positions[i].x();
-        putHex(glyphs[i]);
-        pen += font.width(glyphs[i]) * size / 1000;
-        ++i;
-        for (; i < count && positions[i].y() == y; ++i) {
-            const qreal adjust = std::round((pen - positions[i].x()) * 1000 / size * 10) / 10;
-            if (adjust != 0) {
-                flushHex();
-                m_text += '>';
-                appendNumber(m_text, adjust);
-                m_text += '<';
-                pen -= adjust * size / 1000;
-            }
-            putHex(glyphs[i]);
-            pen += font.width(glyphs[i]) * size / 1000;
-        }
-        flushHex();
-        m_text += ">] TJ\n";
+        m_text += "Tm ";
+        pdf::appendTextArray(m_text, font.advances(), size, glyphs + i, end - i,
+                             [&](qsizetype k) { return positions[i + k].x(); });
+        i = end;
     }
     if (complexText || text.size() != count)
         m_text += "EMC\n";
+}
+
+bool PdfCanvas::plainGlyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, qsizetype count, QStringView text,
+                            QPointF origin, std::string_view textArray)
+{
+    if (count <= 0)
+        return true;
+    if (text.size() != count)
+        return false;
+    pdf::EmbeddedFont* font = fontFor(raw);
+    if (!font)
+        return false;
+    selectTextFont(*font, raw.pixelSize(), color);
+    for (qsizetype i = 0; i < count; ++i)
+        font->use(glyphs[i], text.mid(i, 1));
+    m_text += "1 0 0 1 ";
+    appendNumbers(m_text, {origin.x(), pdfY(origin.y())});
+    m_text += "Tm ";
+    m_text += textArray;
+    return true;
 }
 
 void PdfCanvas::writePage()

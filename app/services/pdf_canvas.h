@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QIODevice;
@@ -34,6 +35,12 @@ public:
     void turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets, qsizetype count,
                       QStringView text, QPointF origin, qreal degrees) override;
     void dashedLine(QPointF from, QPointF to, const QColor& color, qreal width) override;
+    // Plain glyphs (one per character of `text`) on one baseline from
+    // `origin`, their TJ array made ahead by pdf::appendTextArray with the
+    // font's widths at its size. The same bytes as glyphs() with their
+    // positions; false, with nothing drawn, when the font is not embedded.
+    bool plainGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, qsizetype count, QStringView text,
+                     QPointF origin, std::string_view textArray);
     void newPage() override;
     void finish() override;
 

@@ -26,6 +26,7 @@ public:
     int objectNumber() const { return m_objectNumber; }
     // Advance of a glyph in thousandths of the font size, as written in the widths.
     double width(quint32 glyph) const { return m_advances.width(glyph); }
+    const GlyphAdvances& advances() const { return m_advances; }
     // Marks a glyph as drawn; `text` (may be empty) is what it reads as, kept from its first use.
     void use(quint32 glyph, QStringView text)
     {

@@ -17,7 +17,8 @@ Cell textCell(const QString& text, const TextStyle& style, Align align, int weig
     Cell c;
     c.weight = weight;
     c.padding = padding;
-    c.paragraphs << Paragraph{text, style, align, 0};
+    c.paragraphs.reserve(1);
+    c.paragraphs.emplaceBack(Paragraph{text, style, align, 0});
     return c;
 }
 
@@ -59,6 +60,7 @@ RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const QList<int
 {
     RowBlock row;
     row.background = o.bgColor ? *o.bgColor : rowColor(index);
+    row.cells.reserve(cells.size());
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QColor color = palette::ink;
         if (i < o.cellColors.size() && o.cellColors[i].isValid())

@@ -21,6 +21,8 @@
 //
 // The body is a producer, not a list, so a report of thousands of pages is
 // laid out and written while it is produced and never held whole in memory.
+// The body runs on a thread of its own, while the renderer calls the header:
+// the two share nothing they change.
 // `collectBody(doc)` gives the list for tests.
 //
 // Units are PDF points (1/72 inch). A row's cells share the row's width in

@@ -1,5 +1,7 @@
 #include "report_renderer.h"
 
+#include "block_layout.h"
+#include "layout_pipeline.h"
 #include "pdf_canvas.h"
 #include "report_fonts.h"
 #include "text_shaper.h"
@@ -14,45 +16,40 @@ namespace report {
 
 namespace {
 
-// One cell's wrapped content, ready to draw.
-struct LaidCell {
-    qreal x = 0;
-    qreal width = 0;
-    qreal height = 0;
-    const Cell* cell = nullptr;
-    struct PlacedLine {
-        TextShaper::Line line;
-        qreal x = 0;        // from the cell's left
-        qreal baseline = 0; // from the cell's top
-        QRgb color = 0;
-    };
-    std::vector<PlacedLine> lines;
-};
-
-struct LaidRow {
-    qreal width = 0;
-    qreal height = 0;
-    std::vector<LaidCell> cells;
-};
-
-class PageWriter : public BlockSink {
+// Places laid-out blocks on pages and draws them. Headers, and blocks whose
+// text needs this thread's own fonts, are laid out here.
+class PageWriter {
 public:
-    PageWriter(const ReportDocument& doc, PageCanvas& canvas, QPaintDevice& layoutDevice)
-        : m_doc(doc), m_canvas(canvas), m_shaper(currentFonts(), &layoutDevice)
+    // `pdf`: the canvas itself when it is a PdfCanvas, whose lines' TJ arrays the layout makes ahead.
+    PageWriter(const ReportDocument& doc, PageCanvas& canvas, PdfCanvas* pdf, QPaintDevice& layoutDevice,
+               const ReportFontSet& fonts)
+        : m_doc(doc), m_canvas(canvas), m_pdf(pdf), m_layout(fonts, &layoutDevice, frame(doc, pdf))
     {
         const QSizeF page = pageSizePoints(doc.format);
         m_pageSize = page;
         m_left = doc.margins.left;
-        m_width = page.width() - doc.margins.left - doc.margins.right;
+        m_width = contentWidth(doc);
         m_bottom = page.height() - doc.margins.bottom;
         if (m_width <= 0 || m_bottom <= doc.margins.top)
             throw ReportLayoutError("The page margins leave no room for the report.");
         startPage();
     }
 
-    using BlockSink::add;
-    void add(Block block) override
+    static qreal contentWidth(const ReportDocument& doc)
     {
+        return pageSizePoints(doc.format).width() - doc.margins.left - doc.margins.right;
+    }
+
+    static LayoutFrame frame(const ReportDocument& doc, PdfCanvas* pdf)
+    {
+        return LayoutFrame{contentWidth(doc), doc.margins.left, pdf != nullptr};
+    }
+
+    void add(LaidBlock& laid)
+    {
+        if (!laid.portable)
+            m_layout.lay(laid);
+        const Block& block = laid.block;
         if (std::holds_alternative<PageBreakBlock>(block)) {
             placePending();
             if (m_y > m_bodyTop)
@@ -60,19 +57,19 @@ public:
             return;
         }
         if (keepsWithNext(block) || (!m_pending.empty() && std::holds_alternative<SpaceBlock>(block))) {
-            m_pending.push_back(std::move(block));
+            m_pending.push_back(std::move(laid));
             return;
         }
         if (!m_pending.empty()) {
             // Move the captions to the next page when they and this block do not fit here.
-            qreal total = measure(block);
-            for (const Block& p : m_pending)
-                total += measure(p);
+            qreal total = laid.height;
+            for (const LaidBlock& p : m_pending)
+                total += p.height;
             if (m_y + total > m_bottom && m_y > m_bodyTop && total <= m_bottom - m_bodyTop)
                 nextPage();
             placePending();
         }
-        place(block);
+        place(laid);
     }
 
     void finish()
@@ -95,28 +92,27 @@ private:
 
     void placePending()
     {
-        std::vector<Block> pending;
+        std::vector<LaidBlock> pending;
         pending.swap(m_pending);
-        for (const Block& p : pending)
+        for (const LaidBlock& p : pending)
             place(p);
     }
 
-    void place(const Block& block)
+    void place(const LaidBlock& laid)
     {
-        qreal h = measure(block);
+        const qreal h = laid.height;
         if (m_y + h > m_bottom) {
-            if (std::holds_alternative<SpaceBlock>(block)) { // space at a page end is dropped
+            if (std::holds_alternative<SpaceBlock>(laid.block)) { // space at a page end is dropped
                 nextPage();
                 return;
             }
             if (m_y <= m_bodyTop)
                 throw tooTall();
             nextPage();
-            h = measure(block);
             if (m_y + h > m_bottom)
                 throw tooTall();
         }
-        draw(block);
+        draw(laid);
         m_y += h;
     }
 
@@ -130,14 +126,15 @@ private:
         m_y = m_doc.margins.top;
         m_bodyTop = m_y;
         if (m_doc.header) {
-            for (const Block& b : m_doc.header(m_pageIndex)) {
+            for (Block& b : m_doc.header(m_pageIndex)) {
                 if (std::holds_alternative<PageBreakBlock>(b))
                     continue;
-                const qreal h = measure(b);
-                if (m_y + h > m_bottom)
+                m_header.block = std::move(b);
+                m_layout.lay(m_header);
+                if (m_y + m_header.height > m_bottom)
                     throw ReportLayoutError("The report header is taller than a page.");
-                draw(b);
-                m_y += h;
+                draw(m_header);
+                m_y += m_header.height;
             }
         }
         m_bodyTop = m_y;
@@ -145,170 +142,30 @@ private:
 
     void nextPage()
     {
-        m_shaper.trimCache(); // nothing laid out refers to the cache between pages
+        m_layout.shaper().trimCache();
         m_canvas.newPage();
         ++m_pageIndex;
         startPage();
     }
 
-    // --- measuring: lays the block out into m_row (rows and boxes) ---------------------
-
-    qreal measure(const Block& block)
-    {
-        return std::visit([this](const auto& b) { return measureBlock(b); }, block);
-    }
-
-    qreal measureBlock(const TextBlock& b)
-    {
-        m_text.clear();
-        m_textHeight = 0;
-        fitParagraph(b.paragraph, m_width, m_width, 0, m_text, m_textHeight);
-        return m_textHeight;
-    }
-    qreal measureBlock(const SpaceBlock& b) { return b.height; }
-    qreal measureBlock(const RuleBlock& b) { return b.thickness; }
-    qreal measureBlock(const PageBreakBlock&) { return 0; }
-    qreal measureBlock(const StampBlock&) { return 0; }
-    qreal measureBlock(const RowBlock& b)
-    {
-        layoutRow(b, m_width, m_row);
-        return m_row.height;
-    }
-    qreal measureBlock(const BoxBlock& b)
-    {
-        const qreal inset = b.borderColor ? b.borderWidth : 0;
-        qreal width = m_width - 2 * inset;
-        if (b.fitContent)
-            width = std::min(width, naturalRowWidth(b.content));
-        layoutRow(b.content, width, m_row);
-        return m_row.height + 2 * inset;
-    }
-
-    // Wraps a paragraph into `out`, lines placed from `top`; `height` grows by
-    // what it takes. Returns the widest line (wider than `width` when a word does not fit).
-    qreal placeParagraph(const Paragraph& p, qreal width, qreal top, std::vector<LaidCell::PlacedLine>& out,
-                         qreal& height, TextShaper::Breaks breaks = TextShaper::Breaks::BetweenWords)
-    {
-        height += p.spaceBefore;
-        const QRgb color = p.style.color.isValid() ? p.style.color.rgba() : qRgb(0, 0, 0);
-        std::vector<TextShaper::Line> lines = m_shaper.wrap(p.text, p.style, std::max<qreal>(width, 1), breaks);
-        qreal widest = 0;
-        for (TextShaper::Line& line : lines) {
-            LaidCell::PlacedLine placed;
-            placed.baseline = top + height + line.ascent;
-            placed.color = color;
-            if (p.align == Align::Right)
-                placed.x = width - line.width;
-            else if (p.align == Align::Center)
-                placed.x = (width - line.width) / 2;
-            height += line.height;
-            widest = std::max(widest, line.width);
-            placed.line = std::move(line);
-            out.push_back(std::move(placed));
-        }
-        return widest;
-    }
-
-    // A paragraph in a cell `outer` wide with `inner` between its paddings. Lines
-    // break between words; a word too wide (an amount, a long name) first takes
-    // the padding down to minPadding a side, then a smaller size down to
-    // minShrunkSize; only past that is it broken. Returns the x of the lines' box.
-    qreal fitParagraph(const Paragraph& p, qreal inner, qreal outer, qreal paddingLeft,
-                       std::vector<LaidCell::PlacedLine>& out, qreal& height)
-    {
-        constexpr qreal minPadding = 3, minShrunkSize = 7.5, slack = 0.01;
-        const size_t first = out.size();
-        const qreal before = height;
-        qreal widest = placeParagraph(p, inner, 0, out, height);
-        if (widest <= inner + slack)
-            return paddingLeft;
-        auto again = [&](const Paragraph& q, qreal width, TextShaper::Breaks breaks) {
-            out.resize(first);
-            height = before;
-            return placeParagraph(q, width, 0, out, height, breaks);
-        };
-        const qreal room = std::max(inner, outer - 2 * minPadding);
-        const qreal left = room > inner ? (outer - room) / 2 : paddingLeft;
-        if (room > inner && (widest = again(p, room, TextShaper::Breaks::BetweenWords)) <= room + slack)
-            return left;
-        Paragraph smaller = p;
-        smaller.style.size = std::min(p.style.size, std::max(minShrunkSize, std::floor(p.style.size * room / widest * 4) / 4));
-        if (smaller.style.size < p.style.size && again(smaller, room, TextShaper::Breaks::BetweenWords) <= room + slack)
-            return left;
-        again(smaller, room, TextShaper::Breaks::Anywhere);
-        return left;
-    }
-
-    qreal naturalRowWidth(const RowBlock& row)
-    {
-        qreal width = 0;
-        for (const Cell& c : row.cells) {
-            if (c.fixedWidth > 0) {
-                width += c.fixedWidth;
-                continue;
-            }
-            qreal widest = 0;
-            for (const Paragraph& p : c.paragraphs)
-                widest = std::max(widest, m_shaper.naturalWidth(p.text, p.style));
-            width += c.padding.left + widest + c.padding.right;
-        }
-        return width;
-    }
-
-    void layoutRow(const RowBlock& row, qreal width, LaidRow& out)
-    {
-        out.width = width;
-        out.height = 0;
-        out.cells.resize(size_t(row.cells.size()));
-        qreal fixed = 0;
-        qint64 weights = 0;
-        for (const Cell& c : row.cells) {
-            if (c.fixedWidth > 0)
-                fixed += c.fixedWidth;
-            else
-                weights += std::max(c.weight, 0);
-        }
-        const qreal perWeight = weights > 0 ? std::max<qreal>(width - fixed, 0) / qreal(weights) : 0;
-        qreal x = 0;
-        for (qsizetype i = 0; i < row.cells.size(); ++i) {
-            const Cell& c = row.cells[i];
-            LaidCell& laid = out.cells[size_t(i)];
-            laid.cell = &c;
-            laid.x = x;
-            laid.width = c.fixedWidth > 0 ? c.fixedWidth : perWeight * std::max(c.weight, 0);
-            laid.lines.clear();
-            qreal h = c.padding.top;
-            const qreal inner = laid.width - c.padding.left - c.padding.right;
-            for (const Paragraph& p : c.paragraphs) {
-                const size_t first = laid.lines.size();
-                const qreal left = fitParagraph(p, inner, laid.width, c.padding.left, laid.lines, h);
-                for (size_t k = first; k < laid.lines.size(); ++k)
-                    laid.lines[k].x += left;
-            }
-            h += c.padding.bottom;
-            laid.height = std::max(h, c.minHeight);
-            out.height = std::max(out.height, laid.height);
-            x += laid.width;
-        }
-    }
-
     // --- drawing at m_y -----------------------------------------------------------------
 
-    void draw(const Block& block)
+    void draw(const LaidBlock& laid)
     {
-        std::visit([this](const auto& b) { drawBlock(b); }, block);
+        std::visit([&](const auto& b) { drawBlock(b, laid); }, laid.block);
     }
 
-    void drawBlock(const TextBlock&)
+    void drawBlock(const TextBlock&, const LaidBlock& laid)
     {
-        for (const auto& line : m_text)
-            queueLine(line, m_left, m_y);
+        for (const auto& line : laid.text)
+            queueLine(line, laid.textArrays, m_left, m_y);
     }
-    void drawBlock(const SpaceBlock&) {}
-    void drawBlock(const PageBreakBlock&) {}
-    void drawBlock(const StampBlock& b)
+    void drawBlock(const SpaceBlock&, const LaidBlock&) {}
+    void drawBlock(const PageBreakBlock&, const LaidBlock&) {}
+    void drawBlock(const StampBlock& b, const LaidBlock&)
     {
-        std::vector<TextShaper::Line> lines = m_shaper.wrap(b.text, b.style, 1e6);
+        TextShaper& shaper = m_layout.shaper();
+        std::vector<TextShaper::Line> lines = shaper.wrap(b.text, b.style, 1e6);
         if (lines.empty() || !lines.front().shaped) // plain words only: a stamp is never complex text
             return;
         const TextShaper::Line& line = lines.front();
@@ -325,50 +182,64 @@ private:
         const QPointF centre(m_pageSize.width() / 2, m_pageSize.height() / 2);
         const QPointF origin = centre - QPointF(c, -s) * (line.width / 2) + QPointF(s, c) * (line.ascent / 3);
         const QRgb color = b.style.color.isValid() ? b.style.color.rgba() : qRgb(0, 0, 0);
-        m_canvas.turnedGlyphs(m_shaper.rawFont(line.font), color, line.shaped->glyphs.constData() + line.from,
+        m_canvas.turnedGlyphs(shaper.rawFont(line.font), color, line.shaped->glyphs.constData() + line.from,
                               offsets.data(), count, QStringView(line.shaped->text).mid(line.from, count), origin,
                               b.degrees);
     }
-    void drawBlock(const RuleBlock& b) { m_canvas.fillRect(QRectF(m_left, m_y, m_width, b.thickness), b.color); }
-    void drawBlock(const RowBlock& b) { drawRow(b, m_row, m_left, m_y); }
-    void drawBlock(const BoxBlock& b)
+    void drawBlock(const RuleBlock& b, const LaidBlock&)
+    {
+        m_canvas.fillRect(QRectF(m_left, m_y, m_width, b.thickness), b.color);
+    }
+    void drawBlock(const RowBlock& b, const LaidBlock& laid) { drawRow(b, laid, m_left, m_y); }
+    void drawBlock(const BoxBlock& b, const LaidBlock& laid)
     {
         const qreal inset = b.borderColor ? b.borderWidth : 0;
-        const QRectF box(m_left, m_y, m_row.width + 2 * inset, m_row.height + 2 * inset);
+        const QRectF box(m_left, m_y, laid.row.width + 2 * inset, laid.row.height + 2 * inset);
         const qreal half = inset / 2;
         m_canvas.roundedRect(box.adjusted(half, half, -half, -half), b.radius, b.fill, b.borderColor, b.borderWidth);
-        drawRow(b.content, m_row, m_left + inset, m_y + inset, false); // the box is the background
+        drawRow(b.content, laid, m_left + inset, m_y + inset, false); // the box is the background
     }
 
-    void drawRow(const RowBlock& row, const LaidRow& laid, qreal left, qreal top, bool withBackground = true)
+    void drawRow(const RowBlock& row, const LaidBlock& block, qreal left, qreal top, bool withBackground = true)
     {
+        const LaidRow& laid = block.row;
         if (withBackground && row.background && *row.background != Qt::white) // the page is white already
             m_canvas.fillRect(QRectF(left, top, laid.width, laid.height), *row.background);
-        for (const LaidCell& cell : laid.cells) {
-            if (cell.cell->fill) {
-                const qreal h = cell.cell->minHeight > 0 ? cell.cell->minHeight : laid.height;
-                m_canvas.fillRect(QRectF(left + cell.x, top + (laid.height - h) / 2, cell.width, h), *cell.cell->fill);
+        for (size_t i = 0; i < laid.cells.size(); ++i) {
+            const LaidCell& cell = laid.cells[i];
+            const Cell& content = row.cells[qsizetype(i)];
+            if (content.fill) {
+                const qreal h = content.minHeight > 0 ? content.minHeight : laid.height;
+                m_canvas.fillRect(QRectF(left + cell.x, top + (laid.height - h) / 2, cell.width, h), *content.fill);
             }
             for (const auto& line : cell.lines)
-                queueLine(line, left + cell.x, top);
+                queueLine(line, block.textArrays, left + cell.x, top);
         }
     }
 
-    void queueLine(const LaidCell::PlacedLine& placed, qreal left, qreal top)
+    void queueLine(const PlacedLine& placed, const std::string& arrays, qreal left, qreal top)
     {
         const qreal oy = top + placed.baseline;
         const qreal x = left + placed.x;
         const TextShaper::Line& line = placed.line;
+        TextShaper& shaper = m_layout.shaper();
         if (line.shaped) {
             const qsizetype count = line.to - line.from;
+            // The line may have been shaped on another thread: its font is this shaper's of the same style.
+            const QRawFont& font = shaper.rawFont(shaper.fontIndex(placed.style));
+            const QStringView text = QStringView(line.shaped->text).mid(line.from, count);
+            const quint32* glyphs = line.shaped->glyphs.constData() + line.from;
+            if (m_pdf && placed.hasArray &&
+                m_pdf->plainGlyphs(font, placed.color, glyphs, count, text, QPointF(x, oy),
+                                   std::string_view(arrays).substr(placed.arrayFrom, placed.arrayTo - placed.arrayFrom)))
+                return;
             m_positions.resize(count);
             qreal pen = x;
             for (qsizetype i = 0; i < count; ++i) {
                 m_positions[i] = QPointF(pen, oy);
                 pen += line.shaped->advances[line.from + i];
             }
-            m_canvas.glyphs(m_shaper.rawFont(line.font), placed.color, line.shaped->glyphs.constData() + line.from,
-                            m_positions.constData(), count, QStringView(line.shaped->text).mid(line.from, count), false);
+            m_canvas.glyphs(font, placed.color, glyphs, m_positions.constData(), count, text, false);
             return;
         }
         // A shaped line reads as its whole text, given with its first run.
@@ -377,7 +248,7 @@ private:
             m_positions.resize(part.positions.size());
             for (qsizetype i = 0; i < part.positions.size(); ++i)
                 m_positions[i] = QPointF(part.positions[i].x() + x, part.positions[i].y() + oy);
-            m_canvas.glyphs(m_shaper.rawFont(part.font), placed.color, part.glyphs.constData(), m_positions.constData(),
+            m_canvas.glyphs(shaper.rawFont(part.font), placed.color, part.glyphs.constData(), m_positions.constData(),
                             part.glyphs.size(), first ? QStringView(line.text) : QStringView(), true);
             first = false;
         }
@@ -385,27 +256,27 @@ private:
 
     const ReportDocument& m_doc;
     PageCanvas& m_canvas;
-    TextShaper m_shaper;
+    PdfCanvas* m_pdf;
+    BlockLayout m_layout;
     QSizeF m_pageSize;
     qreal m_left = 0, m_width = 0, m_bottom = 0;
     qreal m_y = 0, m_bodyTop = 0;
     int m_pageIndex = 0;
-    LaidRow m_row;
-    std::vector<LaidCell::PlacedLine> m_text;
-    std::vector<Block> m_pending;
-    qreal m_textHeight = 0;
+    LaidBlock m_header;
+    std::vector<LaidBlock> m_pending;
     QList<QPointF> m_positions;
 };
 
-void renderOn(const ReportDocument& doc, PageCanvas& canvas)
+void renderOn(const ReportDocument& doc, PageCanvas& canvas, PdfCanvas* pdf)
 {
     // Text is laid out for a 72 dpi device, so one unit is one point on the page.
     QImage device(1, 1, QImage::Format_ARGB32);
     device.setDotsPerMeterX(2835);
     device.setDotsPerMeterY(2835);
-    PageWriter pages(doc, canvas, device);
+    const ReportFontSet fonts = currentFonts();
+    PageWriter pages(doc, canvas, pdf, device, fonts);
     if (doc.body)
-        doc.body(pages);
+        LayoutPipeline::run(doc.body, fonts, PageWriter::frame(doc, pdf), [&](LaidBlock& b) { pages.add(b); });
     pages.finish();
 }
 
@@ -417,11 +288,11 @@ void ReportRenderer::render(const ReportDocument& doc, QIODevice& out, const QSt
         const QSizeF sheet = pageSizePoints(PageFormat::A4Landscape);
         PdfCanvas canvas(out, sheet, title);
         TwoUpCanvas halves(canvas, sheet);
-        renderOn(doc, halves);
+        renderOn(doc, halves, nullptr);
         return;
     }
     PdfCanvas canvas(out, pageSizePoints(doc.format), title);
-    renderOn(doc, canvas);
+    renderOn(doc, canvas, &canvas);
 }
 
 QByteArray ReportRenderer::renderToBytes(const ReportDocument& doc, const QString& title)

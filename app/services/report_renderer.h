@@ -15,7 +15,8 @@ namespace report {
 // blocks only; the header is built and drawn again on every page. Throws
 // ReportLayoutError for a block (or header) taller than a page, and
 // std::runtime_error when the output cannot be written. Pages are written by PdfCanvas.
-// Runs on any one thread (reports render on a thread of Qt's pool, not on the database worker).
+// Runs on any one thread (reports render on a thread of Qt's pool, not on the database worker);
+// the body is produced and laid out on threads of its own meanwhile (LayoutPipeline).
 class ReportRenderer {
 public:
     static void render(const ReportDocument& doc, QIODevice& out, const QString& title = {});

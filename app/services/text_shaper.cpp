@@ -10,8 +10,9 @@ namespace {
 
 // Distinct strings kept shaped; the cache is dropped when it grows past this,
 // so memory stays flat however long the report. Repeated texts (heads,
-// dates, captions) are back in it within a page.
-constexpr qsizetype maxCachedStrings = 4000;
+// dates, captions) are back in it within a page. Small, as every layout
+// thread keeps one and most texts of a long report are seen once.
+constexpr qsizetype maxCachedStrings = 1000;
 
 quint64 styleKey(const TextStyle& s)
 {
@@ -94,6 +95,24 @@ TextShaper::StyleFont& TextShaper::styleFont(const TextStyle& style)
     return *m_styleFonts.insert(key, sf);
 }
 
+const GlyphAdvances& TextShaper::advances(int rawIndex)
+{
+    auto& advances = m_advances[size_t(rawIndex)];
+    if (!advances)
+        advances = std::make_unique<GlyphAdvances>(m_rawFonts[size_t(rawIndex)]);
+    return *advances;
+}
+
+int TextShaper::fontIndex(const TextStyle& style)
+{
+    const quint64 key = styleKey(style);
+    if (key != m_lastStyleKey) {
+        m_lastFontIndex = styleFont(style).rawIndex;
+        m_lastStyleKey = key;
+    }
+    return m_lastFontIndex;
+}
+
 TextShaper::Metrics TextShaper::metrics(const TextStyle& style) { return styleFont(style).metrics; }
 
 bool TextShaper::isPlain(const QString& text, const QRawFont& font) const
@@ -144,41 +163,42 @@ bool TextShaper::shapeAscii(const QString& text, int rawIndex, Shaped& shaped)
     return true;
 }
 
-const TextShaper::Shaped& TextShaper::shape(const QString& text, int rawIndex)
+std::shared_ptr<const TextShaper::Shaped> TextShaper::shape(const QString& text, int rawIndex)
 {
     auto& cache = m_plainCache[size_t(rawIndex)];
-    const auto [it, added] = cache.try_emplace(text);
-    Shaped& shaped = it->second;
-    if (!added)
-        return shaped;
+    if (const auto found = cache.find(text); found != cache.end())
+        return found->second;
+    // The cache keeps a copy of its own: the text may belong to a block of
+    // another thread, whose reference count and memory this one should not touch.
+    const auto [it, added] = cache.try_emplace(QString(text.constData(), text.size()));
     try {
+        auto shaped = std::make_shared<Shaped>();
         const QRawFont& raw = m_rawFonts[size_t(rawIndex)];
-        if (!shapeAscii(text, rawIndex, shaped)) {
-            shaped.plain = isPlain(text, raw);
-            if (shaped.plain)
-                shaped.glyphs = raw.glyphIndexesForString(text);
+        if (!shapeAscii(text, rawIndex, *shaped)) {
+            shaped->plain = isPlain(text, raw);
+            if (shaped->plain)
+                shaped->glyphs = raw.glyphIndexesForString(text);
         }
-        if (shaped.plain) {
-            shaped.text = text;
-            auto& advances = m_advances[size_t(rawIndex)];
-            if (!advances)
-                advances = std::make_unique<GlyphAdvances>(raw);
+        if (shaped->plain) {
+            shaped->text = it->first;
+            const GlyphAdvances& fontAdvances = advances(rawIndex);
             const qreal scale = raw.pixelSize() / 1000;
-            const qsizetype n = shaped.glyphs.size();
-            shaped.advances.resize(n);
+            const qsizetype n = shaped->glyphs.size();
+            shaped->advances.resize(n);
             for (qsizetype i = 0; i < n; ++i) {
-                double a = advances->width(shaped.glyphs[i]);
+                double a = fontAdvances.width(shaped->glyphs[i]);
                 if (i + 1 < n)
-                    a += advances->kerning(shaped.glyphs[i], shaped.glyphs[i + 1]);
-                shaped.advances[i] = a * scale;
+                    a += fontAdvances.kerning(shaped->glyphs[i], shaped->glyphs[i + 1]);
+                shaped->advances[i] = a * scale;
             }
         }
+        it->second = std::move(shaped);
     } catch (...) {
         cache.erase(it);
         throw;
     }
     ++m_plainCacheSize;
-    return shaped;
+    return it->second;
 }
 
 void TextShaper::trimCache()
@@ -204,17 +224,18 @@ std::vector<TextShaper::Line> TextShaper::wrap(const QString& text, const TextSt
     if (text.isEmpty())
         return lines;
     const StyleFont sf = styleFont(style);
-    const Shaped& shaped = shape(text, sf.rawIndex);
-    if (shaped.plain)
+    const std::shared_ptr<const Shaped> shaped = shape(text, sf.rawIndex);
+    if (shaped->plain)
         wrapPlain(text, sf, shaped, width, breaks, lines);
     else
         wrapComplex(text, style, width, breaks, lines);
     return lines;
 }
 
-void TextShaper::wrapPlain(const QString& text, const StyleFont& sf, const Shaped& shaped, qreal width, Breaks breaks,
-                           std::vector<Line>& out)
+void TextShaper::wrapPlain(const QString& text, const StyleFont& sf, const std::shared_ptr<const Shaped>& shared,
+                           qreal width, Breaks breaks, std::vector<Line>& out)
 {
+    const Shaped& shaped = *shared;
     const qsizetype n = std::min(shaped.glyphs.size(), text.size());
 
     auto emitLine = [&](qsizetype from, qsizetype to) {
@@ -224,7 +245,7 @@ void TextShaper::wrapPlain(const QString& text, const StyleFont& sf, const Shape
         line.ascent = sf.metrics.ascent;
         line.height = sf.metrics.lineHeight;
         line.font = sf.rawIndex;
-        line.shaped = &shaped;
+        line.shaped = shared;
         line.from = from;
         line.to = to;
         for (qsizetype i = from; i < to; ++i)

@@ -41,9 +41,10 @@ public:
         qreal width = 0;
         qreal ascent = 0;
         qreal height = 0;
-        // Plain text: glyphs [from, to) of a cached shaping, valid until clearCache().
+        // Plain text: glyphs [from, to) of a shaping, shared with the cache
+        // (lines outlive a trim, and may be drawn on another thread).
         int font = -1;
-        const Shaped* shaped = nullptr;
+        std::shared_ptr<const Shaped> shaped;
         qsizetype from = 0, to = 0;
         std::vector<GlyphPart> parts; // text shaped by QTextLayout
         QString text;                 // the line's text, for shaped lines
@@ -65,7 +66,11 @@ public:
     std::vector<Line> wrap(const QString& text, const TextStyle& style, qreal width,
                            Breaks breaks = Breaks::BetweenWords);
     const QRawFont& rawFont(int index) const { return m_rawFonts[size_t(index)]; }
-    // Drops cached shapings once there are many; lines handed out before become invalid.
+    // The font a plain line of this style is shaped in: the same on every shaper of the same fonts.
+    int fontIndex(const TextStyle& style);
+    // The widths and kerning of a font of this shaper.
+    const GlyphAdvances& advances(int rawIndex);
+    // Drops cached shapings once there are many.
     void trimCache();
 
 private:
@@ -79,7 +84,7 @@ private:
 
     StyleFont& styleFont(const TextStyle& style);
     bool isPlain(const QString& text, const QRawFont& font) const;
-    const Shaped& shape(const QString& text, int rawIndex);
+    std::shared_ptr<const Shaped> shape(const QString& text, int rawIndex);
     struct AsciiGlyphs {
         std::array<bool, 0x80> plain{};
         std::array<quint32, 0x80> glyphs{};
@@ -87,8 +92,8 @@ private:
     const AsciiGlyphs& asciiGlyphs(int rawIndex);
     // False when the text is not all ASCII; else shapes it into `shaped` (glyphs only, when plain).
     bool shapeAscii(const QString& text, int rawIndex, Shaped& shaped);
-    void wrapPlain(const QString& text, const StyleFont& sf, const Shaped& shaped, qreal width, Breaks breaks,
-                   std::vector<Line>& out);
+    void wrapPlain(const QString& text, const StyleFont& sf, const std::shared_ptr<const Shaped>& shaped, qreal width,
+                   Breaks breaks, std::vector<Line>& out);
     void wrapComplex(const QString& text, const TextStyle& style, qreal width, Breaks breaks, std::vector<Line>& out);
     int rawIndexOf(const QRawFont& font);
 
@@ -98,8 +103,11 @@ private:
     std::vector<std::unique_ptr<GlyphAdvances>> m_advances; // per raw font, made on first plain use
     std::vector<std::unique_ptr<AsciiGlyphs>> m_ascii;       // per raw font, made on first use
     QHash<quint64, StyleFont> m_styleFonts;            // by face, bold and size
-    std::vector<std::unordered_map<QString, Shaped, StringHash>> m_plainCache; // per raw font
+    std::vector<std::unordered_map<QString, std::shared_ptr<const Shaped>, StringHash>> m_plainCache; // per raw font
     qsizetype m_plainCacheSize = 0;
+    // The style asked for last (lines of a row mostly share one).
+    quint64 m_lastStyleKey = ~quint64(0);
+    int m_lastFontIndex = -1;
 };
 
 } // namespace report

@@ -4,7 +4,10 @@
 #include "preferences.h"
 #include "test_context.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <QLocale>
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{999.999, "indian", "₹", "1,000.00", "₹1,000.00"},
                       AmountCase{0, "other", "kr", "0.00", "kr0.00"},
                       AmountCase{-1234.5, "indian", "₹", "-1,234.50", "-₹1,234.50"}));
+
+// Amounts are written without QLocale where it can be done exactly: the
+// result must be QLocale's to the character, halves, groups and signs included.
+TEST(Amounts, WriteWhatQLocaleWrites)
+{
+    std::vector<double> numbers{0.0, -0.0, 0.001, -0.004, 0.005, -0.005, 0.015, 0.125, 0.375, 0.625, 0.875, -0.125,
+                                1.005, 2.675, 1.125, 999.995, 999.994, 1000, 99999.99, 100000, 123456.875, 1234567.891,
+                                -9876543.125, 12345678901.23, 99999999999999.99, 999999999999999.9, 1e15, 2.5e16,
+                                -7.3e18, 1e-300};
+    for (int cents = -300000; cents <= 300000; cents += 7)
+        numbers.push_back(cents / 100.0);
+    for (int eighths = -4000; eighths <= 4000; ++eighths)
+        numbers.push_back(eighths / 8.0);
+    quint64 x = 88172645463325252ull; // a fixed xorshift sequence over many magnitudes
+    for (int i = 0; i < 200000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        numbers.push_back(double(x % 1000000000000ull) / std::pow(10.0, double(x % 9)));
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedStates), indian(QLocale::English, QLocale::India);
+    GlobalSettings s;
+    for (double n : numbers) {
+        s.thousandsSep = QStringLiteral("indian");
+        ASSERT_EQ(s.formatAmount(n), indian.toString(n, 'f', 2)) << n;
+        s.thousandsSep = QStringLiteral("international");
+        ASSERT_EQ(s.formatAmount(n), english.toString(n, 'f', 2)) << n;
+    }
+}
 
 TEST(Dates, FormatWithThePatternOrGiveTheInputBack)
 {

@@ -3,6 +3,7 @@
 #include "report_renderer.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace report;
 
@@ -177,6 +178,74 @@ TEST_F(RendererTest, BlockTallerThanAPageIsAnError)
     ReportDocument doc;
     doc.body = [](BlockSink& out) { out.add(SpaceBlock{10}); out.add(RowBlock{{Cell{1, 0, {}, {}, QColor(Qt::red), 2000}}, {}}); };
     EXPECT_THROW(ReportRenderer::renderToBytes(doc), ReportLayoutError);
+}
+
+// Long bodies are laid out on several threads a batch at a time and drawn in
+// order. Rows of Malayalam are laid out again where they are drawn and keep
+// their place; the bytes do not depend on which thread laid out what.
+TEST_F(RendererTest, LongBodyKeepsItsOrderAndItsBytes)
+{
+    constexpr int count = 2500;
+    const QString name = QString::fromUtf8("തോമസ്");
+    auto cell = [&](int i) { return i % 97 == 0 ? name + QString::number(i) : QStringLiteral("%1.00").arg(i); };
+    ReportDocument doc = numberedRows(0, PageFormat::A4Portrait);
+    doc.body = [&](BlockSink& out) {
+        for (int i = 0; i < count; ++i)
+            out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), cell(i)}, i, {1, 2}));
+    };
+    auto withoutDate = [](QByteArray pdf) {
+        const qsizetype at = pdf.indexOf("/CreationDate (D:");
+        return at < 0 ? pdf : pdf.remove(at, pdf.indexOf(')', at) - at);
+    };
+    const QByteArray bytes = ReportRenderer::renderToBytes(doc);
+    EXPECT_EQ(withoutDate(bytes), withoutDate(ReportRenderer::renderToBytes(doc)));
+    const QString text = PdfText::squeezed(poppler::text(bytes));
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        at = text.indexOf(PdfText::squeezed(QStringLiteral("Row %1 ").arg(i) + cell(i)), at);
+        ASSERT_GE(at, 0) << "row " << i;
+    }
+}
+
+// Whatever stops a long body part way, the rendering ends with it (the first
+// in the body's order), and nothing waits for the rest of the body.
+TEST_F(RendererTest, AFailurePartWayThroughALongBodyEndsTheRendering)
+{
+    struct Case {
+        const char* name;
+        int tooTallAt; // -1: none
+        int throwAt;   // -1: none
+        bool layoutError;
+    };
+    for (const Case& c : {Case{"body throws", -1, 1500, false}, Case{"block too tall", 1500, -1, true},
+                          Case{"too tall, then the body throws", 1500, 1800, true}, Case{"too tall at once", 0, -1, true}}) {
+        ReportDocument doc = numberedRows(0, PageFormat::A4Portrait);
+        int produced = 0;
+        doc.body = [&](BlockSink& out) {
+            for (int i = 0; i < 100000; ++i, ++produced) {
+                if (i == c.throwAt)
+                    throw std::runtime_error("the rows ended early");
+                if (i == c.tooTallAt)
+                    out.add(RowBlock{{Cell{1, 0, {}, {}, QColor(Qt::red), 2000}}, {}});
+                out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), QStringLiteral("x")}, i, {1, 2}));
+            }
+        };
+        if (c.layoutError)
+            EXPECT_THROW(ReportRenderer::renderToBytes(doc), ReportLayoutError) << c.name;
+        else
+            EXPECT_THROW(
+                {
+                    try {
+                        ReportRenderer::renderToBytes(doc);
+                    } catch (const std::runtime_error& e) {
+                        EXPECT_STREQ(e.what(), "the rows ended early");
+                        throw;
+                    }
+                },
+                std::runtime_error)
+                << c.name;
+        EXPECT_LT(produced, 100000) << c.name; // the body was stopped, not run to its end
+    }
 }
 
 TEST_F(RendererTest, ExplicitPageBreakStartsANewPageButNeverABlankOne)
