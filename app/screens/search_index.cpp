@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -89,17 +90,48 @@ QList<qsizetype> SearchIndex::matching(const QString& text) const
         return rows;
     }
     const std::string needle = text.toLower().toStdString();
-    const size_t n = needle.size();
     // Looking for the rarest byte of the needle first stops least often.
     size_t rare = 0;
-    for (size_t i = 1; i < n; ++i) {
+    for (size_t i = 1; i < needle.size(); ++i) {
         if (m_byteCounts[static_cast<unsigned char>(needle[i])] < m_byteCounts[static_cast<unsigned char>(needle[rare])])
             rare = i;
     }
+    // A long text is scanned in stretches of whole records at once; no hit
+    // spans two records, as no needle holds the byte that ends a field.
+    const size_t stretches = std::clamp<size_t>(m_text.size() / bytesPerStretch, 1, maxStretches);
+    if (stretches == 1)
+        return scan(needle, rare, 0, records);
+    std::vector<qsizetype> firstRecords;
+    for (size_t i = 0; i <= stretches; ++i) {
+        const auto at = qsizetype(m_text.size() * i / stretches);
+        firstRecords.push_back(qsizetype(std::lower_bound(m_recordStarts.begin(), m_recordStarts.end() - 1, at) -
+                                         m_recordStarts.begin()));
+    }
+    std::vector<QList<qsizetype>> found(stretches);
+    {
+        std::vector<std::jthread> threads;
+        for (size_t i = 1; i < stretches; ++i)
+            threads.emplace_back([&, i] { found[i] = scan(needle, rare, firstRecords[i], firstRecords[i + 1]); });
+        found[0] = scan(needle, rare, firstRecords[0], firstRecords[1]);
+    }
+    qsizetype total = 0;
+    for (const QList<qsizetype>& part : found)
+        total += part.size();
+    rows.reserve(total);
+    for (const QList<qsizetype>& part : found)
+        rows.append(part);
+    return rows;
+}
+
+QList<qsizetype> SearchIndex::scan(const std::string& needle, size_t rare, qsizetype firstRecord, qsizetype endRecord) const
+{
+    QList<qsizetype> rows;
+    const size_t n = needle.size();
     const char* base = m_text.data();
-    const size_t end = m_text.size();
-    size_t from = 0; // the earliest place a hit may start
-    auto record = m_recordStarts.begin();
+    const auto end = size_t(m_recordStarts[size_t(endRecord)]);
+    auto from = size_t(m_recordStarts[size_t(firstRecord)]); // the earliest place a hit may start
+    auto record = m_recordStarts.begin() + firstRecord;
+    const auto last = m_recordStarts.begin() + endRecord;
     while (from + n <= end) {
         const void* found = std::memchr(base + from + rare, needle[rare], end - n - from + 1);
         if (!found)
@@ -114,7 +146,7 @@ QList<qsizetype> SearchIndex::matching(const QString& text) const
         auto past = record + 1;
         for (qsizetype step = 1; *past <= qsizetype(start); step *= 2) {
             record = past;
-            past = m_recordStarts.end() - record > step ? record + step : m_recordStarts.end() - 1;
+            past = last - record > step ? record + step : last;
         }
         record = std::upper_bound(record, past, qsizetype(start)) - 1;
         rows.append(qsizetype(record - m_recordStarts.begin()));

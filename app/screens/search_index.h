@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <QList>
 #include <QString>
 #include <string_view>
@@ -36,7 +37,13 @@ public:
     QList<qsizetype> matching(const QString& text) const;
 
 private:
+    // A text this long is scanned on several threads, up to maxStretches.
+    static constexpr size_t bytesPerStretch = 1 << 20;
+    static constexpr size_t maxStretches = 4;
+
     void appendFolded(std::string_view piece);
+    // The records in [firstRecord, endRecord) holding the needle, found from its byte at `rare`.
+    QList<qsizetype> scan(const std::string& needle, size_t rare, qsizetype firstRecord, qsizetype endRecord) const;
 
     int m_stride;
     Folding m_folding;

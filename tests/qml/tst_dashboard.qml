@@ -135,7 +135,11 @@ Item {
             verify(form)
             compare(form.wide, data.wide)
             compare(form.iconButtons, data.icons)
-            compare(findByName(home, "addHeadButton").iconOnly, data.icons)
+            const addHead = findByName(home, "addHeadButton")
+            compare(addHead.iconOnly, data.icons)
+            // The button stays inside the card once its label is measured.
+            tryVerify(() => addHead.mapToItem(form, addHead.width, 0).x <= form.width - form.rightPadding + 0.5, 1000,
+                      "Add Head ends at " + addHead.mapToItem(form, addHead.width, 0).x + " of " + form.width)
             const chart = findByName(home, "monthChart")
             compare(chart.visible, data.chart)
             if (data.chart)

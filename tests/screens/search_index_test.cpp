@@ -87,3 +87,27 @@ TEST(SearchIndex, FindsWhatAFieldByFieldSearchFinds)
         EXPECT_EQ(index.matching(needle), expected) << needle.toStdString();
     }
 }
+
+// A long text is scanned in stretches at once: every record is found once,
+// in order, also the records on either side of where a stretch ends.
+TEST(SearchIndex, ALongTextScannedInStretchesFindsEveryRecordOnceInOrder)
+{
+    SearchIndex index(2);
+    const int records = 400000; // about 8 MB of text: the most stretches
+    for (int i = 0; i < records; ++i) {
+        const std::string number = std::to_string(i), other = i % 7 ? "plain" : "Rare";
+        index.addField({"voucher ", number});
+        index.addField({other});
+        index.endRecord();
+    }
+    index.finish();
+    for (const char* needle : {"rare", "voucher 39999", "r ", "n", "plain", "absent"}) {
+        QList<qsizetype> expected;
+        for (int i = 0; i < records; ++i) {
+            const std::string first = "voucher " + std::to_string(i), second = i % 7 ? "plain" : "rare";
+            if (first.find(needle) != std::string::npos || second.find(needle) != std::string::npos)
+                expected.append(i);
+        }
+        EXPECT_EQ(index.matching(QString::fromLatin1(needle)), expected) << needle;
+    }
+}

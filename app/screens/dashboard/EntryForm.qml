@@ -241,6 +241,17 @@ Card {
         spacing: 10
     }
 
+    // The head field takes what the fields before it and the Add Head button
+    // leave. Plain widths again: the button's label is measured after the
+    // first layout pass, and a layout kept the button's first, narrower width.
+    component HeadRow: Row {
+        property Item button
+        property real fixedWidth: 0
+        readonly property real headWidth: Math.max(60, width - fixedWidth - spacing - (button ? button.width : 0))
+        Layout.fillWidth: true
+        spacing: 10
+    }
+
     contentItem: Loader {
         sourceComponent: form.wide ? wideLayout : compactLayout
     }
@@ -249,13 +260,14 @@ Card {
         id: wideLayout
         ColumnLayout {
             spacing: 10
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
-                DateField { Layout.fillWidth: false; Layout.preferredWidth: 150 }
-                VoucherField { Layout.fillWidth: false; Layout.preferredWidth: 190 }
-                HeadField { Layout.fillWidth: true }
-                AddHeadButton {}
+            HeadRow {
+                id: row1
+                fixedWidth: 150 + 190 + 2 * spacing
+                DateField { width: 150 }
+                VoucherField { width: 190 }
+                HeadField { width: row1.headWidth }
+                AddHeadButton { id: addHead1; anchors.bottom: parent.bottom }
+                button: addHead1
             }
             SplitRow {
                 id: row2
@@ -303,11 +315,11 @@ Card {
                 DateField { width: c1.leftWidth }
                 VoucherField { width: c1.rightWidth }
             }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
-                HeadField { Layout.fillWidth: true }
-                AddHeadButton {}
+            HeadRow {
+                id: c2
+                HeadField { width: c2.headWidth }
+                AddHeadButton { id: addHead2; anchors.bottom: parent.bottom }
+                button: addHead2
             }
             SplitRow {
                 id: c3
