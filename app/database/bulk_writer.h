@@ -31,6 +31,26 @@ public:
         }
     }
 
+    // The same for a row written by one statement, without a savepoint:
+    // SQLite undoes a failed statement by itself and the transaction goes
+    // on, at a fraction of a savepoint's cost. A failure that ends the
+    // whole transaction (a full disk, an I/O error) is thrown, never taken
+    // for one row's.
+    template <typename F>
+    std::optional<QString> tryStatement(F&& writeRow)
+    {
+        try {
+            writeRow();
+            ++m_written;
+            return std::nullopt;
+        } catch (const std::exception& e) {
+            if (!m_db.inTransaction())
+                throw;
+            ++m_failed;
+            return QString::fromUtf8(e.what());
+        }
+    }
+
     void commit() { m_transaction.commit(); }
     int written() const { return m_written; }
     int failed() const { return m_failed; }

@@ -76,40 +76,53 @@ void SqliteStatement::fail(int rc) const { throwFrom(m_connection->handle(), rc)
 
 void SqliteStatement::bind(int index, const QVariant& value)
 {
-    sqlite3_stmt* s = m_stmt.get();
-    int rc = SQLITE_OK;
-    if (value.isNull()) {
-        rc = sqlite3_bind_null(s, index);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(s, index, value.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            const double d = value.toDouble();
-            // SQLite would store NaN as NULL and keep infinities: neither is an amount.
-            if (!std::isfinite(d))
-                throw DatabaseError(QStringLiteral("A number that is not finite cannot be stored."));
-            rc = sqlite3_bind_double(s, index, d);
-            break;
-        }
-        case QMetaType::QByteArray: {
-            const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob64(s, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(s, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-        }
-        }
+    if (value.isNull())
+        return bindNull(index);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Bool:
+        return bindInteger(index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return bindReal(index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        check(sqlite3_bind_blob64(m_stmt.get(), index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT));
+        return;
     }
+    default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        check(sqlite3_bind_text64(m_stmt.get(), index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8));
+    }
+    }
+}
+
+void SqliteStatement::bindNull(int index) { check(sqlite3_bind_null(m_stmt.get(), index)); }
+
+void SqliteStatement::bindInteger(int index, qint64 value) { check(sqlite3_bind_int64(m_stmt.get(), index, value)); }
+
+void SqliteStatement::bindReal(int index, double value)
+{
+    // SQLite would store NaN as NULL and keep infinities: neither is an amount.
+    if (!std::isfinite(value))
+        throw DatabaseError(QStringLiteral("A number that is not finite cannot be stored."));
+    check(sqlite3_bind_double(m_stmt.get(), index, value));
+}
+
+void SqliteStatement::bindText(int index, QByteArrayView utf8)
+{
+    // A null view would bind NULL; an empty text stays a text.
+    const char* data = utf8.data() ? utf8.data() : "";
+    check(sqlite3_bind_text64(m_stmt.get(), index, data, sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+void SqliteStatement::check(int rc) const
+{
     if (rc != SQLITE_OK)
         fail(rc);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <QByteArrayView>
 #include <QHash>
 #include <QVarLengthArray>
 #include <utility>
@@ -44,6 +45,11 @@ public:
 
     void bind(int index, const QVariant& value); // 1-based
     void bindAll(const QVariantList& args);
+    void bindNull(int index);
+    void bindInteger(int index, qint64 value);
+    void bindReal(int index, double value); // throws for a number that is not finite
+    // The bytes are not copied: they must stay as they are until the statement is reset.
+    void bindText(int index, QByteArrayView utf8);
     bool step();   // true while a row is available
     void reset();
     void run();    // step through to the end
@@ -65,6 +71,7 @@ public:
 private:
     struct Finalizer { void operator()(sqlite3_stmt* s) const; };
     [[noreturn]] void fail(int rc) const;
+    void check(int rc) const; // fails unless SQLITE_OK
     SqliteConnection* m_connection;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_stmt;
     mutable QHash<QString, int> m_columns;

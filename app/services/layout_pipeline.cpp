@@ -4,9 +4,6 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <memory>
 #include <mutex>
 #include <QImage>
@@ -231,10 +228,6 @@ void LayoutPipeline::run(const std::function<void(BlockSink&)>& body, const Repo
     Pipeline pipeline(fonts, frame);
     pipeline.start(body);
     pipeline.drain(consume);
-#ifdef __GLIBC__
-    // The threads are gone; what their allocators kept goes back to the system.
-    malloc_trim(0);
-#endif
 }
 
 } // namespace report

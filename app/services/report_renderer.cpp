@@ -8,6 +8,9 @@
 #include "two_up_canvas.h"
 
 #include <QBuffer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QImage>
 #include <cmath>
 #include <vector>
@@ -280,10 +283,22 @@ void renderOn(const ReportDocument& doc, PageCanvas& canvas, PdfCanvas* pdf)
     pages.finish();
 }
 
+// Once a report is written, what the allocators of its threads kept goes
+// back to the system: a long report leaves little behind.
+struct GiveBackMemory {
+    ~GiveBackMemory()
+    {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+};
+
 } // namespace
 
 void ReportRenderer::render(const ReportDocument& doc, QIODevice& out, const QString& title)
 {
+    const GiveBackMemory giveBack; // last to go
     if (doc.twoPerSheet) {
         const QSizeF sheet = pageSizePoints(PageFormat::A4Landscape);
         PdfCanvas canvas(out, sheet, title);

@@ -1,8 +1,11 @@
 #include "backup_import.h"
+#include "backup_tables.h"
+#include "backup_workbook_writer.h"
 #include "books_snapshot.h"
 #include "receipt_log.h"
 #include "database.h"
 #include "excel_service.h"
+#include "many_vouchers.h"
 #include "sample_data.h"
 #include "tandrel_migration.h"
 #include "scripted_file_chooser.h"
@@ -348,6 +351,34 @@ TEST_F(BackupImportTest, RestoreThatFailsHalfWayLeavesTheBooksAsTheyWere)
     rows += "<row r=\"50\"><c><v>1</v></row>"; // not well-formed
     writeRawXlsx(path, {{"AccountHeads", {}}, {"Regions", {}}, {"Relationships", {}}, {"Donors", {}}, {"Transactions", rows}});
     EXPECT_THROW(import(path, Mode::Restore), WorkbookError);
+    EXPECT_EQ(onDb([](AppDatabase& d) { return snapshot(d); }), before);
+}
+
+// A failure that ends the whole transaction part-way (here the books may
+// grow no further, as on a full disk) fails the run: no later row may be
+// written outside it, and the erase is undone with the rest.
+TEST_F(BackupImportTest, RestoreThatRunsOutOfRoomLeavesTheBooksAsTheyWere)
+{
+    const QString path = dir.filePath("larger.xlsx");
+    {
+        AppDatabase larger(QString::fromLatin1(AppDatabase::memoryPath));
+        larger.transaction([&] { SampleData::seed(larger); });
+        fillWithVouchers(larger, 3000);
+        BackupWorkbookWriter::write(BackupTables::read(larger), path);
+    }
+    seedSample();
+    const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });
+    onDb([](AppDatabase& d) {
+        d.rawStatement(QString("PRAGMA max_page_count = %1").arg(d.scalar("PRAGMA page_count").toLongLong()));
+        return 0;
+    });
+    QString error;
+    try {
+        import(path, Mode::Restore);
+    } catch (const DatabaseError& e) {
+        error = e.message();
+    }
+    EXPECT_TRUE(error.contains("full")) << error.toStdString();
     EXPECT_EQ(onDb([](AppDatabase& d) { return snapshot(d); }), before);
 }
 

@@ -3,6 +3,7 @@
 #include "backup_workbook_writer.h"
 #include "books_snapshot.h"
 #include "database.h"
+#include "many_vouchers.h"
 #include "sample_data.h"
 #include "tandrel_migration.h"
 #include "workbook_error.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <tuple>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,16 +50,20 @@ struct DamageCase {
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
-class DamagedBackup : public ::testing::TestWithParam<DamageCase> {
+// With extra vouchers the sheet is long enough to be inflated on a thread of
+// its own, and a restore has written thousands of rows when it finds the damage.
+class DamagedBackup : public ::testing::TestWithParam<std::tuple<DamageCase, int>> {
 protected:
     QTemporaryDir dir;
 
-    // The sample books exported, their entries repacked as the case asks, then damaged.
-    QString damagedBackup(const DamageCase& c)
+    // The sample books (with the extra vouchers) exported, their entries repacked as the case asks, then damaged.
+    QString damagedBackup(const DamageCase& c, int extraVouchers)
     {
         const QString exported = dir.filePath("sample.xlsx");
         AppDatabase sample(QString::fromLatin1(AppDatabase::memoryPath));
         sample.transaction([&] { SampleData::seed(sample); });
+        if (extraVouchers > 0)
+            fillWithVouchers(sample, extraVouchers);
         BackupWorkbookWriter::write(BackupTables::read(sample), exported);
         const QString repacked = dir.filePath("repacked.xlsx");
         writeZip(repacked, readZip(exported), c.packing);
@@ -76,8 +82,8 @@ protected:
 
 TEST_P(DamagedBackup, IsRefusedAndChangesNothing)
 {
-    const DamageCase& c = GetParam();
-    const QString path = damagedBackup(c);
+    const auto& [c, extraVouchers] = GetParam();
+    const QString path = damagedBackup(c, extraVouchers);
     Database db(std::make_unique<AppDatabase>(dir.filePath("books.db")));
     db.runSync([](AppDatabase& d) { d.transaction([&] { SampleData::seed(d); }); });
     // Something the backup does not hold, so a restore would have to remove it.
@@ -109,7 +115,7 @@ TEST_P(DamagedBackup, IsRefusedAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedBackup,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         DamageCase{"DigitChangedInStoredEntry", Packing::Stored,
                    [](QByteArray& zip) {
                        // The first voucher's amount: one digit other, the XML still well formed.
@@ -158,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                        putU32(zip, h.local + localCrc, u32At(zip, h.central + centralCrc) ^ 1);
                    },
                    "The backup file is damaged (xl/worksheets/sheet5.xml: its headers disagree)."}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+        ::testing::Values(0, 12000)),
+    [](const ::testing::TestParamInfo<std::tuple<DamageCase, int>>& info) {
+        const int extra = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + (extra ? "_WithManyVouchers" : "");
+    });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "workbook_error.h"
 #include "workbook_files.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
@@ -382,4 +383,32 @@ TEST(WorkbookReader, ReadingAheadKeepsOrderFailuresAndStops)
                                       }),
                  std::runtime_error);
     EXPECT_EQ(handed, 700);
+}
+
+// Number cells read exactly as the full decimal parse reads their text,
+// whichever way the reader takes: plain digits, fractions, signs, leading
+// zeros, more digits than a double holds exactly, exponents and spaces.
+TEST(WorkbookReader, NumberCellsReadAsTheirDecimalText)
+{
+    const QList<QByteArray> texts{"0", "-0", "86735", "90910.5", "-12.50", "0.1", "0.3", "007", "2.675",
+                                  "123456789012345", "99999999999999.9", "0.000000000000001", "1234567890123456",
+                                  "9007199254740993", "0.1234567890123456789", "1e3", "-2.5E-3", " 42 ", "+7"};
+    QByteArray rows;
+    for (int i = 0; i < texts.size(); ++i)
+        rows += "<row r=\"" + QByteArray::number(i + 1) + "\"><c><v>" + texts[i] + "</v></c></row>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("numbers.xlsx");
+    sheet(path, rows);
+    Workbook book(path);
+    const QList<WorkbookRow> read = book.rows("S");
+    ASSERT_EQ(read.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        bool ok = false;
+        const double expected = QString::fromLatin1(texts[i]).trimmed().toDouble(&ok);
+        ASSERT_TRUE(ok) << texts[i].constData();
+        const WorkbookCell& cell = read[i].cell(0);
+        EXPECT_EQ(cell.kind, Kind::Number) << texts[i].constData();
+        EXPECT_EQ(std::memcmp(&cell.number, &expected, sizeof expected), 0)
+            << texts[i].constData() << " read as " << cell.number << ", not " << expected;
+    }
 }

@@ -3,6 +3,8 @@
 #include "excel_date.h"
 #include "workbook_error.h"
 
+#include <optional>
+
 SheetStream::SheetStream(ZipArchive& zip, const QString& part, const SharedStrings& sharedStrings,
                          const WorkbookStyles& styles, bool system1904)
     : m_xml(zip, part), m_part(part), m_sharedStrings(sharedStrings), m_styles(styles), m_1904(system1904)
@@ -46,11 +48,51 @@ int hexDigit(char16_t c)
     return -1;
 }
 
+// Whether "_x" occurs; most cell texts are short, and searched inline.
+bool hasEscape(QStringView text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == u'_' && text[i + 1] == u'x')
+            return true;
+    return false;
+}
+
+// The value of a number written as plain decimal digits with at most 15
+// of them, as most are: such a number and the power of ten it is divided by
+// are exact doubles, so one division rounds as a full decimal parse does.
+// Nothing for any other form, which is left to the full parse.
+std::optional<double> plainDecimal(QStringView text)
+{
+    constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative)
+        ++i;
+    qint64 digits = 0;
+    int count = 0, decimals = -1;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'.' && decimals < 0 && count > 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + (c - u'0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (count == 0 || decimals == 0)
+        return std::nullopt;
+    const double value = decimals > 0 ? double(digits) / powers[decimals] : double(digits);
+    return negative ? -value : value;
+}
+
 } // namespace
 
 QString SheetStream::unescapeText(const QString& text)
 {
-    if (!text.contains(QLatin1String("_x")))
+    if (!hasEscape(text))
         return text;
     QString out;
     out.reserve(text.size());
@@ -213,8 +255,9 @@ WorkbookCell SheetStream::readCell(int column)
             cell.text = value;
         }
     } else {
-        bool ok = false;
-        const double number = value.trimmed().toDouble(&ok);
+        bool ok = true;
+        const std::optional<double> plain = plainDecimal(value);
+        const double number = plain ? *plain : value.trimmed().toDouble(&ok);
         if (!ok) { // a number cell that holds no number: keep what it says
             cell.kind = value.isEmpty() ? WorkbookCell::Kind::Empty : WorkbookCell::Kind::Text;
             cell.text = value;

@@ -1,15 +1,9 @@
 #include "workbook.h"
 
+#include "read_ahead.h"
 #include "sheet_stream.h"
 #include "workbook_error.h"
 #include "xml_part.h"
-
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -154,74 +148,25 @@ void Workbook::forEachRow(const QString& sheet, const std::function<void(const W
 
 void Workbook::forEachRowAhead(const QString& sheet, const std::function<void(const WorkbookRow&)>& onRow)
 {
-    constexpr size_t batchRows = 512, maxBatches = 8;
-    struct Stopped {};
-    struct Channel {
-        std::mutex mutex;
-        std::condition_variable changed;
-        std::deque<std::vector<WorkbookRow>> batches;
-        bool done = false, stop = false;
-        std::exception_ptr failure;
-    } channel;
-
-    std::thread reader([&] {
-        std::vector<WorkbookRow> batch;
-        const auto handOver = [&] {
-            std::unique_lock lock(channel.mutex);
-            channel.changed.wait(lock, [&] { return channel.stop || channel.batches.size() < maxBatches; });
-            if (channel.stop)
-                throw Stopped{};
-            channel.batches.push_back(std::move(batch));
-            batch = {};
-            channel.changed.notify_all();
-        };
-        try {
+    constexpr qsizetype batchRows = 512;
+    using Rows = QList<WorkbookRow>;
+    readAhead<Rows>(
+        [&](Rows& rows, const std::function<void()>& handOver) {
             forEachRow(sheet, [&](const WorkbookRow& row) {
-                batch.push_back(row);
-                if (batch.size() == batchRows)
+                rows.append(row);
+                if (rows.size() == batchRows)
                     handOver();
             });
-            if (!batch.empty())
-                handOver();
-        } catch (const Stopped&) {
-        } catch (...) {
-            const std::lock_guard lock(channel.mutex);
-            if (!batch.empty()) // the rows read before the failure still go first
-                channel.batches.push_back(std::move(batch));
-            channel.failure = std::current_exception();
-        }
-        const std::lock_guard lock(channel.mutex);
-        channel.done = true;
-        channel.changed.notify_all();
-    });
-
-    try {
-        for (;;) {
-            std::vector<WorkbookRow> batch;
-            {
-                std::unique_lock lock(channel.mutex);
-                channel.changed.wait(lock, [&] { return !channel.batches.empty() || channel.done; });
-                if (channel.batches.empty())
-                    break;
-                batch = std::move(channel.batches.front());
-                channel.batches.pop_front();
-                channel.changed.notify_all();
-            }
-            for (const WorkbookRow& row : batch)
+        },
+        [&](Rows& rows) {
+            for (const WorkbookRow& row : rows)
                 onRow(row);
-        }
-    } catch (...) {
-        {
-            const std::lock_guard lock(channel.mutex);
-            channel.stop = true;
-            channel.changed.notify_all();
-        }
-        reader.join();
-        throw;
-    }
-    reader.join();
-    if (channel.failure)
-        std::rethrow_exception(channel.failure);
+        },
+        [] {
+            Rows rows;
+            rows.reserve(batchRows);
+            return rows;
+        });
 }
 
 QList<WorkbookRow> Workbook::rows(const QString& sheet)

@@ -2,15 +2,38 @@
 
 #include "workbook_error.h"
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 constexpr qsizetype chunkSize = 256 * 1024;
 
 QByteArrayView localPart(QByteArrayView qualified)
 {
-    const qsizetype colon = qualified.indexOf(':');
-    return colon < 0 ? qualified : qualified.sliced(colon + 1);
+    for (qsizetype i = 0; i < qualified.size(); ++i) // names are short: no call for a search
+        if (qualified[i] == ':')
+            return qualified.sliced(i + 1);
+    return qualified;
 }
+
+// Short texts are searched inline, without a call.
+bool containsChar(QByteArrayView text, char c)
+{
+    if (text.size() > 32)
+        return text.contains(c);
+    for (char x : text)
+        if (x == c)
+            return true;
+    return false;
+}
+
+// The bytes that end a run inside a tag, outside its quotes.
+constexpr std::array<bool, 256> tagSyntax = [] {
+    std::array<bool, 256> t{};
+    t[uchar('"')] = t[uchar('\'')] = t[uchar('<')] = t[uchar('>')] = true;
+    return t;
+}();
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -72,9 +95,17 @@ qsizetype XmlPart::find(QByteArrayView what, qsizetype from)
 {
     // `from` counts from the current position; the result is an index into the buffer.
     for (;;) {
-        const qsizetype at = QByteArrayView(m_buffer).indexOf(what, m_pos + from);
-        if (at >= 0)
+        const qsizetype start = m_pos + from;
+        if (what.size() == 1) { // the next '<' of a text: memchr itself, without the search's set-up
+            const char* data = m_buffer.constData();
+            const auto* at = start < m_buffer.size()
+                                 ? static_cast<const char*>(std::memchr(data + start, what[0], size_t(m_buffer.size() - start)))
+                                 : nullptr;
+            if (at)
+                return at - data;
+        } else if (const qsizetype at = QByteArrayView(m_buffer).indexOf(what, start); at >= 0) {
             return at;
+        }
         checkTokenSize(m_buffer.size());
         from = qMax<qsizetype>(from, m_buffer.size() - m_pos - what.size() + 1);
         if (!fill())
@@ -84,7 +115,8 @@ qsizetype XmlPart::find(QByteArrayView what, qsizetype from)
 
 bool XmlPart::next()
 {
-    m_attributes.clear();
+    if (!m_attributes.isEmpty())
+        m_attributes.clear();
     m_textIsCdata = false;
     if (m_pendingEnd) {
         m_pendingEnd = false;
@@ -133,7 +165,7 @@ void XmlPart::parseText()
     m_text = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
     m_pos = end;
     m_token = Token::Text;
-    if (m_text.contains('&'))
+    if (containsChar(m_text, '&'))
         decode(m_text); // refuses unknown entities now, not when the text is read
 }
 
@@ -184,21 +216,32 @@ void XmlPart::parseTag()
         const char* data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
         qsizetype i = m_pos + scanned;
-        for (; i < size; ++i) {
-            const char ch = data[i];
+        // Runs of ordinary bytes are skipped by a table, without a branch on each byte's kind.
+        while (i < size) {
             if (quote) {
-                if (ch == quote)
-                    quote = 0;
-                else if (ch == '<')
+                while (i < size && data[i] != quote && data[i] != '<')
+                    ++i;
+                if (i == size)
+                    break;
+                if (data[i] == '<')
                     fail(QStringLiteral("'<' inside an attribute value"));
-            } else if (ch == '"' || ch == '\'') {
-                quote = ch;
-            } else if (ch == '>') {
+                quote = 0;
+                ++i;
+                continue;
+            }
+            while (i < size && !tagSyntax[uchar(data[i])])
+                ++i;
+            if (i == size)
+                break;
+            const char ch = data[i];
+            if (ch == '>') {
                 end = i;
                 break;
-            } else if (ch == '<') {
-                fail(QStringLiteral("'<' inside a tag"));
             }
+            if (ch == '<')
+                fail(QStringLiteral("'<' inside a tag"));
+            quote = ch;
+            ++i;
         }
         if (end >= 0)
             break;
@@ -212,7 +255,7 @@ void XmlPart::parseTag()
     m_pos = end + 1;
     if (tag.startsWith('/')) {
         const QByteArrayView name = tag.sliced(1).trimmed();
-        if (m_open.isEmpty() || m_open.last() != name)
+        if (m_open.isEmpty() || !same(m_open.last(), name))
             fail(QStringLiteral("</%1> does not close the open element").arg(QString::fromUtf8(name)));
         m_open.pop();
         m_name = localPart(name);
@@ -259,7 +302,7 @@ void XmlPart::parseTag()
             fail(QStringLiteral("an unclosed attribute value"));
         const QByteArrayView value = body.sliced(valueStart, i - valueStart);
         ++i;
-        if (value.contains('&'))
+        if (containsChar(value, '&'))
             decode(value);
         m_attributes.append({localPart(attrName), value});
     }
@@ -311,7 +354,7 @@ QString XmlPart::text() const { return m_textIsCdata ? m_cdata : decode(m_text);
 QString XmlPart::attribute(QByteArrayView localName) const
 {
     for (const Attribute& a : m_attributes)
-        if (a.name == localName)
+        if (same(a.name, localName))
             return decode(a.value);
     return {};
 }
@@ -319,7 +362,7 @@ QString XmlPart::attribute(QByteArrayView localName) const
 QByteArrayView XmlPart::rawAttribute(QByteArrayView localName) const
 {
     for (const Attribute& a : m_attributes)
-        if (a.name == localName)
+        if (same(a.name, localName))
             return a.value;
     return {};
 }

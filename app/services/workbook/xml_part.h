@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QVarLengthArray>
 #include <QString>
 
 // One XML part of the workbook, read as a stream straight from the zip by a
@@ -32,8 +33,19 @@ public:
     bool isStartElement() const { return m_token == Token::Start; }
     bool isEndElement() const { return m_token == Token::End; }
     bool isCharacters() const { return m_token == Token::Text; }
-    bool isStart(QByteArrayView localName) const { return m_token == Token::Start && m_name == localName; }
-    bool isEnd(QByteArrayView localName) const { return m_token == Token::End && m_name == localName; }
+    bool isStart(QByteArrayView localName) const { return m_token == Token::Start && same(m_name, localName); }
+    bool isEnd(QByteArrayView localName) const { return m_token == Token::End && same(m_name, localName); }
+
+    // Names are a few bytes: compared inline, as most differ in length or in the first byte.
+    static bool same(QByteArrayView a, QByteArrayView b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
 
     // Of the current start element, by local name; empty when absent.
     QString attribute(QByteArrayView localName) const;
@@ -70,7 +82,7 @@ private:
 
     Token m_token = Token::None;
     QByteArrayView m_name; // local name of the current element
-    QList<Attribute> m_attributes;
+    QVarLengthArray<Attribute, 8> m_attributes;
     QByteArrayView m_text;
     QString m_cdata; // a CDATA section's text
     bool m_textIsCdata = false;
@@ -78,11 +90,14 @@ private:
     // The open elements' qualified names, one after another: a stack that
     // costs no allocation per element.
     struct OpenElements {
-        QByteArray names;
-        QList<qsizetype> starts;
+        QVarLengthArray<char, 1024> names;
+        QVarLengthArray<qsizetype, 32> starts;
         bool isEmpty() const { return starts.isEmpty(); }
         qsizetype size() const { return starts.size(); }
-        QByteArrayView last() const { return QByteArrayView(names).sliced(starts.last()); }
+        QByteArrayView last() const
+        {
+            return QByteArrayView(names.constData() + starts.last(), names.size() - starts.last());
+        }
         void push(QByteArrayView name)
         {
             starts.append(names.size());
@@ -90,7 +105,7 @@ private:
         }
         void pop()
         {
-            names.truncate(starts.last());
+            names.resize(starts.last());
             starts.removeLast();
         }
     } m_open;

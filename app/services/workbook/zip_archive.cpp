@@ -1,6 +1,9 @@
 #include "zip_archive.h"
 
+#include "read_ahead.h"
 #include "workbook_error.h"
+
+#include <cstring>
 
 #include <QFile>
 #include <QHash>
@@ -92,14 +95,73 @@ struct ZipArchive::Handle {
     }
 };
 
+// The thread inflates the entry into chunks while the reader parses the
+// ones before; until it has ended only it touches the entry and its state.
+struct ZipEntryDevice::Ahead {
+    static constexpr qint64 chunkBytes = 256 * 1024;
+    Handover<QByteArray> chunks{4};
+    std::thread thread;
+    QByteArray current;
+    qsizetype at = 0;
+    bool ended = false; // the thread has ended and every chunk was read
+
+    void end()
+    {
+        chunks.stop();
+        thread.join();
+        ended = true;
+    }
+};
+
 ZipEntryDevice::ZipEntryDevice(void* zip, QString entry, Expected expected)
     : m_zip(zip), m_entry(std::move(entry)), m_expected(expected)
 {
+    if (expected.size < readAheadBytes)
+        return;
+    m_ahead = std::make_unique<Ahead>();
+    m_ahead->thread = std::thread([this] {
+        for (;;) {
+            QByteArray chunk(Ahead::chunkBytes, Qt::Uninitialized);
+            const qint64 n = inflate(chunk.data(), chunk.size());
+            if (n <= 0)
+                break;
+            chunk.truncate(n);
+            if (!m_ahead->chunks.put(std::move(chunk)))
+                break;
+        }
+        m_ahead->chunks.finish();
+    });
 }
 
-ZipEntryDevice::~ZipEntryDevice() { finish(false); }
+ZipEntryDevice::~ZipEntryDevice()
+{
+    if (m_ahead && !m_ahead->ended)
+        m_ahead->end();
+    finish(false);
+}
 
 qint64 ZipEntryDevice::read(char* data, qint64 maxSize)
+{
+    if (!m_ahead)
+        return inflate(data, maxSize);
+    Ahead& a = *m_ahead;
+    while (a.at == a.current.size() && !a.ended) {
+        if (std::optional<QByteArray> chunk = a.chunks.take()) {
+            a.current = std::move(*chunk);
+            a.at = 0;
+        } else {
+            a.end(); // what the thread found at the end is known from here on
+        }
+    }
+    if (a.at == a.current.size())
+        return m_failure.isEmpty() ? 0 : -1;
+    const qint64 n = qMin<qint64>(maxSize, a.current.size() - a.at);
+    std::memcpy(data, a.current.constData() + a.at, size_t(n));
+    a.at += n;
+    return n;
+}
+
+qint64 ZipEntryDevice::inflate(char* data, qint64 maxSize)
 {
     if (!m_failure.isEmpty())
         return -1;

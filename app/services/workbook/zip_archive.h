@@ -52,6 +52,9 @@ private:
 // The inflated bytes of one entry, read in chunks.
 class ZipEntryDevice {
 public:
+    // Entries this long are inflated on a thread of their own, ahead of read().
+    static constexpr qint64 readAheadBytes = 1024 * 1024;
+
     struct Expected {
         quint32 crc = 0;
         qint64 size = 0;
@@ -63,15 +66,17 @@ public:
 
     // Up to `maxSize` bytes; 0 at the end of the entry, -1 after a failure.
     qint64 read(char* data, qint64 maxSize);
-    bool atEnd() const { return m_ended; }
     void drain(); // reads and drops the rest, so the checksum is checked
 
     QString entry() const { return m_entry; }
-    QString failure() const { return m_failure; } // empty while all is well
+    // Empty while all is well; known once read() has returned 0 or -1.
+    QString failure() const { return m_failure; }
     bool failed() const { return !m_failure.isEmpty(); }
     void throwIfFailed() const;                   // WorkbookError with the failure
 
 private:
+    struct Ahead;
+    qint64 inflate(char* data, qint64 maxSize); // what read() returns, straight from the entry
     qint64 fail(const QString& why);
     void finish(bool readToEnd);
 
@@ -82,4 +87,5 @@ private:
     quint32 m_crc = 0;
     bool m_ended = false;
     QString m_failure;
+    std::unique_ptr<Ahead> m_ahead; // the inflating thread and what it has inflated
 };
