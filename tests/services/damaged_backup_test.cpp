@@ -125,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                        zip[digit] = zip[digit] == '9' ? '8' : '9';
                    },
                    "The backup file is damaged (xl/worksheets/sheet5.xml: checksum mismatch)."},
+        DamageCase{"RowReferenceBrokenInStoredEntry", Packing::Stored,
+                   [](QByteArray& zip) {
+                       // The damage makes the sheet unreadable long before the entry's checksum is reached.
+                       const ZipHeaders h = findHeaders(zip, vouchersPart);
+                       const qsizetype row = zip.indexOf("<row r=\"2\"", h.data);
+                       zip[row + 8] = '0';
+                   },
+                   "The backup file is damaged (xl/worksheets/sheet5.xml: checksum mismatch)."},
         DamageCase{"TextChangedInStoredWorkbookPart", Packing::Stored,
                    [](QByteArray& zip) {
                        const ZipHeaders h = findHeaders(zip, QStringLiteral("xl/workbook.xml"));

@@ -30,7 +30,7 @@ int SheetStream::columnOf(QByteArrayView reference)
 
 void SheetStream::outOfRange(const QString& reference)
 {
-    throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a cell or row reference \"%2\" "
+    m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a cell or row reference \"%2\" "
                                        "outside the sheet's limits.")
                             .arg(m_part, reference));
 }
@@ -123,7 +123,7 @@ QString SheetStream::readStringItem(XmlPart& xml, QByteArrayView itemName)
         if (xml.isStart("t")) {
             text += unescapeText(xml.readText());
             if (text.size() > XmlPart::maxTextLength)
-                throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: a string of more than %1 million "
+                xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: a string of more than %1 million "
                                                    "characters.")
                                         .arg(XmlPart::maxTextLength / (1024 * 1024)));
         } else if (xml.isStart("rPh")) {
@@ -166,7 +166,7 @@ bool SheetStream::nextRow(WorkbookRow& row)
             if (!m_xml.isStart("c"))
                 continue;
             if (++cells > maxColumns)
-                throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a row with more than "
+                m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a row with more than "
                                                    "%2 cells.")
                                         .arg(m_part)
                                         .arg(maxColumns));
@@ -230,7 +230,7 @@ WorkbookCell SheetStream::readCell(int column)
         bool ok = false;
         const int i = value.trimmed().toInt(&ok);
         if (!ok || i < 0 || i >= m_sharedStrings.size())
-            throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 refers to a shared string "
+            m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 refers to a shared string "
                                                "that does not exist (%2).")
                                     .arg(m_part, value.trimmed() + QStringLiteral(" in column %1").arg(column + 1)));
         cell.kind = WorkbookCell::Kind::Text;

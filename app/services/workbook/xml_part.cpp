@@ -45,16 +45,19 @@ XmlPart::XmlPart(ZipArchive& zip, const QString& entry) : m_device(zip.open(entr
         m_pos = 3; // a UTF-8 byte order mark
 }
 
-void XmlPart::fail(const QString& why) const
+void XmlPart::refuse(const QString& message) const
 {
-    // A damaged entry explains a broken document best, and damage often
-    // shows as bad XML long before the entry's end, where its checksum is.
     m_device->drain();
     m_device->throwIfFailed();
-    throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 cannot be read as XML (at byte %2: %3).")
-                            .arg(m_device->entry())
-                            .arg(m_consumed + m_pos)
-                            .arg(why));
+    throw WorkbookError(message);
+}
+
+void XmlPart::fail(const QString& why) const
+{
+    refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 cannot be read as XML (at byte %2: %3).")
+               .arg(m_device->entry())
+               .arg(m_consumed + m_pos)
+               .arg(why));
 }
 
 bool XmlPart::fill()

@@ -56,6 +56,10 @@ public:
     // Parses what is left, so the zip entry is read to its end and its
     // checksum checked; throws when the rest is damaged or not XML.
     void readToEnd();
+    // Throws `message`, or the damage of the part's zip entry when it is
+    // damaged: damage often shows as a broken document long before the
+    // entry's end, where its checksum is, and explains it best.
+    [[noreturn]] void refuse(const QString& message) const;
 
 private:
     enum class Token { None, Start, End, Text, EndOfDocument };
