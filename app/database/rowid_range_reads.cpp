@@ -57,9 +57,12 @@ void readRangesAtOnce(SqliteConnection& own, const std::vector<RowidRange>& rang
     std::vector<std::exception_ptr> errors(ranges.size());
     std::vector<char> unread(ranges.size(), 0);
     std::vector<std::thread> threads;
-    const bool onFile = own.path() != QLatin1String(":memory:") && !own.path().isEmpty();
+    // Other connections see only what is committed: inside a write (or
+    // outside any transaction) every part is read on `own`.
+    const bool atOnce = own.path() != QLatin1String(":memory:") && !own.path().isEmpty()
+                        && sqlite3_txn_state(own.handle(), "main") == SQLITE_TXN_READ;
     for (size_t part = 1; part < ranges.size(); ++part) {
-        if (!onFile) {
+        if (!atOnce) {
             unread[part] = 1;
             continue;
         }

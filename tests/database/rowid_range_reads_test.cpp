@@ -125,6 +125,21 @@ TEST(RowidRangeReads, ReadEveryRowOnceAtTheCallersMoment)
     }
 }
 
+// What the caller has written but not committed only its connection sees:
+// inside a write every part is read there.
+TEST(RowidRangeReads, ReadEveryPartOnTheCallersConnectionInsideAWrite)
+{
+    SpreadBooks books(400);
+    const PartsRead read = books.db.transaction([&] {
+        books.db.rawStatement(QStringLiteral("DELETE FROM transactions WHERE rowid = 7"));
+        return readParts(books.db, rowidRanges(books.db.connection(), "transactions", 500, 4));
+    });
+    std::vector<qint64> expected = everyRowidDescending(400);
+    expected.pop_back();
+    EXPECT_EQ(joined(read), expected);
+    EXPECT_EQ(read.elsewhere, std::vector<bool>(4, false));
+}
+
 TEST(RowidRangeReads, PassOnAPartsErrorOnceEveryPartHasEnded)
 {
     SpreadBooks books(400);
