@@ -1,13 +1,12 @@
 #include "rowid_range_reads.h"
 
 #include "database_error.h"
+#include "run_at_once.h"
 #include "sqlite_connection.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <sqlite3.h>
-#include <thread>
 
 std::vector<RowidRange> rowidRanges(SqliteConnection& connection, const char* table, qint64 rowsPerPart,
                                     size_t maxParts)
@@ -52,50 +51,26 @@ std::optional<SqliteConnection> lockedReader(const QString& path)
 
 void readRangesAtOnce(SqliteConnection& own, const std::vector<RowidRange>& ranges, const RangeReader& read)
 {
-    if (ranges.empty())
-        return;
-    std::vector<std::exception_ptr> errors(ranges.size());
-    std::vector<char> unread(ranges.size(), 0);
-    std::vector<std::thread> threads;
     // Other connections see only what is committed: inside a write (or
     // outside any transaction) every part is read on `own`.
     const bool atOnce = own.path() != QLatin1String(":memory:") && !own.path().isEmpty()
                         && sqlite3_txn_state(own.handle(), "main") == SQLITE_TXN_READ;
-    for (size_t part = 1; part < ranges.size(); ++part) {
-        if (!atOnce) {
-            unread[part] = 1;
-            continue;
+    std::vector<char> unread(ranges.size(), 1);
+    if (atOnce && ranges.size() > 1) {
+        std::vector<std::function<void()>> parts;
+        for (size_t part = 0; part < ranges.size(); ++part) {
+            parts.push_back([&, part] {
+                std::optional<SqliteConnection> reader;
+                if (part > 0 && !(reader = lockedReader(own.path())))
+                    return; // read on `own` below
+                read(part == 0 ? own : *reader, ranges[part], part);
+                unread[part] = 0;
+            });
         }
-        threads.emplace_back([&, part] {
-            std::optional<SqliteConnection> reader = lockedReader(own.path());
-            if (!reader) {
-                unread[part] = 1;
-                return;
-            }
-            try {
-                read(*reader, ranges[part], part);
-            } catch (...) {
-                errors[part] = std::current_exception();
-            }
-        });
+        runAtOnce(parts);
     }
-    try {
-        read(own, ranges[0], 0);
-        for (size_t part = 1; part < ranges.size(); ++part) {
-            if (part <= threads.size() && threads[part - 1].joinable())
-                threads[part - 1].join();
-            if (unread[part])
-                read(own, ranges[part], part);
-        }
-    } catch (...) {
-        errors[0] = std::current_exception();
-    }
-    for (std::thread& t : threads) {
-        if (t.joinable())
-            t.join();
-    }
-    for (const std::exception_ptr& error : errors) {
-        if (error)
-            std::rethrow_exception(error);
+    for (size_t part = 0; part < ranges.size(); ++part) {
+        if (unread[part])
+            read(own, ranges[part], part);
     }
 }

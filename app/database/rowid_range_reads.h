@@ -25,8 +25,8 @@ using RangeReader = std::function<void(SqliteConnection&, const RowidRange&, siz
 // must be inside a read transaction that has read already: while it holds
 // its shared lock nobody can commit, so every part sees the same moment of
 // the file (the books keep a rollback journal, never a write-ahead log). A
-// part whose connection cannot open or lock at once is read on `own` after
-// the first, so the result never depends on the other connections; so is
+// part whose connection cannot open or lock at once is read on `own` once
+// the others have ended, so the result never depends on the other connections; so is
 // every part when `own` is writing (its changes are its own until commit). The
 // first exception of a part is thrown here once every thread has ended.
 void readRangesAtOnce(SqliteConnection& own, const std::vector<RowidRange>& ranges, const RangeReader& read);

@@ -1,10 +1,12 @@
 #include "search_index.h"
 
+#include "run_at_once.h"
+
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <numeric>
-#include <thread>
 
 namespace {
 
@@ -108,12 +110,10 @@ QList<qsizetype> SearchIndex::matching(const QString& text) const
                                          m_recordStarts.begin()));
     }
     std::vector<QList<qsizetype>> found(stretches);
-    {
-        std::vector<std::jthread> threads;
-        for (size_t i = 1; i < stretches; ++i)
-            threads.emplace_back([&, i] { found[i] = scan(needle, rare, firstRecords[i], firstRecords[i + 1]); });
-        found[0] = scan(needle, rare, firstRecords[0], firstRecords[1]);
-    }
+    std::vector<std::function<void()>> scans;
+    for (size_t i = 0; i < stretches; ++i)
+        scans.push_back([&, i] { found[i] = scan(needle, rare, firstRecords[i], firstRecords[i + 1]); });
+    runAtOnce(scans);
     qsizetype total = 0;
     for (const QList<qsizetype>& part : found)
         total += part.size();

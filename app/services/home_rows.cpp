@@ -3,6 +3,7 @@
 #include "app_database.h"
 #include "global_settings.h"
 #include "rowid_range_reads.h"
+#include "run_at_once.h"
 #include "text_key_index.h"
 
 #include <algorithm>
@@ -330,23 +331,16 @@ private:
         f(&HomeRows::m_contents);
     }
 
-    // Runs the jobs, at once on threads of their own when asked, the first on
-    // this thread. Only the first may take memory: glibc gives each thread a
-    // heap of its own and keeps most of what is freed there, so the others
-    // fill room made beforehand on this thread.
+    // Runs the jobs, at once when asked (see ::runAtOnce()). Only the first
+    // may take memory: glibc gives each thread a heap of its own and keeps
+    // most of what is freed there, so the others fill room made beforehand
+    // on this thread.
     static void runAtOnce(const std::vector<std::function<void()>>& jobs, bool atOnce)
     {
-        if (!atOnce) {
-            for (const auto& job : jobs)
-                job();
-            return;
-        }
-        std::vector<std::thread> threads;
-        for (size_t i = 1; i < jobs.size(); ++i)
-            threads.emplace_back(jobs[i]);
-        jobs.front()();
-        for (std::thread& t : threads)
-            t.join();
+        if (atOnce)
+            return ::runAtOnce(jobs);
+        for (const auto& job : jobs)
+            job();
     }
 
     // Room for `rows` rows (no more fit in a stretch of as many rowids) and
