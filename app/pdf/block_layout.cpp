@@ -1,6 +1,6 @@
-#include "block_layout.h"
+#include "pdf/block_layout.h"
 
-#include "pdf_text_array.h"
+#include "pdf/pdf_text_array.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report_document.h"
-#include "text_shaper.h"
+#include "pdf/report_document.h"
+#include "pdf/text_shaper.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "glyph_advances.h"
+#include "pdf/glyph_advances.h"
 
-#include "sfnt_data.h"
+#include "pdf/sfnt_data.h"
 
 #include <algorithm>
 #include <bit>

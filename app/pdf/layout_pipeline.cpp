@@ -1,4 +1,4 @@
-#include "layout_pipeline.h"
+#include "pdf/layout_pipeline.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "block_layout.h"
-#include "report_fonts.h"
+#include "pdf/block_layout.h"
+#include "pdf/report_fonts.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "pdf_canvas.h"
+#include "pdf/pdf_canvas.h"
 
-#include "pdf_text_array.h"
+#include "pdf/pdf_text_array.h"
 
 #include <QDateTime>
 #include <QIODevice>

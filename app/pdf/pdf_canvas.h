@@ -1,9 +1,9 @@
 #pragma once
 
-#include "page_canvas.h"
-#include "pdf_deflate_thread.h"
-#include "pdf_font_embedder.h"
-#include "pdf_object_writer.h"
+#include "pdf/page_canvas.h"
+#include "pdf/pdf_deflate_thread.h"
+#include "pdf/pdf_font_embedder.h"
+#include "pdf/pdf_object_writer.h"
 
 #include <QByteArray>
 #include <QSizeF>

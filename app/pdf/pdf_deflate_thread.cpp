@@ -1,4 +1,4 @@
-#include "pdf_deflate_thread.h"
+#include "pdf/pdf_deflate_thread.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf_object_writer.h"
+#include "pdf/pdf_object_writer.h"
 
 #include <condition_variable>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "pdf_font_embedder.h"
+#include "pdf/pdf_font_embedder.h"
 
-#include "pdf_object_writer.h"
-#include "sfnt_data.h"
+#include "pdf/pdf_object_writer.h"
+#include "pdf/sfnt_data.h"
 
 #include <algorithm>
 #include <map>

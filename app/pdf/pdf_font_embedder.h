@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glyph_advances.h"
+#include "pdf/glyph_advances.h"
 
 #include <QByteArray>
 #include <QRawFont>

@@ -1,4 +1,4 @@
-#include "pdf_object_writer.h"
+#include "pdf/pdf_object_writer.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "glyph_advances.h"
-#include "pdf_object_writer.h"
+#include "pdf/glyph_advances.h"
+#include "pdf/pdf_object_writer.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "report_document.h"
+#include "pdf/report_document.h"
 
 #include <QSizeF>
 #include <QStringList>

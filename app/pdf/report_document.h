@@ -152,6 +152,7 @@ struct ReportDocument {
     std::function<void(BlockSink&)> body;
     // A5 pages two to an A4 landscape sheet, side by side with a cut line between.
     bool twoPerSheet = false;
+    QColor cutLineColor{Qt::gray};
 };
 
 // A document that cannot be laid out, e.g. a block taller than a page.

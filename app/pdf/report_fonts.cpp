@@ -1,6 +1,4 @@
-#include "report_fonts.h"
-
-#include "app_fonts.h"
+#include "pdf/report_fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -12,6 +10,7 @@ namespace {
 
 QMutex g_mutex;
 ReportFontSet g_fonts;
+ReportFontFiles g_files;
 bool g_loaded = false;
 
 // The family of a font file, registered once per path; empty when the file is missing.
@@ -29,29 +28,33 @@ QString registeredFamily(const QString& path)
 
 // The standard font is the embedded Liberation Sans, drawn with Helvetica's
 // metrics: whatever the system calls Helvetica may lack TrueType outlines.
-QFont standardFont(bool bold)
+QFont standardFont(const ReportFontFiles& files, bool bold)
 {
-    QString family = registeredFamily(QString::fromLatin1(bold ? AppFonts::standardBold : AppFonts::standardRegular));
+    const QString path = bold ? files.standardBold : files.standardRegular;
+    QString family = path.isEmpty() ? QString() : registeredFamily(path);
     QFont f(family.isEmpty() ? QStringLiteral("Helvetica") : family);
     f.setStyleHint(QFont::SansSerif);
     f.setBold(bold);
     return f;
 }
 
-QFont slotFont(const QString& path, bool bold)
+QFont slotFont(const ReportFontFiles& files, const QString& path, bool bold)
 {
     const QString family = registeredFamily(path);
     if (family.isEmpty())
-        return standardFont(bold);
+        return standardFont(files, bold);
     QFont f(family);
     f.setBold(bold);
     return f;
 }
 
-QString malayalamFamily()
+QString malayalamFamily(const ReportFontFiles& files)
 {
-    registeredFamily(QString::fromLatin1(AppFonts::malayalamBold));
-    return registeredFamily(QString::fromLatin1(AppFonts::malayalamRegular));
+    if (files.malayalamRegular.isEmpty())
+        return {};
+    if (!files.malayalamBold.isEmpty())
+        registeredFamily(files.malayalamBold);
+    return registeredFamily(files.malayalamRegular);
 }
 
 } // namespace
@@ -63,24 +66,19 @@ QFont ReportFontSet::font(const TextStyle& style) const
     return style.bold ? bold : regular;
 }
 
-void loadFontsFrom(const QString& regularPath, const QString& boldPath)
+void loadFonts(const ReportFontFiles& files)
 {
     QMutexLocker lock(&g_mutex);
     ReportFontSet set;
-    set.regular = slotFont(regularPath, false);
-    set.bold = slotFont(boldPath, true);
-    set.standard = standardFont(false);
-    set.standardBold = standardFont(true);
-    set.embedded = !registeredFamily(regularPath).isEmpty() && !registeredFamily(boldPath).isEmpty();
-    set.malayalamFamily = malayalamFamily();
+    set.regular = slotFont(files, files.regular, false);
+    set.bold = slotFont(files, files.bold, true);
+    set.standard = standardFont(files, false);
+    set.standardBold = standardFont(files, true);
+    set.embedded = !registeredFamily(files.regular).isEmpty() && !registeredFamily(files.bold).isEmpty();
+    set.malayalamFamily = malayalamFamily(files);
     g_fonts = set;
+    g_files = files;
     g_loaded = true;
-}
-
-QCoro::Task<> loadFonts()
-{
-    loadFontsFrom(QString::fromLatin1(AppFonts::regular), QString::fromLatin1(AppFonts::bold));
-    co_return;
 }
 
 ReportFontSet currentFonts()
@@ -90,9 +88,9 @@ ReportFontSet currentFonts()
         return g_fonts;
     // Not loaded yet: the standard font everywhere, so a report still comes out.
     ReportFontSet set;
-    set.regular = set.standard = standardFont(false);
-    set.bold = set.standardBold = standardFont(true);
-    set.malayalamFamily = malayalamFamily();
+    set.regular = set.standard = standardFont(g_files, false);
+    set.bold = set.standardBold = standardFont(g_files, true);
+    set.malayalamFamily = malayalamFamily(g_files);
     return set;
 }
 

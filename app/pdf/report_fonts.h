@@ -1,16 +1,25 @@
 #pragma once
 
-#include "report_document.h"
+#include "pdf/report_document.h"
 
-#include <QCoroTask>
 #include <QFont>
 #include <QStringList>
 
 // The report fonts: two process-wide slots (regular, bold) that loadFonts
-// fills with the embedded Noto Sans, and the standard font (the embedded
-// Liberation Sans) the renderer uses for FontFace::Standard and whenever a
-// font resource is missing.
+// fills from the font files the program hands in, and the standard font the
+// renderer uses for FontFace::Standard and whenever a font file is missing.
 namespace report {
+
+// The font files of a report, handed in by the program (the engine embeds
+// whatever it is given).
+struct ReportFontFiles {
+    QString regular;
+    QString bold;
+    QString malayalamRegular;     // Malayalam runs are shaped with it
+    QString malayalamBold;
+    QString standardRegular;      // metric-compatible with Helvetica
+    QString standardBold;
+};
 
 struct ReportFontSet {
     QFont regular;
@@ -23,10 +32,10 @@ struct ReportFontSet {
     QFont font(const TextStyle& style) const;
 };
 
-// Fills the regular slot with "NotoSans-Regular", then the bold slot with
-// "NotoSans-Bold". Never fails: a missing resource leaves the standard font in its slot.
-QCoro::Task<> loadFonts();
-void loadFontsFrom(const QString& regularPath, const QString& boldPath);
+// Fills the regular slot with `files.regular`, then the bold slot with
+// `files.bold`. Never fails: a missing file leaves the standard font in its
+// slot (and a missing standard font, the system's Helvetica).
+void loadFonts(const ReportFontFiles& files);
 
 // A copy of the slots, safe to use on any thread.
 ReportFontSet currentFonts();

@@ -1,11 +1,11 @@
-#include "report_renderer.h"
+#include "pdf/report_renderer.h"
 
-#include "block_layout.h"
-#include "layout_pipeline.h"
-#include "pdf_canvas.h"
-#include "report_fonts.h"
-#include "text_shaper.h"
-#include "two_up_canvas.h"
+#include "pdf/block_layout.h"
+#include "pdf/layout_pipeline.h"
+#include "pdf/pdf_canvas.h"
+#include "pdf/report_fonts.h"
+#include "pdf/text_shaper.h"
+#include "pdf/two_up_canvas.h"
 
 #include <QBuffer>
 #ifdef __GLIBC__
@@ -302,7 +302,7 @@ void ReportRenderer::render(const ReportDocument& doc, QIODevice& out, const QSt
     if (doc.twoPerSheet) {
         const QSizeF sheet = pageSizePoints(PageFormat::A4Landscape);
         PdfCanvas canvas(out, sheet, title);
-        TwoUpCanvas halves(canvas, sheet);
+        TwoUpCanvas halves(canvas, sheet, doc.cutLineColor);
         renderOn(doc, halves, nullptr);
         return;
     }

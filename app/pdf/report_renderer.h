@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_document.h"
+#include "pdf/report_document.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "text_shaper.h"
+#include "pdf/text_shaper.h"
 
 #include <cmath>
 #include <QGlyphRun>

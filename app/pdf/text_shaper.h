@@ -1,8 +1,8 @@
 #pragma once
 
-#include "glyph_advances.h"
-#include "report_document.h"
-#include "report_fonts.h"
+#include "pdf/glyph_advances.h"
+#include "pdf/report_document.h"
+#include "pdf/report_fonts.h"
 
 #include <array>
 #include <QHash>

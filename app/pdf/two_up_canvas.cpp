@@ -1,10 +1,9 @@
-#include "two_up_canvas.h"
-
-#include "report_palette.h"
+#include "pdf/two_up_canvas.h"
 
 namespace report {
 
-TwoUpCanvas::TwoUpCanvas(PageCanvas& sheet, QSizeF sheetSize) : m_sheet(sheet), m_sheetSize(sheetSize)
+TwoUpCanvas::TwoUpCanvas(PageCanvas& sheet, QSizeF sheetSize, QColor cutLineColor)
+    : m_sheet(sheet), m_sheetSize(sheetSize), m_cutLineColor(cutLineColor)
 {
     drawCutLine();
 }
@@ -12,7 +11,7 @@ TwoUpCanvas::TwoUpCanvas(PageCanvas& sheet, QSizeF sheetSize) : m_sheet(sheet), 
 void TwoUpCanvas::drawCutLine()
 {
     const qreal x = m_sheetSize.width() / 2;
-    m_sheet.dashedLine(QPointF(x, 12), QPointF(x, m_sheetSize.height() - 12), palette::grey, 0.5);
+    m_sheet.dashedLine(QPointF(x, 12), QPointF(x, m_sheetSize.height() - 12), m_cutLineColor, 0.5);
 }
 
 void TwoUpCanvas::fillRect(const QRectF& rect, const QColor& color) { m_sheet.fillRect(rect.translated(shift()), color); }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "page_canvas.h"
+#include "pdf/page_canvas.h"
 
+#include <QColor>
 #include <QList>
 #include <QSizeF>
 
 namespace report {
 
 // Lays logical pages two to a sheet of `sheet`, the second beside the first,
-// with a dashed cut line between them down the middle of every sheet.
+// with a dashed cut line of `cutLineColor` between them down the middle of
+// every sheet.
 class TwoUpCanvas : public PageCanvas {
 public:
-    TwoUpCanvas(PageCanvas& sheet, QSizeF sheetSize);
+    TwoUpCanvas(PageCanvas& sheet, QSizeF sheetSize, QColor cutLineColor);
 
     void fillRect(const QRectF& rect, const QColor& color) override;
     void roundedRect(const QRectF& rect, qreal radius, const std::optional<QColor>& fill,
@@ -30,6 +32,7 @@ private:
 
     PageCanvas& m_sheet;
     QSizeF m_sheetSize;
+    QColor m_cutLineColor;
     bool m_onRight = false;
     QList<QPointF> m_positions;
 };

@@ -1,4 +1,4 @@
-#include "excel_date.h"
+#include "xlsx/excel_date.h"
 
 #include <cmath>
 

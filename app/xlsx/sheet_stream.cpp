@@ -1,7 +1,7 @@
-#include "sheet_stream.h"
+#include "xlsx/sheet_stream.h"
 
-#include "excel_date.h"
-#include "workbook_error.h"
+#include "xlsx/excel_date.h"
+#include "xlsx/workbook_error.h"
 
 #include <optional>
 

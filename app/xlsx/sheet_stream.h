@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shared_strings.h"
-#include "workbook_cell.h"
-#include "workbook_styles.h"
-#include "xml_part.h"
+#include "xlsx/shared_strings.h"
+#include "xlsx/workbook_cell.h"
+#include "xlsx/workbook_styles.h"
+#include "xlsx/xml_part.h"
 
 #include <QStringList>
 

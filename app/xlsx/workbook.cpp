@@ -1,9 +1,9 @@
-#include "workbook.h"
+#include "xlsx/workbook.h"
 
-#include "read_ahead.h"
-#include "sheet_stream.h"
-#include "workbook_error.h"
-#include "xml_part.h"
+#include "base/read_ahead.h"
+#include "xlsx/sheet_stream.h"
+#include "xlsx/workbook_error.h"
+#include "xlsx/xml_part.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "workbook_cell.h"
+#include "xlsx/workbook_cell.h"
 
 #include <cmath>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "workbook_styles.h"
+#include "xlsx/workbook_styles.h"
 
-#include "xml_part.h"
+#include "xlsx/xml_part.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "xml_part.h"
+#include "xlsx/xml_part.h"
 
-#include "workbook_error.h"
+#include "xlsx/workbook_error.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zip_archive.h"
+#include "xlsx/zip_archive.h"
 
 #include <memory>
 #include <QByteArray>

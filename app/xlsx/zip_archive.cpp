@@ -1,7 +1,7 @@
-#include "zip_archive.h"
+#include "xlsx/zip_archive.h"
 
-#include "read_ahead.h"
-#include "workbook_error.h"
+#include "base/read_ahead.h"
+#include "xlsx/workbook_error.h"
 
 #include <cstring>
 

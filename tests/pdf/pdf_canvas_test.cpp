@@ -1,7 +1,8 @@
+#include "fonts/app_fonts.h"
+#include "pdf/pdf_canvas.h"
+#include "pdf/report_fonts.h"
+#include "pdf/report_renderer.h"
 #include "pdf_text.h"
-#include "report_fonts.h"
-#include "pdf_canvas.h"
-#include "report_renderer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,7 +22,7 @@ class PdfCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadFontsFrom(QStringLiteral(":/fonts/NotoSans-Regular.ttf"), QStringLiteral(":/fonts/NotoSans-Bold.ttf"));
+        AppFonts::loadReportFonts();
     }
 
     static Cell cell(const QString& text, const TextStyle& style)

@@ -1,6 +1,7 @@
-#include "pdf_helper.h"
+#include "fonts/app_fonts.h"
+#include "pdf/report_renderer.h"
 #include "pdf_text.h"
-#include "report_renderer.h"
+#include "reports/pdf_helper.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace {
 
 class RendererTest : public ::testing::Test {
 protected:
-    void SetUp() override { loadFontsFrom(QStringLiteral(":/fonts/NotoSans-Regular.ttf"), QStringLiteral(":/fonts/NotoSans-Bold.ttf")); }
+    void SetUp() override { AppFonts::loadReportFonts(); }
 
     static ReportDocument numberedRows(int count, PageFormat format)
     {
@@ -75,7 +76,10 @@ TEST_F(RendererTest, EmbedsTheNotoFontsWithSearchableText)
 
 TEST_F(RendererTest, MissingFontResourceFallsBackToTheStandardFont)
 {
-    loadFontsFrom(QStringLiteral(":/fonts/missing.ttf"), QStringLiteral(":/fonts/missing-bold.ttf"));
+    report::ReportFontFiles files = AppFonts::reportFonts();
+    files.regular = QStringLiteral(":/fonts/missing.ttf");
+    files.bold = QStringLiteral(":/fonts/missing-bold.ttf");
+    loadFonts(files);
     EXPECT_FALSE(currentFonts().embedded);
     const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(numberedRows(3, PageFormat::A4Portrait)));
     ASSERT_EQ(pdf.pageCount, 1);

@@ -10,7 +10,7 @@ Item {
     width: 1280
     height: 720
 
-    DashboardScreen {
+    HomeScreen {
         id: home
         anchors.fill: parent
     }
@@ -20,7 +20,7 @@ Item {
     }
 
     TestCase {
-        name: "Dashboard"
+        name: "Home"
         when: windowShown
 
         function findByName(item, name) {

@@ -1,11 +1,11 @@
-#include "daily_backup.h"
-#include "daily_backup_scheduler.h"
-#include "database.h"
-#include "database_stores.h"
-#include "preferences.h"
-#include "safety_copies.h"
-#include "sample_data.h"
+#include "backup/daily_backup.h"
+#include "backup/safety_copies.h"
+#include "database/database.h"
+#include "sample_data/sample_data.h"
+#include "settings/database_stores.h"
+#include "settings/preferences.h"
 #include "test_context.h"
+#include "ui/shell/daily_backup_scheduler.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "data_management_screen_state.h"
-#include "global_settings_notifier.h"
 #include "recording_navigator.h"
 #include "screen_fixture.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/settings/data_management_screen_state.h"
 
 class DataMenu : public ScreenTest {
 protected:

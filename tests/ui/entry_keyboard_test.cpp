@@ -1,13 +1,13 @@
 // The entry form's keyboard helpers: the offered voucher number, the head
 // type-ahead, typed and stepped dates, repeat and discard.
+#include "books/typed_date.h"
 #include "case_printing.h"
-#include "dashboard_fixture.h"
-#include "global_settings_notifier.h"
-#include "typed_date.h"
+#include "home_fixture.h"
+#include "settings/global_settings_notifier.h"
 
 #include <QSignalSpy>
 
-class EntryKeyboardTest : public DashboardTest {
+class EntryKeyboardTest : public HomeTest {
 protected:
     // Saves one voucher through the form as a user would.
     void saveThroughForm(const QString& headId, const QString& voucherNo, const QString& date = "2026-06-15")
@@ -286,8 +286,8 @@ TEST_F(EntryKeyboardTest, TheFormIsReadyForTheNextVoucherBeforeTheListHasReloade
     e.setAmount("5");
     bool reloadedWhenReady = true, busyWhenReady = true;
     QObject::connect(&e, &EntryFormState::readyForNext, [&] { reloadedWhenReady = state->rows()->count() == 1; });
-    QSignalSpy reloaded(state.get(), &DashboardScreenState::reloaded);
-    QObject::connect(state.get(), &DashboardScreenState::reloaded, [&] { busyWhenReady = e.busy(); });
+    QSignalSpy reloaded(state.get(), &HomeScreenState::reloaded);
+    QObject::connect(state.get(), &HomeScreenState::reloaded, [&] { busyWhenReady = e.busy(); });
     probe().save();
     EXPECT_FALSE(reloadedWhenReady);
     EXPECT_FALSE(busyWhenReady); // the next save is not refused while the list reloads

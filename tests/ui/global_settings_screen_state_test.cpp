@@ -1,12 +1,12 @@
+#include "backup/daily_backup.h"
 #include "case_printing.h"
-#include "global_settings_notifier.h"
-#include "daily_backup.h"
-#include "global_settings_screen_state.h"
 #include "recording_navigator.h"
-#include "scripted_interaction.h"
-#include "screen_services.h"
 #include "scripted_file_chooser.h"
+#include "scripted_interaction.h"
+#include "settings/global_settings_notifier.h"
 #include "test_context.h"
+#include "ui/framework/screen_services.h"
+#include "ui/settings/global_settings_screen_state.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

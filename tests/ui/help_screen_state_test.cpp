@@ -1,4 +1,4 @@
-#include "help_screen_state.h"
+#include "ui/help/help_screen_state.h"
 
 #include <gtest/gtest.h>
 

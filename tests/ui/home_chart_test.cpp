@@ -1,12 +1,12 @@
-#include "dashboard_fixture.h"
+#include "home_fixture.h"
 
-#include "global_settings_notifier.h"
-#include "home_rows_model.h"
-#include "month_chart_model.h"
-#include "preferences.h"
-#include "receipt_log.h"
-#include "report_document.h"
-#include "report_service.h"
+#include "database/receipt_log.h"
+#include "pdf/report_document.h"
+#include "reports/report_service.h"
+#include "settings/global_settings_notifier.h"
+#include "settings/preferences.h"
+#include "ui/models/home_rows_model.h"
+#include "ui/models/month_chart_model.h"
 
 #include <QSignalSpy>
 
@@ -31,7 +31,7 @@ QStringList shownDates(HomeRowsModel& rows)
 
 } // namespace
 
-TEST_F(DashboardTest, EachMonthOfTheSampleBooksAddsUpAsItsSummaryOfAccounts)
+TEST_F(HomeTest, EachMonthOfTheSampleBooksAddsUpAsItsSummaryOfAccounts)
 {
     t.context().dbMode().setMode(DbMode::Sample);
     probe().reload();
@@ -58,7 +58,7 @@ TEST_F(DashboardTest, EachMonthOfTheSampleBooksAddsUpAsItsSummaryOfAccounts)
     EXPECT_DOUBLE_EQ(balance, state->balance()); // the last month ends on the balance bar's figure
 }
 
-TEST_F(DashboardTest, AMonthOfTheChartFiltersTheListUntilItsChipIsRemoved)
+TEST_F(HomeTest, AMonthOfTheChartFiltersTheListUntilItsChipIsRemoved)
 {
     const QString income = addHead("Donation", "Income");
     const QString expense = addHead("Electricity", "Expense");
@@ -67,7 +67,7 @@ TEST_F(DashboardTest, AMonthOfTheChartFiltersTheListUntilItsChipIsRemoved)
     addVoucher(income, 10, "2026-05-31", "M2");
     addVoucher(income, 7, "2027-03-31", "Z1");
     probe().reload();
-    QSignalSpy chip(state.get(), &DashboardScreenState::monthFilterChanged);
+    QSignalSpy chip(state.get(), &HomeScreenState::monthFilterChanged);
 
     state->showMonth(1); // May 2026
     EXPECT_EQ(shownDates(*state->rows()), (QStringList{"2026-05-31", "2026-05-10"}));
@@ -112,17 +112,17 @@ TEST_F(DashboardTest, AMonthOfTheChartFiltersTheListUntilItsChipIsRemoved)
     EXPECT_EQ(state->months()->count(), 11);
 }
 
-TEST_F(DashboardTest, TheChartStaysCollapsedForTheNextHomeScreen)
+TEST_F(HomeTest, TheChartStaysCollapsedForTheNextHomeScreen)
 {
     EXPECT_FALSE(state->chartCollapsed());
     state->setChartCollapsed(true);
     EXPECT_EQ(t.context().preferences().text("home/monthChartCollapsed"), "yes");
 
-    DashboardScreenState next;
+    HomeScreenState next;
     next.attach(services);
     EXPECT_TRUE(next.chartCollapsed());
     next.setChartCollapsed(false);
-    DashboardScreenState third;
+    HomeScreenState third;
     third.attach(services);
     EXPECT_FALSE(third.chartCollapsed());
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "app_database.h"
-#include "dashboard_screen_state.h"
-#include "database.h"
-#include "database_stores.h"
-#include "db_mode.h"
-#include "new_id.h"
+#include "database/app_database.h"
+#include "database/database.h"
+#include "database/new_id.h"
 #include "recording_navigator.h"
-#include "screen_services.h"
 #include "scripted_file_chooser.h"
 #include "scripted_interaction.h"
+#include "settings/database_stores.h"
+#include "settings/db_mode.h"
 #include "test_context.h"
+#include "ui/framework/screen_services.h"
+#include "ui/home/home_screen_state.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 // Reaches the home screen's operations, which are private to the screen.
-struct DashboardScreenStateProbe {
-    DashboardScreenState& s;
+struct HomeScreenStateProbe {
+    HomeScreenState& s;
     void reload() { waitForTask(s.refreshDatabaseState()); }
     void save() { waitForTask(s.entry()->saveTransactionRecord()); }
     QCoro::Task<> saving() { return s.entry()->saveTransactionRecord(); }
@@ -32,12 +32,12 @@ struct DashboardScreenStateProbe {
 
 // A home screen on an empty actual database (today 15 June 2026, so the
 // period is 1 April 2026 to 31 March 2027), with scripted dialogs.
-class DashboardTest : public ::testing::Test {
+class HomeTest : public ::testing::Test {
 protected:
-    DashboardTest()
+    HomeTest()
     {
         t.context().dbMode().setMode(DbMode::Actual);
-        state = std::make_unique<DashboardScreenState>();
+        state = std::make_unique<HomeScreenState>();
         state->attach(services);
     }
 
@@ -77,12 +77,12 @@ protected:
         state->entry()->setVoucherNo(QStringLiteral("R-1"));
     }
 
-    DashboardScreenStateProbe probe() { return {*state}; }
+    HomeScreenStateProbe probe() { return {*state}; }
 
     TestContext t;
     ScriptedInteraction interaction;
     ScriptedFileChooser chooser;
     RecordingNavigator navigator;
     ScreenServices services{t.context(), interaction, chooser, navigator};
-    std::unique_ptr<DashboardScreenState> state;
+    std::unique_ptr<HomeScreenState> state;
 };

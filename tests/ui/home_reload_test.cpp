@@ -1,12 +1,12 @@
-#include "dashboard_fixture.h"
+#include "home_fixture.h"
 
-#include "database_stores.h"
-#include "global_settings_notifier.h"
-#include "home_rows_model.h"
+#include "settings/database_stores.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/models/home_rows_model.h"
 
 #include <QSignalSpy>
 
-TEST_F(DashboardTest, ReloadListsThePeriodNewestFirstAndOfOneDateTheLastEnteredFirst)
+TEST_F(HomeTest, ReloadListsThePeriodNewestFirstAndOfOneDateTheLastEnteredFirst)
 {
     const QString income = addHead("Donation", "Income");
     const QString expense = addHead("Electricity", "Expense");
@@ -30,7 +30,7 @@ TEST_F(DashboardTest, ReloadListsThePeriodNewestFirstAndOfOneDateTheLastEnteredF
     EXPECT_EQ(state->entry()->headNames(), (QStringList{"Donation", "Electricity"}));
 }
 
-TEST_F(DashboardTest, VoucherOfAMissingHeadIsUnknownIncomeAndAMissingDonorShowsOnlyTheDescription)
+TEST_F(HomeTest, VoucherOfAMissingHeadIsUnknownIncomeAndAMissingDonorShowsOnlyTheDescription)
 {
     const QString expense = addHead("Civil Works", "Expense");
     const QString anna = addDonor(12, "Anna", QString(""));
@@ -59,7 +59,7 @@ TEST_F(DashboardTest, VoucherOfAMissingHeadIsUnknownIncomeAndAMissingDonorShowsO
     EXPECT_EQ(state->balanceText(), "-₹50.00"); // 30 income, 80 expense
 }
 
-TEST_F(DashboardTest, AmountsFollowTheCurrencySettings)
+TEST_F(HomeTest, AmountsFollowTheCurrencySettings)
 {
     addVoucher(addHead("Donation", "Income"), 1234567.5, "2026-06-01", "V1");
     probe().reload();
@@ -70,7 +70,7 @@ TEST_F(DashboardTest, AmountsFollowTheCurrencySettings)
     EXPECT_EQ(state->rows()->index(0).data(HomeRowsModel::AmountTextRole).toString(), "$1,234,567.50");
 }
 
-TEST_F(DashboardTest, SwitchingTheDatabaseClearsOnlyTheDonorAndTheListThenShowsTheOtherBooks)
+TEST_F(HomeTest, SwitchingTheDatabaseClearsOnlyTheDonorAndTheListThenShowsTheOtherBooks)
 {
     const QString head = addHead("Donation", "Income");
     addDonor(1, "Anna");
@@ -82,7 +82,7 @@ TEST_F(DashboardTest, SwitchingTheDatabaseClearsOnlyTheDonorAndTheListThenShowsT
     state->entry()->setSelectedHeadId(head);
     ASSERT_EQ(state->rows()->count(), 1);
 
-    QSignalSpy reloaded(state.get(), &DashboardScreenState::reloaded);
+    QSignalSpy reloaded(state.get(), &HomeScreenState::reloaded);
     t.context().dbMode().setMode(DbMode::Sample);
 
     EXPECT_FALSE(state->entry()->hasFoundDonor());
@@ -101,7 +101,7 @@ TEST_F(DashboardTest, SwitchingTheDatabaseClearsOnlyTheDonorAndTheListThenShowsT
     EXPECT_EQ(state->entry()->selectedHeadIndex(), -1);
 }
 
-TEST_F(DashboardTest, ModeBarSwitchesOnlyOnSwitch)
+TEST_F(HomeTest, ModeBarSwitchesOnlyOnSwitch)
 {
     probe().switchMode(); // no answer: cancelled
     ASSERT_EQ(interaction.confirms.size(), 1);
@@ -124,7 +124,7 @@ TEST_F(DashboardTest, ModeBarSwitchesOnlyOnSwitch)
     EXPECT_EQ(t.context().preferences().text("db_mode"), QString("sample"));
 }
 
-TEST_F(DashboardTest, PeriodPillsSaveThePeriodAndReload)
+TEST_F(HomeTest, PeriodPillsSaveThePeriodAndReload)
 {
     const QString head = addHead("Donation", "Income");
     addVoucher(head, 5, "2025-05-01", "old");
@@ -145,9 +145,9 @@ TEST_F(DashboardTest, PeriodPillsSaveThePeriodAndReload)
     EXPECT_EQ(t.context().preferences().text("period_end"), QString("2027-03-31T00:00:00.000"));
 }
 
-TEST_F(DashboardTest, ScreensOtherThanHelpReloadWhenClosed)
+TEST_F(HomeTest, ScreensOtherThanHelpReloadWhenClosed)
 {
-    QSignalSpy reloaded(state.get(), &DashboardScreenState::reloaded);
+    QSignalSpy reloaded(state.get(), &HomeScreenState::reloaded);
     // The reloads `act` starts: a reload of the test's own ends after them (one database queue).
     const auto reloadsOf = [&](const std::function<void()>& act) {
         reloaded.clear();
@@ -170,7 +170,7 @@ TEST_F(DashboardTest, ScreensOtherThanHelpReloadWhenClosed)
     EXPECT_EQ(navigator.pushes.size(), 5);
 }
 
-TEST_F(DashboardTest, DonorSearchFiltersByLowerCaseNameOrCodeAsTyped)
+TEST_F(HomeTest, DonorSearchFiltersByLowerCaseNameOrCodeAsTyped)
 {
     addDonor(1003, "Joseph");
     addDonor(210, "Mary Jose");

@@ -1,5 +1,5 @@
 #include "case_printing.h"
-#include "dashboard_fixture.h"
+#include "home_fixture.h"
 
 #include <cmath>
 #include <QRegularExpression>
@@ -17,7 +17,7 @@ void PrintTo(const SaveCheck& c, std::ostream* os)
         << CasePrinting::quoted(c.voucherNo);
 }
 
-class SaveChecks : public DashboardTest, public ::testing::WithParamInterface<SaveCheck> {};
+class SaveChecks : public HomeTest, public ::testing::WithParamInterface<SaveCheck> {};
 
 TEST_P(SaveChecks, StopWithTheFirstFailingCheckAndWriteNothing)
 {
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCheck{true, "1e999", "V1", "Enter a valid amount."},
                       SaveCheck{true, "10", " \t", "Please enter a Voucher / Receipt No."}));
 
-TEST_F(DashboardTest, SavedVoucherHoldsTheTrimmedFieldsAndTheFormKeepsOnlyTheDate)
+TEST_F(HomeTest, SavedVoucherHoldsTheTrimmedFieldsAndTheFormKeepsOnlyTheDate)
 {
     const QString head = addHead("Donation", "Income");
     const QString donor = addDonor(1003, "Joseph", QString("Thomas"));
@@ -102,7 +102,7 @@ void PrintTo(const AmountCase& c, std::ostream* os)
     *os << "amount " << CasePrinting::quoted(c.typed) << ", manual ref " << CasePrinting::quoted(c.manualRef);
 }
 
-class AmountParsing : public DashboardTest, public ::testing::WithParamInterface<AmountCase> {};
+class AmountParsing : public HomeTest, public ::testing::WithParamInterface<AmountCase> {};
 
 TEST_P(AmountParsing, AmountsAsWrittenHereAreStoredAsTheirValue)
 {
@@ -129,7 +129,7 @@ struct LookupCase {
 };
 void PrintTo(const LookupCase& c, std::ostream* os) { *os << "code " << CasePrinting::quoted(c.code); }
 
-class DonorLookupAtSave : public DashboardTest, public ::testing::WithParamInterface<LookupCase> {};
+class DonorLookupAtSave : public HomeTest, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(DonorLookupAtSave, ShowsItsMessageAndTheVoucherIsStillSavedWithoutDonor)
 {
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DonorLookupAtSave,
                                            LookupCase{"999", "Donor code not found.",
                                                       "Transaction saved without a donor: donor code 999 not found."}));
 
-TEST_F(DashboardTest, LookupLeavesAFoundDonorOnBadInputAndClearsItWhenNotFound)
+TEST_F(HomeTest, LookupLeavesAFoundDonorOnBadInputAndClearsItWhenNotFound)
 {
     const QString joseph = addDonor(1003, "Joseph");
     state->entry()->setDonorCode("1003");
@@ -176,7 +176,7 @@ TEST_F(DashboardTest, LookupLeavesAFoundDonorOnBadInputAndClearsItWhenNotFound)
     EXPECT_TRUE(interaction.snacks.isEmpty()); // silently
 }
 
-TEST_F(DashboardTest, FoundDonorIsKeptWhenTheCodeIsEditedAfterwards)
+TEST_F(HomeTest, FoundDonorIsKeptWhenTheCodeIsEditedAfterwards)
 {
     const QString joseph = addDonor(1003, "Joseph");
     addDonor(2000, "Mary");
@@ -191,7 +191,7 @@ TEST_F(DashboardTest, FoundDonorIsKeptWhenTheCodeIsEditedAfterwards)
     EXPECT_EQ(vouchers().at(0).memberId, OptText(joseph));
 }
 
-TEST_F(DashboardTest, DateOutsideThePeriodAsksAndChangeDateKeepsEverything)
+TEST_F(HomeTest, DateOutsideThePeriodAsksAndChangeDateKeepsEverything)
 {
     fillValidForm(addHead("Donation", "Income"));
     state->entry()->setDate("2027-04-01");
@@ -224,7 +224,7 @@ TEST_F(DashboardTest, DateOutsideThePeriodAsksAndChangeDateKeepsEverything)
     EXPECT_EQ(state->rows()->count(), 0); // saved, but outside the listed period
 }
 
-TEST_F(DashboardTest, DatesOnBothEndsOfThePeriodNeedNoConfirmation)
+TEST_F(HomeTest, DatesOnBothEndsOfThePeriodNeedNoConfirmation)
 {
     const QString head = addHead("Donation", "Income");
     for (const QString& date : {QStringLiteral("2026-04-01"), QStringLiteral("2027-03-31")}) {
@@ -236,10 +236,10 @@ TEST_F(DashboardTest, DatesOnBothEndsOfThePeriodNeedNoConfirmation)
     EXPECT_EQ(vouchers().size(), 2);
 }
 
-TEST_F(DashboardTest, ASecondSaveWhileOneRunsRecordsOneVoucher)
+TEST_F(HomeTest, ASecondSaveWhileOneRunsRecordsOneVoucher)
 {
     fillValidForm(addHead("Donation", "Income"));
-    QSignalSpy savedSpy(state.get(), &DashboardScreenState::reloaded);
+    QSignalSpy savedSpy(state.get(), &HomeScreenState::reloaded);
     state->entry()->save();
     EXPECT_TRUE(state->entry()->busy());
     state->entry()->save();
@@ -249,7 +249,7 @@ TEST_F(DashboardTest, ASecondSaveWhileOneRunsRecordsOneVoucher)
     EXPECT_FALSE(state->entry()->busy());
 }
 
-TEST_F(DashboardTest, PickedDateIsWrittenAsIsoAndTheDialogStartsAtToday)
+TEST_F(HomeTest, PickedDateIsWrittenAsIsoAndTheDialogStartsAtToday)
 {
     state->entry()->setDate("2026-01-01");
     interaction.dateAnswers.enqueue(QDate(2026, 7, 3));
@@ -261,7 +261,7 @@ TEST_F(DashboardTest, PickedDateIsWrittenAsIsoAndTheDialogStartsAtToday)
     EXPECT_EQ(state->entry()->date(), "2026-07-03");
 }
 
-TEST_F(DashboardTest, ResetClearsAllButTheDate)
+TEST_F(HomeTest, ResetClearsAllButTheDate)
 {
     addDonor(5, "Anna");
     fillValidForm(addHead("Donation", "Income"));
@@ -278,10 +278,10 @@ TEST_F(DashboardTest, ResetClearsAllButTheDate)
     EXPECT_EQ(state->entry()->selectedHeadIndex(), -1);
 }
 
-TEST_F(DashboardTest, AddedHeadTakesTheSchemaDefaultsAndIsNotPreselected)
+TEST_F(HomeTest, AddedHeadTakesTheSchemaDefaultsAndIsNotPreselected)
 {
     EXPECT_FALSE(state->addHead("   ", "Income")); // blank: the dialog stays open
-    QSignalSpy added(state.get(), &DashboardScreenState::headAdded);
+    QSignalSpy added(state.get(), &HomeScreenState::headAdded);
     probe().addHead("Hall Rent", "Expense");
 
     EXPECT_EQ(added.count(), 1);
@@ -296,7 +296,7 @@ TEST_F(DashboardTest, AddedHeadTakesTheSchemaDefaultsAndIsNotPreselected)
     EXPECT_EQ(state->entry()->selectedHeadIndex(), -1);
 }
 
-TEST_F(DashboardTest, FailingInsertKeepsTheFormAndShowsNoSuccess)
+TEST_F(HomeTest, FailingInsertKeepsTheFormAndShowsNoSuccess)
 {
     fillValidForm(addHead("Donation", "Income"));
     onDb([](AppDatabase& d) { d.rawStatement("DROP TABLE transactions"); });

@@ -1,14 +1,14 @@
-#include "dashboard_fixture.h"
-#include "donor_list_model.h"
-#include "donor_search_model.h"
-#include "head_list_model.h"
-#include "home_rows_model.h"
-#include "month_chart_model.h"
-#include "region_list_model.h"
+#include "home_fixture.h"
 #include "screen_fixture.h"
-#include "view_transactions_screen_state.h"
-#include "head_matches_model.h"
-#include "voucher_list_model.h"
+#include "ui/models/donor_list_model.h"
+#include "ui/models/donor_search_model.h"
+#include "ui/models/head_list_model.h"
+#include "ui/models/head_matches_model.h"
+#include "ui/models/home_rows_model.h"
+#include "ui/models/month_chart_model.h"
+#include "ui/models/region_list_model.h"
+#include "ui/models/voucher_list_model.h"
+#include "ui/vouchers/view_transactions_screen_state.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -326,7 +326,7 @@ TEST(RecordListModels, PassTheModelTesterThroughLoadsFiltersEditsAndDeletes)
 }
 
 // The screens: a save, an edit and a delete change one row; another period replaces the list.
-TEST_F(DashboardTest, SaveInsertsOneRowAndAnotherPeriodReplacesTheList)
+TEST_F(HomeTest, SaveInsertsOneRowAndAnotherPeriodReplacesTheList)
 {
     const QString head = addHead("Donation", "Income");
     addVoucher(head, 100, "2026-05-01", "R-0");

@@ -1,7 +1,7 @@
 #include "case_printing.h"
-#include "manage_account_heads_screen_state.h"
-#include "queries.h"
 #include "screen_fixture.h"
+#include "ui/framework/queries.h"
+#include "ui/records/manage_account_heads_screen_state.h"
 
 class HeadsScreen : public ScreenTest {
 protected:

@@ -1,6 +1,6 @@
-#include "manage_donors_screen_state.h"
-#include "queries.h"
 #include "screen_fixture.h"
+#include "ui/framework/queries.h"
+#include "ui/records/manage_donors_screen_state.h"
 
 class DonorsScreen : public ScreenTest {
 protected:

@@ -1,6 +1,6 @@
-#include "manage_regions_screen_state.h"
-#include "queries.h"
 #include "screen_fixture.h"
+#include "ui/framework/queries.h"
+#include "ui/records/manage_regions_screen_state.h"
 
 class RegionsScreen : public ScreenTest {
 protected:

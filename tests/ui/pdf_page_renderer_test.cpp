@@ -1,6 +1,6 @@
 #include "pdf_files.h"
-#include "pdf_page_renderer.h"
-#include "preview_document.h"
+#include "ui/preview/pdf_page_renderer.h"
+#include "ui/preview/preview_document.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

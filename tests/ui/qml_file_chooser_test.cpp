@@ -1,4 +1,4 @@
-#include "qml_file_chooser.h"
+#include "ui/shell/qml_file_chooser.h"
 #include "wait_for.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
-#include "dashboard_fixture.h"
-#include "global_settings_notifier.h"
-#include "receipt_log.h"
-#include "receipt_reports.h"
-#include "report_preview.h"
+#include "database/receipt_log.h"
+#include "home_fixture.h"
+#include "reports/receipt_reports.h"
 #include "screen_fixture.h"
-#include "view_transactions_screen_state.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/framework/report_preview.h"
+#include "ui/vouchers/view_transactions_screen_state.h"
 
 #include <QFile>
 
@@ -45,9 +45,9 @@ protected:
 
 TEST_F(ReceiptRows, HomeRowOpensTheReceiptAndAReprintIsADuplicate)
 {
-    DashboardScreenState state;
+    HomeScreenState state;
     state.attach(services);
-    DashboardScreenStateProbe{state}.reload();
+    HomeScreenStateProbe{state}.reload();
     ASSERT_EQ(state.rows()->count(), 1);
     state.printReceipt(5); // no such row: nothing
     EXPECT_FALSE(state.busy());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app_context.h"
-#include "database.h"
-#include "db_mode.h"
+#include "database/database.h"
 #include "recording_navigator.h"
-#include "screen_services.h"
 #include "scripted_file_chooser.h"
 #include "scripted_interaction.h"
+#include "settings/app_context.h"
+#include "settings/db_mode.h"
 #include "test_context.h"
+#include "ui/framework/screen_services.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

@@ -1,20 +1,20 @@
-#include "advanced_report_service.h"
-#include "advanced_reports_screen_state.h"
-#include "dashboard_fixture.h"
-#include "excel_service.h"
-#include "global_settings_notifier.h"
-#include "manage_account_heads_screen_state.h"
-#include "manage_donors_screen_state.h"
-#include "manage_regions_screen_state.h"
-#include "pdf_preview_screen_state.h"
-#include "receipt_log.h"
+#include "backup/excel_service.h"
+#include "database/receipt_log.h"
+#include "home_fixture.h"
 #include "recording_navigator.h"
-#include "report_preview.h"
-#include "reports_screen_state.h"
+#include "reports/advanced_report_service.h"
 #include "screen_fixture.h"
 #include "scripted_file_chooser.h"
-#include "settings_screen_state.h"
-#include "view_transactions_screen_state.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/framework/report_preview.h"
+#include "ui/preview/pdf_preview_screen_state.h"
+#include "ui/records/manage_account_heads_screen_state.h"
+#include "ui/records/manage_donors_screen_state.h"
+#include "ui/records/manage_regions_screen_state.h"
+#include "ui/reports/advanced_reports_screen_state.h"
+#include "ui/reports/reports_screen_state.h"
+#include "ui/settings/settings_screen_state.h"
+#include "ui/vouchers/view_transactions_screen_state.h"
 
 #include <QDir>
 #include <QTest>
@@ -158,7 +158,7 @@ TEST_F(ScreenClosedMidOperation, ReceiptOfAClosedHomeScreenIsDroppedAndNotCounte
 {
     ctx.context().dbMode().setMode(DbMode::Actual);
     addVoucher("1001", "2026-06-10", addHead("Donation", "Income"), 500);
-    auto state = open<DashboardScreenState>();
+    auto state = open<HomeScreenState>();
     WorkerGate gate(db());
     auto task = state->produceReceipt("tx-1001");
     closeWhileWaiting(state, std::move(task), gate);
@@ -171,13 +171,13 @@ TEST_F(ScreenClosedMidOperation, HomeSaveWritesTheVoucherAndTouchesNothingElse)
 {
     ctx.context().dbMode().setMode(DbMode::Actual);
     const QString head = addHead("Donation", "Income");
-    auto state = open<DashboardScreenState>();
-    DashboardScreenStateProbe{*state}.reload();
+    auto state = open<HomeScreenState>();
+    HomeScreenStateProbe{*state}.reload();
     state->entry()->setSelectedHeadId(head);
     state->entry()->setAmount("250");
     state->entry()->setVoucherNo("R-1");
     WorkerGate gate(db());
-    auto task = DashboardScreenStateProbe{*state}.saving();
+    auto task = HomeScreenStateProbe{*state}.saving();
     closeWhileWaiting(state, std::move(task), gate);
     expectNothingShown();
     EXPECT_EQ(onDb([](AppDatabase& d) { return d.transactions().select().size(); }), 1);

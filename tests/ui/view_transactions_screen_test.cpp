@@ -1,8 +1,8 @@
 #include "case_printing.h"
-#include "global_settings_notifier.h"
-#include "queries.h"
 #include "screen_fixture.h"
-#include "view_transactions_screen_state.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/framework/queries.h"
+#include "ui/vouchers/view_transactions_screen_state.h"
 
 class VouchersScreen : public ScreenTest {
 protected:

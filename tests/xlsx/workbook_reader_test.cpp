@@ -1,6 +1,6 @@
-#include "workbook.h"
-#include "workbook_error.h"
 #include "workbook_files.h"
+#include "xlsx/workbook.h"
+#include "xlsx/workbook_error.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "backup_import.h"
+#include "backup/backup_import.h"
 
-#include "backup_layout.h"
-#include "backup_rows.h"
-#include "books_check.h"
-#include "bulk_writer.h"
-#include "receipt_log.h"
-#include "workbook/read_ahead.h"
-#include "workbook/workbook.h"
+#include "backup/backup_layout.h"
+#include "backup/backup_rows.h"
+#include "backup/books_check.h"
+#include "base/read_ahead.h"
+#include "database/bulk_writer.h"
+#include "database/receipt_log.h"
+#include "xlsx/workbook.h"
 
 namespace {
 

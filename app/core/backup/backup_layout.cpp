@@ -1,6 +1,6 @@
-#include "backup_layout.h"
+#include "backup/backup_layout.h"
 
-#include "workbook/workbook_cell.h"
+#include "xlsx/workbook_cell.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "backup_rows.h"
+#include "backup/backup_rows.h"
 
-#include "cell_readers.h"
-#include "receipt_log.h"
-#include "workbook/workbook_cell.h"
+#include "backup/cell_readers.h"
+#include "database/receipt_log.h"
+#include "xlsx/workbook_cell.h"
 
 #include <exception>
 

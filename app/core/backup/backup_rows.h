@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backup_layout.h"
-#include "value_rows.h"
+#include "backup/backup_layout.h"
+#include "database/value_rows.h"
 
 #include <optional>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "backup_tables.h"
+#include "backup/backup_tables.h"
 
-#include "app_database.h"
+#include "database/app_database.h"
 
 BackupTables BackupTables::read(AppDatabase& db)
 {

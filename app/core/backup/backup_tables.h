@@ -1,7 +1,7 @@
 #pragma once
 
-#include "receipt_log.h"
-#include "records.h"
+#include "database/receipt_log.h"
+#include "database/records.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
-#include "backup_workbook_writer.h"
+#include "backup/backup_workbook_writer.h"
 
-#include "backup_layout.h"
-#include "write_failure.h"
+#include "backup/backup_layout.h"
+#include "backup/write_failure.h"
 
 #include <cerrno>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup_tables.h"
+#include "backup/backup_tables.h"
 
 #include <QString>
 

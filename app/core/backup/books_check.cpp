@@ -1,6 +1,6 @@
-#include "books_check.h"
+#include "backup/books_check.h"
 
-#include "app_database.h"
+#include "database/app_database.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "cell_readers.h"
+#include "backup/cell_readers.h"
 
 #include <cmath>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbook/workbook_cell.h"
+#include "xlsx/workbook_cell.h"
 
 #include <optional>
 #include <QString>

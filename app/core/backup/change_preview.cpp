@@ -1,10 +1,10 @@
-#include "change_preview.h"
+#include "backup/change_preview.h"
 
-#include "app_database.h"
-#include "backup_layout.h"
-#include "global_settings.h"
-#include "sqlite_connection.h"
-#include "workbook.h"
+#include "backup/backup_layout.h"
+#include "database/app_database.h"
+#include "database/sqlite_connection.h"
+#include "settings/global_settings.h"
+#include "xlsx/workbook.h"
 
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,7 +1,7 @@
-#include "daily_backup.h"
+#include "backup/daily_backup.h"
 
-#include "app_database.h"
-#include "preferences.h"
+#include "database/app_database.h"
+#include "settings/preferences.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "encoded_backup.h"
+#include "backup/encoded_backup.h"
 
-#include "backup_workbook_writer.h"
-#include "write_failure.h"
+#include "backup/backup_workbook_writer.h"
+#include "backup/write_failure.h"
 
 #include <cerrno>
 #include <QFile>

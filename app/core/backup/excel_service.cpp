@@ -1,11 +1,11 @@
-#include "excel_service.h"
+#include "backup/excel_service.h"
 
-#include "backup_import.h"
-#include "backup_tables.h"
-#include "database.h"
-#include "encoded_backup.h"
-#include "file_chooser.h"
-#include "tandrel_migration.h"
+#include "backup/backup_import.h"
+#include "backup/backup_tables.h"
+#include "backup/encoded_backup.h"
+#include "backup/tandrel_migration.h"
+#include "database/database.h"
+#include "seams/file_chooser.h"
 
 #include <QCoroFuture>
 #include <QUnhandledException>

@@ -1,6 +1,6 @@
-#include "import_result.h"
+#include "backup/import_result.h"
 
-#include "count_text.h"
+#include "settings/count_text.h"
 
 QString ImportResult::summary() const
 {

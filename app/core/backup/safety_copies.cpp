@@ -1,11 +1,11 @@
-#include "safety_copies.h"
+#include "backup/safety_copies.h"
 
-#include "app_database.h"
-#include "database.h"
-#include "database_copy.h"
-#include "database_error.h"
-#include "schema.h"
-#include "sqlite_connection.h"
+#include "database/app_database.h"
+#include "database/database.h"
+#include "database/database_copy.h"
+#include "database/database_error.h"
+#include "database/schema.h"
+#include "database/sqlite_connection.h"
 
 #include <algorithm>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "tandrel_migration.h"
+#include "backup/tandrel_migration.h"
 
-#include "backup_layout.h"
-#include "books_check.h"
-#include "bulk_writer.h"
-#include "cell_readers.h"
-#include "new_id.h"
-#include "workbook/workbook.h"
+#include "backup/backup_layout.h"
+#include "backup/books_check.h"
+#include "backup/cell_readers.h"
+#include "database/bulk_writer.h"
+#include "database/new_id.h"
+#include "xlsx/workbook.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import_result.h"
+#include "backup/import_result.h"
 
 #include <QString>
 

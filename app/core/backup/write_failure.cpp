@@ -1,4 +1,4 @@
-#include "write_failure.h"
+#include "backup/write_failure.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,10 +1,10 @@
-#include "home_rows.h"
+#include "books/home_rows.h"
 
-#include "app_database.h"
-#include "global_settings.h"
-#include "rowid_range_reads.h"
-#include "run_at_once.h"
-#include "text_key_index.h"
+#include "base/run_at_once.h"
+#include "base/text_key_index.h"
+#include "database/app_database.h"
+#include "database/rowid_range_reads.h"
+#include "settings/global_settings.h"
 
 #include <algorithm>
 #include <cstring>

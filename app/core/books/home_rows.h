@@ -1,9 +1,9 @@
 #pragma once
 
-#include "companions.h"
-#include "month_totals.h"
-#include "records.h"
-#include "text_arena.h"
+#include "base/text_arena.h"
+#include "books/month_totals.h"
+#include "database/companions.h"
+#include "database/records.h"
 
 #include <QList>
 #include <QString>

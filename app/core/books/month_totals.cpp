@@ -1,6 +1,6 @@
-#include "month_totals.h"
+#include "books/month_totals.h"
 
-#include "home_rows.h"
+#include "books/home_rows.h"
 
 #include <vector>
 

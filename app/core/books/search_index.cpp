@@ -1,6 +1,6 @@
-#include "search_index.h"
+#include "books/search_index.h"
 
-#include "run_at_once.h"
+#include "base/run_at_once.h"
 
 #include <algorithm>
 #include <cstring>

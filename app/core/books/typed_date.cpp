@@ -1,4 +1,4 @@
-#include "typed_date.h"
+#include "books/typed_date.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "voucher_filter.h"
+#include "books/voucher_filter.h"
 
 #include <numeric>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home_rows.h"
-#include "search_index.h"
+#include "books/home_rows.h"
+#include "books/search_index.h"
 
 #include <memory>
 #include <QFuture>

@@ -1,6 +1,6 @@
-#include "voucher_numbers.h"
+#include "books/voucher_numbers.h"
 
-#include "home_rows.h"
+#include "books/home_rows.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "app_database.h"
+#include "database/app_database.h"
 
-#include "schema.h"
+#include "database/schema.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "companions.h"
-#include "database_error.h"
-#include "records.h"
-#include "sqlite_connection.h"
-#include "table.h"
+#include "database/companions.h"
+#include "database/database_error.h"
+#include "database/records.h"
+#include "database/sqlite_connection.h"
+#include "database/table.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_database.h"
+#include "database/app_database.h"
 
 #include <optional>
 #include <QString>

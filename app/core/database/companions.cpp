@@ -1,6 +1,6 @@
-#include "companions.h"
+#include "database/companions.h"
 
-#include "record_fields.h"
+#include "database/record_fields.h"
 
 #include <QStringList>
 

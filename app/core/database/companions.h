@@ -1,6 +1,6 @@
 #pragma once
 
-#include "column_value.h"
+#include "database/column_value.h"
 
 #include <QList>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "database_copy.h"
+#include "database/database_copy.h"
 
-#include "app_database.h"
-#include "database_error.h"
-#include "sqlite_connection.h"
+#include "database/app_database.h"
+#include "database/database_error.h"
+#include "database/sqlite_connection.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "receipt_log.h"
+#include "database/receipt_log.h"
 
-#include "app_database.h"
+#include "database/app_database.h"
 
 FieldList ReceiptPrint::toMap() const
 {

@@ -1,4 +1,4 @@
-#include "record_fields.h"
+#include "database/record_fields.h"
 
 #include <QStringList>
 

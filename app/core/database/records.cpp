@@ -1,7 +1,7 @@
-#include "records.h"
+#include "database/records.h"
 
-#include "column_value.h"
-#include "sqlite_connection.h"
+#include "database/column_value.h"
+#include "database/sqlite_connection.h"
 
 using sqlvalue::toVariant;
 

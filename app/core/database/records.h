@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_fields.h"
+#include "database/record_fields.h"
 
 #include <optional>
 #include <QHashFunctions>

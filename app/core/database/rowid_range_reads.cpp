@@ -1,8 +1,8 @@
-#include "rowid_range_reads.h"
+#include "database/rowid_range_reads.h"
 
-#include "database_error.h"
-#include "run_at_once.h"
-#include "sqlite_connection.h"
+#include "base/run_at_once.h"
+#include "database/database_error.h"
+#include "database/sqlite_connection.h"
 
 #include <algorithm>
 #include <optional>

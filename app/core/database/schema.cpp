@@ -1,4 +1,4 @@
-#include "schema.h"
+#include "database/schema.h"
 
 namespace schema {
 

@@ -1,6 +1,6 @@
-#include "sqlite_connection.h"
+#include "database/sqlite_connection.h"
 
-#include "database_error.h"
+#include "database/database_error.h"
 
 #include <cmath>
 #include <sqlite3.h>

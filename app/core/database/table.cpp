@@ -1,6 +1,6 @@
-#include "table.h"
+#include "database/table.h"
 
-#include "app_database.h"
+#include "database/app_database.h"
 
 namespace {
 

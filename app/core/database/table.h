@@ -1,10 +1,10 @@
 #pragma once
 
-#include "companions.h"
-#include "database_error.h"
-#include "query.h"
-#include "schema.h"
-#include "sqlite_connection.h"
+#include "database/companions.h"
+#include "database/database_error.h"
+#include "database/query.h"
+#include "database/schema.h"
+#include "database/sqlite_connection.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "value_rows.h"
+#include "database/value_rows.h"
 
-#include "sqlite_connection.h"
+#include "database/sqlite_connection.h"
 
 ValueRows::Value ValueRows::encode(QStringView text)
 {

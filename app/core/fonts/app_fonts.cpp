@@ -1,4 +1,4 @@
-#include "app_fonts.h"
+#include "fonts/app_fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -37,5 +37,14 @@ bool install()
 }
 
 QString iconFamily() { return g_iconFamily.isEmpty() ? QStringLiteral("Material Icons") : g_iconFamily; }
+
+report::ReportFontFiles reportFonts()
+{
+    return {QString::fromLatin1(regular),         QString::fromLatin1(bold),
+            QString::fromLatin1(malayalamRegular), QString::fromLatin1(malayalamBold),
+            QString::fromLatin1(standardRegular),  QString::fromLatin1(standardBold)};
+}
+
+void loadReportFonts() { report::loadFonts(reportFonts()); }
 
 } // namespace AppFonts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdf/report_fonts.h"
+
 #include <QString>
 
 // The embedded fonts: Noto Sans (+ Malayalam), Liberation Sans (the reports'
@@ -19,5 +21,12 @@ inline constexpr const char* icons = ":/fonts/MaterialIcons-Regular.ttf";
 bool install();
 
 QString iconFamily(); // "Material Icons" once installed
+
+// The report fonts as embedded: Noto Sans (+ Malayalam), Liberation Sans as
+// the standard font.
+report::ReportFontFiles reportFonts();
+
+// Hands the embedded report fonts to the PDF engine.
+void loadReportFonts();
 
 } // namespace AppFonts

@@ -1,4 +1,4 @@
-#include "help_guide.h"
+#include "help/help_guide.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -7,8 +7,8 @@ namespace HelpGuide {
 
 QString resourcePath(Language language)
 {
-    return language == Language::Malayalam ? QStringLiteral(":/resources/help/guide_ml.md")
-                                           : QStringLiteral(":/resources/help/guide_en.md");
+    return language == Language::Malayalam ? QStringLiteral(":/help/guide_ml.md")
+                                           : QStringLiteral(":/help/guide_en.md");
 }
 
 QString markdown(Language language)

@@ -1,4 +1,4 @@
-#include "markdown_blocks.h"
+#include "help/markdown_blocks.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "markdown_html.h"
+#include "help/markdown_html.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markdown_blocks.h"
+#include "help/markdown_blocks.h"
 
 #include <QString>
 

@@ -1,11 +1,12 @@
-#include "advanced_report_service.h"
+#include "reports/advanced_report_service.h"
+#include "fonts/app_fonts.h"
 
-#include "clock.h"
-#include "count_text.h"
-#include "database.h"
-#include "pdf_helper.h"
-#include "report_fonts.h"
-#include "report_lookups.h"
+#include "database/database.h"
+#include "pdf/report_fonts.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "seams/clock.h"
+#include "settings/count_text.h"
 
 #include <algorithm>
 #include <QSet>
@@ -18,7 +19,7 @@ namespace {
 // Parameters by value: the generators return this task without awaiting it.
 QCoro::Task<> produce(Database& db, QString baseName, ReportOutput output, PdfHelper::Build build)
 {
-    co_await report::loadFonts();
+    AppFonts::loadReportFonts();
     co_await PdfHelper::savePdf(db, std::move(baseName), output, std::move(build));
 }
 

@@ -1,11 +1,11 @@
 // The cash book in date order and in the order of the manual ledger.
 // Both spool their vouchers while they read and draw them from the spool,
 // holding one day (or one manual page) at a time.
-#include "report_service.h"
+#include "reports/report_service.h"
 
-#include "pdf_helper.h"
-#include "report_lookups.h"
-#include "voucher_spool.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // The donor statement and the three region reports.
-#include "report_service.h"
+#include "reports/report_service.h"
 
-#include "pdf_helper.h"
-#include "report_lookups.h"
-#include "voucher_spool.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "advanced_report_service.h"
+#include "reports/advanced_report_service.h"
 
-#include "app_database.h"
-#include "pdf_helper.h"
-#include "report_lookups.h"
+#include "database/app_database.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
 
 using namespace report;
 

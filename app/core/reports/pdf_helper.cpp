@@ -1,9 +1,10 @@
-#include "pdf_helper.h"
+#include "reports/pdf_helper.h"
+#include "fonts/app_fonts.h"
 
-#include "global_settings.h"
-#include "off_thread.h"
-#include "report_fonts.h"
-#include "report_renderer.h"
+#include "base/off_thread.h"
+#include "pdf/report_fonts.h"
+#include "pdf/report_renderer.h"
+#include "settings/global_settings.h"
 
 #include <QFile>
 #include <QLocale>
@@ -238,6 +239,6 @@ QString PdfHelper::datedName(const QString& prefix, QDate today) { return prefix
 
 QCoro::Task<> PdfHelper::produce(Database& db, QString baseName, ReportOutput output, Build build)
 {
-    co_await report::loadFonts();
+    AppFonts::loadReportFonts();
     co_await savePdf(db, std::move(baseName), output, std::move(build));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "database.h"
-#include "report_document.h"
-#include "report_fonts.h"
-#include "report_palette.h"
-#include "report_sink.h"
+#include "database/database.h"
+#include "pdf/report_document.h"
+#include "pdf/report_fonts.h"
+#include "reports/report_palette.h"
+#include "seams/report_sink.h"
 
 #include <functional>
 #include <optional>
@@ -20,7 +20,7 @@ struct GlobalSettings;
 // for shading (even rows zebra, odd rows white).
 //
 // A generator reads in one database job, renders after it and hands the result on:
-//   co_await report::loadFonts();
+//   AppFonts::loadReportFonts();
 //   co_await PdfHelper::savePdf(db, baseName, output, [=](AppDatabase& d) -> std::optional<ReportDocument> {
 //       ... read with d, build the document from the blocks below ...
 //   });

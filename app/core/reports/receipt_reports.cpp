@@ -1,13 +1,14 @@
-#include "receipt_reports.h"
+#include "reports/receipt_reports.h"
+#include "fonts/app_fonts.h"
 
-#include "amount_in_words.h"
-#include "app_database.h"
-#include "clock.h"
-#include "database.h"
-#include "pdf_helper.h"
-#include "receipt_log.h"
-#include "report_lookups.h"
-#include "voucher_spool.h"
+#include "books/amount_in_words.h"
+#include "database/app_database.h"
+#include "database/database.h"
+#include "database/receipt_log.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
+#include "seams/clock.h"
 
 #include <algorithm>
 #include <vector>
@@ -130,7 +131,7 @@ using ReadReceipts = std::function<QList<ReceiptFields>(AppDatabase&)>;
 QCoro::Task<> printReceipts(Database& db, QString baseName, ReportOutput output, GlobalSettings s, bool twoPerSheet,
                             ReadReceipts read)
 {
-    co_await report::loadFonts();
+    AppFonts::loadReportFonts();
     auto printed = std::make_shared<QStringList>();
     PdfHelper::Build build = [printed, read = std::move(read), s, twoPerSheet](AppDatabase& d)
         -> std::optional<ReportDocument> {
@@ -192,6 +193,7 @@ ReportDocument ReceiptReports::receiptDocument(QList<ReceiptFields> receipts, co
     doc.format = PageFormat::A5Portrait;
     doc.margins = Margins::all(28);
     doc.twoPerSheet = twoPerSheet;
+    doc.cutLineColor = palette::grey;
     doc.body = [receipts = std::move(receipts), s](BlockSink& out) {
         for (qsizetype i = 0; i < receipts.size(); ++i) {
             if (i > 0)

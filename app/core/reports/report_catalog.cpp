@@ -1,6 +1,6 @@
-#include "report_catalog.h"
+#include "reports/report_catalog.h"
 
-#include "report_service.h"
+#include "reports/report_service.h"
 
 namespace ReportCatalog {
 

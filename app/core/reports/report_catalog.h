@@ -1,7 +1,7 @@
 #pragma once
 
-#include "global_settings.h"
-#include "report_sink.h"
+#include "seams/report_sink.h"
+#include "settings/global_settings.h"
 
 #include <functional>
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "report_lookups.h"
+#include "reports/report_lookups.h"
 
 namespace report {
 

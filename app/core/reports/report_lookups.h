@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_database.h"
-#include "global_settings.h"
-#include "query.h"
-#include "records.h"
+#include "database/app_database.h"
+#include "database/query.h"
+#include "database/records.h"
+#include "settings/global_settings.h"
 
 #include <algorithm>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "report_service.h"
+#include "reports/report_service.h"
 
-#include "clock.h"
-#include "database.h"
-#include "pdf_helper.h"
-#include "report_fonts.h"
+#include "database/database.h"
+#include "pdf/report_fonts.h"
+#include "reports/pdf_helper.h"
+#include "seams/clock.h"
 
 using report::ReportDocument;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "global_settings.h"
-#include "records.h"
-#include "report_document.h"
-#include "report_sink.h"
+#include "database/records.h"
+#include "pdf/report_document.h"
+#include "seams/report_sink.h"
+#include "settings/global_settings.h"
 
 #include <QCoroTask>
 #include <QDate>

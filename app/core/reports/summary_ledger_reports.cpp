@@ -1,9 +1,9 @@
 // Summary of accounts and the income / expense ledgers.
-#include "report_service.h"
+#include "reports/report_service.h"
 
-#include "pdf_helper.h"
-#include "report_lookups.h"
-#include "voucher_spool.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
 
 using namespace report;
 

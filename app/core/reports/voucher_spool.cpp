@@ -1,4 +1,4 @@
-#include "voucher_spool.h"
+#include "reports/voucher_spool.h"
 
 #include <cstring>
 #include <QTemporaryFile>

@@ -1,10 +1,10 @@
-#include "sample_data.h"
+#include "sample_data/sample_data.h"
 
-#include "app_database.h"
-#include "new_id.h"
-#include "sample_lookup.h"
-#include "sample_rows.h"
-#include "schema.h"
+#include "database/app_database.h"
+#include "database/new_id.h"
+#include "database/schema.h"
+#include "sample_data/sample_lookup.h"
+#include "sample_data/sample_rows.h"
 
 namespace SampleData {
 

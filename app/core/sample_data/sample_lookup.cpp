@@ -1,7 +1,7 @@
-#include "sample_lookup.h"
+#include "sample_data/sample_lookup.h"
 
-#include "database_error.h"
-#include "sample_rows.h"
+#include "database/database_error.h"
+#include "sample_data/sample_rows.h"
 
 void SampleLookup::addDonor(qint64 code, const QString& id, const QString& fullName)
 {

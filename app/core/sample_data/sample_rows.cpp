@@ -1,4 +1,4 @@
-#include "sample_rows.h"
+#include "sample_data/sample_rows.h"
 
 #include <algorithm>
 #include <array>

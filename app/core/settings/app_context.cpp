@@ -1,11 +1,11 @@
-#include "app_context.h"
+#include "settings/app_context.h"
 
-#include "clock.h"
-#include "database.h"
-#include "database_stores.h"
-#include "db_mode.h"
-#include "global_settings_notifier.h"
-#include "preferences.h"
+#include "database/database.h"
+#include "seams/clock.h"
+#include "settings/database_stores.h"
+#include "settings/db_mode.h"
+#include "settings/global_settings_notifier.h"
+#include "settings/preferences.h"
 
 AppContext::AppContext(Options options, QObject* parent)
     : QObject(parent),

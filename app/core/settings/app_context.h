@@ -4,8 +4,8 @@
 #include <memory>
 #include <QObject>
 
-#include "clock.h"
-#include "preferences.h"
+#include "seams/clock.h"
+#include "settings/preferences.h"
 
 class Database;
 class DatabaseStores;

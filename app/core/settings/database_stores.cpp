@@ -1,8 +1,8 @@
-#include "database_stores.h"
+#include "settings/database_stores.h"
 
-#include "database.h"
-#include "db_mode.h"
-#include "sample_data.h"
+#include "database/database.h"
+#include "sample_data/sample_data.h"
+#include "settings/db_mode.h"
 
 #include <iostream>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "db_mode.h"
+#include "settings/db_mode.h"
 
-#include "preferences.h"
+#include "settings/preferences.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "global_settings.h"
+#include "settings/global_settings.h"
 
-#include "clock.h"
+#include "seams/clock.h"
 
 #include <charconv>
 #include <cmath>

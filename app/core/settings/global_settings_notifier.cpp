@@ -1,7 +1,7 @@
-#include "global_settings_notifier.h"
+#include "settings/global_settings_notifier.h"
 
-#include "clock.h"
-#include "preferences.h"
+#include "seams/clock.h"
+#include "settings/preferences.h"
 
 GlobalSettingsNotifier::GlobalSettingsNotifier(Preferences& preferences, const Clock& clock, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_clock(clock)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global_settings.h"
+#include "settings/global_settings.h"
 
 #include <optional>
 #include <QObject>

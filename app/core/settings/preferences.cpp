@@ -1,4 +1,4 @@
-#include "preferences.h"
+#include "settings/preferences.h"
 
 #include <QSettings>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "form_state.h"
+#include "ui/framework/form_state.h"
 
 FormState::FormState(QObject* parent) : QObject(parent) {}
 

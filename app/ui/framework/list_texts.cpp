@@ -1,4 +1,4 @@
-#include "list_texts.h"
+#include "ui/framework/list_texts.h"
 
 QString searchCountText(qsizetype n, const QString& thing, bool searching)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "count_text.h"
+#include "settings/count_text.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query.h"
+#include "database/query.h"
 
 // Short forms of the filters and orders the screens use.
 namespace queries {

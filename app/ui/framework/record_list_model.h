@@ -1,6 +1,6 @@
 #pragma once
 
-#include "row_changes.h"
+#include "ui/framework/row_changes.h"
 
 #include <numeric>
 #include <QList>

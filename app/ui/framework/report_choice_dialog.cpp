@@ -1,6 +1,6 @@
-#include "report_choice_dialog.h"
+#include "ui/framework/report_choice_dialog.h"
 
-#include "report_lookups.h"
+#include "reports/report_lookups.h"
 
 ReportChoiceDialog::ReportChoiceDialog(Kind kind, QList<Region> regions, QList<AccountHead> heads, QStringList headLabels,
                                        QObject* parent)

@@ -1,6 +1,6 @@
-#include "report_preview.h"
+#include "ui/framework/report_preview.h"
 
-#include "page_navigator.h"
+#include "seams/page_navigator.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "report_screen_state.h"
+#include "ui/framework/report_screen_state.h"
 
-#include "global_settings.h"
+#include "settings/global_settings.h"
 
 ReportScreenState::ReportScreenState(QObject* parent) : ScreenState(parent) {}
 

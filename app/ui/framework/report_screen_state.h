@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report_sink.h"
-#include "screen_state.h"
+#include "seams/report_sink.h"
+#include "ui/framework/screen_state.h"
 
 #include <functional>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "screen_bound_chooser.h"
+#include "ui/framework/screen_bound_chooser.h"
 
 QCoro::Task<std::optional<QString>> ScreenBoundChooser::openFile(QString title, QStringList filters)
 {

@@ -1,13 +1,13 @@
 // The report flow every screen shares: generate under busy, and preview the
 // result only if the screen is still there and on top when it is ready.
-#include "screen_state.h"
+#include "ui/framework/screen_state.h"
 
-#include "global_settings.h"
-#include "interaction.h"
-#include "page_navigator.h"
-#include "receipt_reports.h"
-#include "report_preview.h"
-#include "report_sink.h"
+#include "reports/receipt_reports.h"
+#include "seams/interaction.h"
+#include "seams/page_navigator.h"
+#include "seams/report_sink.h"
+#include "settings/global_settings.h"
+#include "ui/framework/report_preview.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "screen_services.h"
+#include "ui/framework/screen_services.h"
 
 ScreenServices::ScreenServices(AppContext& stores, Interaction& interaction, FileChooser& files,
                                PageNavigator& navigator, QObject* parent)

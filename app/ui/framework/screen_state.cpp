@@ -1,14 +1,14 @@
-#include "screen_state.h"
+#include "ui/framework/screen_state.h"
 
-#include "app_context.h"
-#include "database.h"
-#include "db_mode.h"
-#include "form_state.h"
-#include "global_settings_notifier.h"
-#include "guarded_task.h"
-#include "interaction.h"
-#include "screen_services.h"
-#include "window_services.h"
+#include "database/database.h"
+#include "seams/interaction.h"
+#include "settings/app_context.h"
+#include "settings/db_mode.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/framework/form_state.h"
+#include "ui/framework/guarded_task.h"
+#include "ui/framework/screen_services.h"
+#include "ui/shell/window_services.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "help_screen_state.h"
+#include "ui/help/help_screen_state.h"
 
-#include "help_guide.h"
+#include "help/help_guide.h"
 
 #include <QDesktopServices>
 #include <QQuickTextDocument>

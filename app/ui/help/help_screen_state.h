@@ -1,7 +1,7 @@
 #pragma once
 
-#include "markdown_html.h"
-#include "screen_state.h"
+#include "help/markdown_html.h"
+#include "ui/framework/screen_state.h"
 
 #include <QColor>
 #include <QObject>

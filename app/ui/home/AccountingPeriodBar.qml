@@ -5,7 +5,7 @@ import Tandrel
 // The accounting period with its two ends; wraps onto a second line when narrow.
 Rectangle {
     id: bar
-    required property DashboardScreenState home
+    required property HomeScreenState home
     objectName: "periodBar"
     color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.08)
     implicitHeight: flow.implicitHeight + 12

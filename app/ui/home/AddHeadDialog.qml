@@ -7,7 +7,7 @@ import Tandrel
 // "Add Account Head": a name and a category; stays open for a blank name.
 Dialog {
     id: dialog
-    required property DashboardScreenState home
+    required property HomeScreenState home
     property string prefill // the text typed in the head field (Ctrl+H)
     objectName: "addHeadDialog"
     title: "Add Account Head"

@@ -6,7 +6,7 @@ import Tandrel
 // The period's income, balance and expense.
 Rectangle {
     id: bar
-    required property DashboardScreenState home
+    required property HomeScreenState home
     objectName: "balanceBar"
     color: "#E0F2F1"
     implicitHeight: 64

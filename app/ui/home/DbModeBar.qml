@@ -6,7 +6,7 @@ import Tandrel
 // The strip that shows which database is in use; a tap asks to switch.
 Rectangle {
     id: bar
-    required property DashboardScreenState home
+    required property HomeScreenState home
     readonly property bool actual: home.actualMode
     objectName: "dbModeBar"
     implicitHeight: 30

@@ -12,7 +12,7 @@ import Tandrel
 // width, as the app bar does, not the card's.
 Card {
     id: form
-    required property DashboardScreenState home
+    required property HomeScreenState home
     readonly property EntryFormState entry: home.entry
     property real windowWidth: width
     readonly property bool wide: windowWidth >= 700

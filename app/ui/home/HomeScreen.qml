@@ -12,11 +12,11 @@ import Tandrel
 // header is the month chart (wide windows) and the entry form.
 Page {
     id: page
-    objectName: "dashboardScreen"
+    objectName: "homeScreen"
     property alias screenState: screenState
     readonly property bool wide: width >= 700
 
-    DashboardScreenState { id: screenState }
+    HomeScreenState { id: screenState }
 
     StackView.onActivated: screenState.returned()
 

@@ -10,7 +10,7 @@ import Tandrel
 // levels come from the state's MonthChartModel: this only scales them.
 Rectangle {
     id: chart
-    required property DashboardScreenState home
+    required property HomeScreenState home
     readonly property MonthChartModel months: home.months
     readonly property bool collapsed: home.chartCollapsed
     objectName: "monthChart"

@@ -1,11 +1,11 @@
-#include "entry_form_state.h"
+#include "ui/home/entry_form_state.h"
 
-#include "amount_text.h"
-#include "database.h"
-#include "global_settings.h"
-#include "interaction.h"
-#include "new_id.h"
-#include "typed_date.h"
+#include "books/typed_date.h"
+#include "database/database.h"
+#include "database/new_id.h"
+#include "seams/interaction.h"
+#include "settings/amount_text.h"
+#include "settings/global_settings.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "donor_search_model.h"
-#include "head_matches_model.h"
-#include "records.h"
-#include "screen_state.h"
-#include "voucher_numbers.h"
+#include "books/voucher_numbers.h"
+#include "database/records.h"
+#include "ui/framework/screen_state.h"
+#include "ui/models/donor_search_model.h"
+#include "ui/models/head_matches_model.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +15,7 @@ class HomeRows;
 
 // The home screen's entry form: its fields, the account heads to choose
 // from, the donor lookup and search, and the save with its checks. It sits
-// beside the list and balance (DashboardScreenState), which owns it, gives
+// beside the list and balance (HomeScreenState), which owns it, gives
 // it the heads of each reload and reloads after a save. `busy` is the save.
 //
 // For the keyboard: the head field filters the heads as one types
@@ -24,7 +24,7 @@ class HomeRows;
 class EntryFormState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by DashboardScreenState")
+    QML_UNCREATABLE("Owned by HomeScreenState")
 
     Q_PROPERTY(QString date READ date WRITE setDate NOTIFY formChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged) // in the settings' pattern
@@ -123,7 +123,7 @@ signals:
     void readyForNext();     // saved or discarded: the focus goes back to the voucher number
 
 private:
-    friend struct DashboardScreenStateProbe; // tests drive the operations below
+    friend struct HomeScreenStateProbe; // tests drive the operations below
 
     void attached() override;
     QCoro::Task<> saveTransactionRecord();

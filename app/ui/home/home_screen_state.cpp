@@ -1,13 +1,13 @@
-#include "dashboard_screen_state.h"
+#include "ui/home/home_screen_state.h"
 
-#include "app_context.h"
-#include "database.h"
-#include "database_stores.h"
-#include "db_mode.h"
-#include "global_settings_notifier.h"
-#include "interaction.h"
-#include "new_id.h"
-#include "page_navigator.h"
+#include "database/database.h"
+#include "database/new_id.h"
+#include "seams/interaction.h"
+#include "seams/page_navigator.h"
+#include "settings/app_context.h"
+#include "settings/database_stores.h"
+#include "settings/db_mode.h"
+#include "settings/global_settings_notifier.h"
 
 #include <cmath>
 #include <QHash>
@@ -22,7 +22,7 @@ const QString chartCollapsedKey = QStringLiteral("home/monthChartCollapsed");
 
 } // namespace
 
-DashboardScreenState::DashboardScreenState(QObject* parent) : ScreenState(parent), m_entry(this)
+HomeScreenState::HomeScreenState(QObject* parent) : ScreenState(parent), m_entry(this)
 {
     m_entry.setAfterSave([this] { return refreshDatabaseState(); });
     connect(this, &ScreenState::settingsChanged, this, [this] {
@@ -33,43 +33,43 @@ DashboardScreenState::DashboardScreenState(QObject* parent) : ScreenState(parent
     });
 }
 
-DashboardScreenState::~DashboardScreenState() = default;
+HomeScreenState::~HomeScreenState() = default;
 
-void DashboardScreenState::attached()
+void HomeScreenState::attached()
 {
     m_entry.attach(services());
     m_rows.setSettings(settings());
     m_months.setSettings(settings());
     m_chartCollapsed = stores().preferences().text(chartCollapsedKey) == QStringLiteral("yes");
-    connect(&stores().databases(), &DatabaseStores::currentChanged, this, &DashboardScreenState::onDatabaseChanged);
+    connect(&stores().databases(), &DatabaseStores::currentChanged, this, &HomeScreenState::onDatabaseChanged);
 }
 
 // ---- settings, mode, totals ----
 
-QString DashboardScreenState::orgName() const { return settings().orgName; }
-bool DashboardScreenState::actualMode() const { return actualDatabase(); }
-QString DashboardScreenState::periodStartText() const
+QString HomeScreenState::orgName() const { return settings().orgName; }
+bool HomeScreenState::actualMode() const { return actualDatabase(); }
+QString HomeScreenState::periodStartText() const
 {
     const GlobalSettings s = settings();
     return s.formatDateTime(s.periodStart);
 }
-QString DashboardScreenState::periodEndText() const
+QString HomeScreenState::periodEndText() const
 {
     const GlobalSettings s = settings();
     return s.formatDateTime(s.periodEnd);
 }
-QString DashboardScreenState::monthFilterText() const
+QString HomeScreenState::monthFilterText() const
 {
     return m_rows.month().isValid() ? settings().formatMonth(m_rows.month()) : QString();
 }
 
-QString DashboardScreenState::incomeText() const { return settings().formatCurrency(m_totalIncome); }
-QString DashboardScreenState::expenseText() const { return settings().formatCurrency(m_totalExpense); }
-QString DashboardScreenState::balanceText() const { return settings().formatCurrency(m_balance); }
+QString HomeScreenState::incomeText() const { return settings().formatCurrency(m_totalIncome); }
+QString HomeScreenState::expenseText() const { return settings().formatCurrency(m_totalExpense); }
+QString HomeScreenState::balanceText() const { return settings().formatCurrency(m_balance); }
 
 // ---- actions ----
 
-void DashboardScreenState::navigate(const QString& key)
+void HomeScreenState::navigate(const QString& key)
 {
     static const QHash<QString, QString> screens = {
         {QStringLiteral("data"), QStringLiteral("DataManagementScreen")},
@@ -89,7 +89,7 @@ void DashboardScreenState::navigate(const QString& key)
     navigator().push(screen);
 }
 
-void DashboardScreenState::returned()
+void HomeScreenState::returned()
 {
     if (!m_reloadOnReturn)
         return;
@@ -97,21 +97,21 @@ void DashboardScreenState::returned()
     reload();
 }
 
-void DashboardScreenState::printReceipt(int row)
+void HomeScreenState::printReceipt(int row)
 {
     if (row >= 0 && row < m_rows.count())
         startReceipt(m_rows.rows().transaction(m_rows.loadedRow(row)).id);
 }
 
-void DashboardScreenState::showMonth(int chartRow)
+void HomeScreenState::showMonth(int chartRow)
 {
     if (chartRow >= 0 && chartRow < m_months.count())
         filterMonth(m_months.months()[chartRow].month);
 }
 
-void DashboardScreenState::showWholePeriod() { filterMonth({}); }
+void HomeScreenState::showWholePeriod() { filterMonth({}); }
 
-void DashboardScreenState::filterMonth(QDate month)
+void HomeScreenState::filterMonth(QDate month)
 {
     if (month == m_rows.month())
         return;
@@ -120,7 +120,7 @@ void DashboardScreenState::filterMonth(QDate month)
     emit monthFilterChanged();
 }
 
-void DashboardScreenState::setChartCollapsed(bool collapsed)
+void HomeScreenState::setChartCollapsed(bool collapsed)
 {
     if (collapsed == m_chartCollapsed)
         return;
@@ -134,18 +134,18 @@ void DashboardScreenState::setChartCollapsed(bool collapsed)
     }
 }
 
-void DashboardScreenState::openDonorsScreen()
+void HomeScreenState::openDonorsScreen()
 {
     m_reloadOnReturn = false; // a donor added there is found by the next lookup
     navigator().push(QStringLiteral("ManageDonorsScreen"));
 }
 
-void DashboardScreenState::reload() { start(refreshDatabaseState(), "Reload"); }
-void DashboardScreenState::switchDatabase() { start(switchMode(), "Switching the database"); }
-void DashboardScreenState::pickPeriodStart() { start(pickPeriodDate(true), "Changing the period"); }
-void DashboardScreenState::pickPeriodEnd() { start(pickPeriodDate(false), "Changing the period"); }
+void HomeScreenState::reload() { start(refreshDatabaseState(), "Reload"); }
+void HomeScreenState::switchDatabase() { start(switchMode(), "Switching the database"); }
+void HomeScreenState::pickPeriodStart() { start(pickPeriodDate(true), "Changing the period"); }
+void HomeScreenState::pickPeriodEnd() { start(pickPeriodDate(false), "Changing the period"); }
 
-bool DashboardScreenState::addHead(const QString& name, const QString& category)
+bool HomeScreenState::addHead(const QString& name, const QString& category)
 {
     if (name.trimmed().isEmpty())
         return false;
@@ -158,9 +158,9 @@ bool DashboardScreenState::addHead(const QString& name, const QString& category)
 // GCC 12 destroys temporaries inside a co_await expression twice, so every
 // awaited task is made in a statement of its own first.
 
-QCoro::Task<> DashboardScreenState::refreshDatabaseState(bool anew)
+QCoro::Task<> HomeScreenState::refreshDatabaseState(bool anew)
 {
-    QPointer<DashboardScreenState> self(this);
+    QPointer<HomeScreenState> self(this);
     const GlobalSettings s = settings();
     auto load = database().run([s](AppDatabase& db) { return loadHomeData(db, s); });
     HomeData data = co_await std::move(load);
@@ -182,7 +182,7 @@ QCoro::Task<> DashboardScreenState::refreshDatabaseState(bool anew)
     emit reloaded();
 }
 
-void DashboardScreenState::onDatabaseChanged(Database* previous, Database* next)
+void HomeScreenState::onDatabaseChanged(Database* previous, Database* next)
 {
     if (previous == next)
         return;
@@ -192,9 +192,9 @@ void DashboardScreenState::onDatabaseChanged(Database* previous, Database* next)
     reload();
 }
 
-QCoro::Task<> DashboardScreenState::switchMode()
+QCoro::Task<> HomeScreenState::switchMode()
 {
-    QPointer<DashboardScreenState> self(this);
+    QPointer<HomeScreenState> self(this);
     const bool toActual = !actualMode();
     Interaction::Confirm request;
     if (toActual) {
@@ -214,9 +214,9 @@ QCoro::Task<> DashboardScreenState::switchMode()
     stores().dbMode().setMode(toActual ? DbMode::Actual : DbMode::Sample);
 }
 
-QCoro::Task<> DashboardScreenState::pickPeriodDate(bool start)
+QCoro::Task<> HomeScreenState::pickPeriodDate(bool start)
 {
-    QPointer<DashboardScreenState> self(this);
+    QPointer<HomeScreenState> self(this);
     const GlobalSettings s = settings();
     auto asked = interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate,
                                                lastPickableDate);
@@ -229,18 +229,18 @@ QCoro::Task<> DashboardScreenState::pickPeriodDate(bool start)
     co_await std::move(change);
 }
 
-QCoro::Task<> DashboardScreenState::periodChanged(QDateTime start, QDateTime end)
+QCoro::Task<> HomeScreenState::periodChanged(QDateTime start, QDateTime end)
 {
     stores().settings().updatePeriod(start, end);
     auto reloading = refreshDatabaseState(true);
     co_await std::move(reloading);
 }
 
-QCoro::Task<> DashboardScreenState::addAccountHead(QString name, QString category)
+QCoro::Task<> HomeScreenState::addAccountHead(QString name, QString category)
 {
     if (name.isEmpty())
         co_return;
-    QPointer<DashboardScreenState> self(this);
+    QPointer<HomeScreenState> self(this);
     auto insert = database().run([name, category](AppDatabase& db) {
         db.accountHeads().insert(AccountHeadsCompanion::insert(newId(), name, category));
     });

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "entry_form_state.h"
-#include "home_rows_model.h"
-#include "month_chart_model.h"
-#include "screen_state.h"
+#include "ui/framework/screen_state.h"
+#include "ui/home/entry_form_state.h"
+#include "ui/models/home_rows_model.h"
+#include "ui/models/month_chart_model.h"
 
 #include <QDateTime>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +15,7 @@ class Database;
 // them is its own state (`entry`). QML binds to the properties and calls the
 // Q_INVOKABLE actions; the actions start the screen's operations, which ask
 // the user through the screen's services.
-class DashboardScreenState : public ScreenState {
+class HomeScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -39,8 +39,8 @@ class DashboardScreenState : public ScreenState {
     Q_PROPERTY(EntryFormState* entry READ entry CONSTANT)
 
 public:
-    explicit DashboardScreenState(QObject* parent = nullptr);
-    ~DashboardScreenState() override;
+    explicit HomeScreenState(QObject* parent = nullptr);
+    ~HomeScreenState() override;
 
     void load() override { reload(); } // the first reload, right after the first frame is built
 
@@ -87,7 +87,7 @@ signals:
     void monthFilterChanged();
 
 private:
-    friend struct DashboardScreenStateProbe; // tests drive the operations below
+    friend struct HomeScreenStateProbe; // tests drive the operations below
 
     // `anew`: another period or database, so the list is replaced rather than changed row by row.
     QCoro::Task<> refreshDatabaseState(bool anew = false);

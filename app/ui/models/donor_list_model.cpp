@@ -1,4 +1,4 @@
-#include "donor_list_model.h"
+#include "ui/models/donor_list_model.h"
 
 QVariant DonorListModel::data(const QModelIndex& index, int role) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_list_model.h"
-#include "records.h"
+#include "database/records.h"
+#include "ui/framework/record_list_model.h"
 
 // The donors table. Absent values are empty texts; the page draws them as a grey "–".
 class DonorListModel : public RecordListModel<Donor> {

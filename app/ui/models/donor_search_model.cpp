@@ -1,4 +1,4 @@
-#include "donor_search_model.h"
+#include "ui/models/donor_search_model.h"
 
 DonorSearchModel::DonorSearchModel(QObject* parent) : QAbstractListModel(parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records.h"
+#include "database/records.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -11,7 +11,7 @@
 class DonorSearchModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by DashboardScreenState")
+    QML_UNCREATABLE("Owned by HomeScreenState")
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
 public:
     enum Role { DonorCodeRole = Qt::UserRole + 1, DonorNameRole, FamilyNameRole };

@@ -1,4 +1,4 @@
-#include "head_list_model.h"
+#include "ui/models/head_list_model.h"
 
 QList<qsizetype> HeadListModel::sections(const QList<qsizetype>& matching)
 {

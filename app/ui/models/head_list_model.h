@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_list_model.h"
-#include "records.h"
+#include "database/records.h"
+#include "ui/framework/record_list_model.h"
 
 // The account head tiles in two sections: the income heads first, then the
 // expense heads, each in the filtered order.

@@ -1,4 +1,4 @@
-#include "head_matches_model.h"
+#include "ui/models/head_matches_model.h"
 
 HeadMatchesModel::HeadMatchesModel(QObject* parent) : QAbstractListModel(parent) {}
 

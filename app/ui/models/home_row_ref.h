@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home_rows.h"
+#include "books/home_rows.h"
 
 #include <QList>
 

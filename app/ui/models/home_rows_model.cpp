@@ -1,4 +1,4 @@
-#include "home_rows_model.h"
+#include "ui/models/home_rows_model.h"
 
 #include <QStringList>
 #include <utility>

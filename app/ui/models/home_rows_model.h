@@ -1,10 +1,10 @@
 #pragma once
 
-#include "global_settings.h"
-#include "home_rows.h"
+#include "books/home_rows.h"
+#include "settings/global_settings.h"
 
-#include "home_row_ref.h"
-#include "row_changes.h"
+#include "ui/framework/row_changes.h"
+#include "ui/models/home_row_ref.h"
 
 #include <QDate>
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +18,7 @@
 class HomeRowsModel : public RowChangingModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by DashboardScreenState")
+    QML_UNCREATABLE("Owned by HomeScreenState")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {

@@ -1,4 +1,4 @@
-#include "month_chart_model.h"
+#include "ui/models/month_chart_model.h"
 
 #include <algorithm>
 

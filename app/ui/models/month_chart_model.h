@@ -1,7 +1,7 @@
 #pragma once
 
-#include "global_settings.h"
-#include "month_totals.h"
+#include "books/month_totals.h"
+#include "settings/global_settings.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +13,7 @@
 class MonthChartModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by DashboardScreenState")
+    QML_UNCREATABLE("Owned by HomeScreenState")
     Q_PROPERTY(int count READ count NOTIFY monthsChanged)
     Q_PROPERTY(double zeroLevel READ zeroLevel NOTIFY monthsChanged)
     Q_PROPERTY(QList<qreal> balanceLevels READ balanceLevels NOTIFY monthsChanged)

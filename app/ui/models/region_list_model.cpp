@@ -1,4 +1,4 @@
-#include "region_list_model.h"
+#include "ui/models/region_list_model.h"
 
 QVariant RegionListModel::data(const QModelIndex& index, int role) const
 {

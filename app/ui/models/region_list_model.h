@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_list_model.h"
-#include "records.h"
+#include "database/records.h"
+#include "ui/framework/record_list_model.h"
 
 // The regions table: code and name per row.
 class RegionListModel : public RecordListModel<Region> {

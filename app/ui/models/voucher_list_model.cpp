@@ -1,4 +1,4 @@
-#include "voucher_list_model.h"
+#include "ui/models/voucher_list_model.h"
 
 #include <cmath>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home_rows.h"
-#include "row_changes.h"
+#include "books/home_rows.h"
+#include "ui/framework/row_changes.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "pdf_page_item.h"
+#include "ui/preview/pdf_page_item.h"
 
-#include "preview_document.h"
+#include "ui/preview/preview_document.h"
 
 #include <QPainter>
 #include <QQuickWindow>

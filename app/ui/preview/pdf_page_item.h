@@ -5,7 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-#include "preview_document.h"
+#include "ui/preview/preview_document.h"
 
 // One page of a PreviewDocument, drawn at the item's size in device pixels.
 // It asks for a new image when its size changes and shows the last one,

@@ -1,4 +1,4 @@
-#include "pdf_page_renderer.h"
+#include "ui/preview/pdf_page_renderer.h"
 
 #include <QMetaObject>
 #include <QPdfDocument>

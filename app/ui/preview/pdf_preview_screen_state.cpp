@@ -1,9 +1,9 @@
-#include "pdf_preview_screen_state.h"
+#include "ui/preview/pdf_preview_screen_state.h"
 
-#include "file_chooser.h"
-#include "interaction.h"
-#include "report_preview.h"
-#include "report_sharing.h"
+#include "seams/file_chooser.h"
+#include "seams/interaction.h"
+#include "ui/framework/report_preview.h"
+#include "ui/preview/report_sharing.h"
 
 #include <QCoroFuture>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report_file.h"
-#include "screen_state.h"
+#include "pdf/report_file.h"
+#include "ui/framework/screen_state.h"
 
 #include <optional>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "preview_document.h"
+#include "ui/preview/preview_document.h"
 
 #include <QScopedValueRollback>
 

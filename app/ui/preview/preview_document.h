@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf_page_renderer.h"
+#include "ui/preview/pdf_page_renderer.h"
 
 #include <QObject>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "report_sharing.h"
+#include "ui/preview/report_sharing.h"
 
 #include <QCoroFuture>
 #include <QCoroProcess>

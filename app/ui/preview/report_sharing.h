@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_file.h"
+#include "pdf/report_file.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "manage_account_heads_screen_state.h"
+#include "ui/records/manage_account_heads_screen_state.h"
 
-#include "database.h"
-#include "interaction.h"
-#include "list_texts.h"
-#include "new_id.h"
-#include "queries.h"
+#include "database/database.h"
+#include "database/new_id.h"
+#include "seams/interaction.h"
+#include "ui/framework/list_texts.h"
+#include "ui/framework/queries.h"
 
 #include <QPointer>
 

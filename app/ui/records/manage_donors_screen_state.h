@@ -1,9 +1,9 @@
 #pragma once
 
-#include "donor_list_model.h"
-#include "form_state.h"
-#include "screen_state.h"
-#include "search_index.h"
+#include "books/search_index.h"
+#include "ui/framework/form_state.h"
+#include "ui/framework/screen_state.h"
+#include "ui/models/donor_list_model.h"
 
 #include <optional>
 #include <QStringList>

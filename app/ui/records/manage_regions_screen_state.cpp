@@ -1,9 +1,9 @@
-#include "manage_regions_screen_state.h"
+#include "ui/records/manage_regions_screen_state.h"
 
-#include "database.h"
-#include "interaction.h"
-#include "new_id.h"
-#include "queries.h"
+#include "database/database.h"
+#include "database/new_id.h"
+#include "seams/interaction.h"
+#include "ui/framework/queries.h"
 
 #include <QPointer>
 

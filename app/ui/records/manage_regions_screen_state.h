@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form_state.h"
-#include "region_list_model.h"
-#include "screen_state.h"
+#include "ui/framework/form_state.h"
+#include "ui/framework/screen_state.h"
+#include "ui/models/region_list_model.h"
 
 #include <optional>
 #include <QtQml/qqmlregistration.h>

@@ -1,9 +1,9 @@
-#include "advanced_reports_screen_state.h"
+#include "ui/reports/advanced_reports_screen_state.h"
 
-#include "advanced_report_service.h"
-#include "database.h"
-#include "global_settings.h"
-#include "interaction.h"
+#include "database/database.h"
+#include "reports/advanced_report_service.h"
+#include "seams/interaction.h"
+#include "settings/global_settings.h"
 
 #include <QCoroSignal>
 #include <QQmlEngine>

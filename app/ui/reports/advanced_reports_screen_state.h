@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records.h"
-#include "report_choice_dialog.h"
-#include "report_screen_state.h"
+#include "database/records.h"
+#include "ui/framework/report_choice_dialog.h"
+#include "ui/framework/report_screen_state.h"
 
 #include <memory>
 #include <QPointer>

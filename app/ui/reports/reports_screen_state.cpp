@@ -1,11 +1,11 @@
-#include "reports_screen_state.h"
+#include "ui/reports/reports_screen_state.h"
 
-#include "database.h"
-#include "global_settings.h"
-#include "queries.h"
-#include "receipt_reports.h"
-#include "report_catalog.h"
-#include "report_lookups.h"
+#include "database/database.h"
+#include "reports/receipt_reports.h"
+#include "reports/report_catalog.h"
+#include "reports/report_lookups.h"
+#include "settings/global_settings.h"
+#include "ui/framework/queries.h"
 
 #include <QPointer>
 

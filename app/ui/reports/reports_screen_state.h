@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records.h"
-#include "report_screen_state.h"
+#include "database/records.h"
+#include "ui/framework/report_screen_state.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "data_management_screen_state.h"
+#include "ui/settings/data_management_screen_state.h"
 
-#include "global_settings.h"
-#include "page_navigator.h"
+#include "seams/page_navigator.h"
+#include "settings/global_settings.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_state.h"
+#include "ui/framework/screen_state.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>

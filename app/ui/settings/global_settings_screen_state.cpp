@@ -1,17 +1,17 @@
-#include "global_settings_screen_state.h"
+#include "ui/settings/global_settings_screen_state.h"
 
-#include "daily_backup.h"
-#include "database_stores.h"
-#include "safety_copies.h"
+#include "backup/daily_backup.h"
+#include "backup/safety_copies.h"
+#include "settings/database_stores.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 
-#include "app_context.h"
-#include "global_settings_notifier.h"
-#include "interaction.h"
-#include "page_navigator.h"
+#include "seams/interaction.h"
+#include "seams/page_navigator.h"
+#include "settings/app_context.h"
+#include "settings/global_settings_notifier.h"
 
 namespace {
 const QString customValue = QStringLiteral("Custom");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "global_settings.h"
-#include "screen_state.h"
+#include "settings/global_settings.h"
+#include "ui/framework/screen_state.h"
 
 #include <QList>
 

@@ -1,15 +1,15 @@
-#include "settings_screen_state.h"
+#include "ui/settings/settings_screen_state.h"
 
-#include "app_context.h"
-#include "backup_import.h"
-#include "excel_service.h"
-#include "tandrel_migration.h"
-#include "database.h"
-#include "database_stores.h"
-#include "global_settings.h"
-#include "guarded_task.h"
-#include "safety_copies.h"
-#include "screen_bound_chooser.h"
+#include "backup/backup_import.h"
+#include "backup/excel_service.h"
+#include "backup/safety_copies.h"
+#include "backup/tandrel_migration.h"
+#include "database/database.h"
+#include "settings/app_context.h"
+#include "settings/database_stores.h"
+#include "settings/global_settings.h"
+#include "ui/framework/guarded_task.h"
+#include "ui/framework/screen_bound_chooser.h"
 
 #include <QPointer>
 

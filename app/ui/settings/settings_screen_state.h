@@ -1,9 +1,9 @@
 #pragma once
 
-#include "change_preview.h"
-#include "import_result.h"
-#include "interaction.h"
-#include "screen_state.h"
+#include "backup/change_preview.h"
+#include "backup/import_result.h"
+#include "seams/interaction.h"
+#include "ui/framework/screen_state.h"
 
 #include <functional>
 #include <optional>

@@ -38,7 +38,7 @@ ApplicationWindow {
                 forceActiveFocus()
             }
         }
-        initialItem: DashboardScreen {}
+        initialItem: HomeScreen {}
         pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.animationMs } }
         pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.animationMs } }
         popEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.animationMs } }
@@ -51,10 +51,20 @@ ApplicationWindow {
         value: stack.currentItem
     }
 
+    // The folder of each screen that can be pushed, by the name it is pushed by.
+    readonly property var screenFolders: ({
+        "ViewTransactionsScreen": "vouchers",
+        "ManageAccountHeadsScreen": "records", "ManageDonorsScreen": "records", "ManageRegionsScreen": "records",
+        "ReportsScreen": "reports", "AdvancedReportsScreen": "reports",
+        "PdfPreviewScreen": "preview",
+        "SettingsScreen": "settings", "GlobalSettingsScreen": "settings", "DataManagementScreen": "settings",
+        "HelpScreen": "help"
+    })
+
     Connections {
         target: Navigator
         function onPushRequested(screen, properties) {
-            const page = stack.push(Qt.resolvedUrl(screen + ".qml"), properties)
+            const page = stack.push(Qt.resolvedUrl("../" + window.screenFolders[screen] + "/" + screen + ".qml"), properties)
             if (!page)
                 console.warn("Cannot open " + screen)
         }
@@ -75,7 +85,7 @@ ApplicationWindow {
     function openScreen(key) {
         if (stack.depth > 1)
             stack.pop(null, StackView.Immediate)
-        const home = stack.get(0) as DashboardScreen
+        const home = stack.get(0) as HomeScreen
         if (home)
             home.screenState.navigate(key)
     }

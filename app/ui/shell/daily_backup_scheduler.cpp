@@ -1,9 +1,9 @@
-#include "daily_backup_scheduler.h"
+#include "ui/shell/daily_backup_scheduler.h"
 
-#include "app_context.h"
-#include "daily_backup.h"
-#include "database.h"
-#include "database_stores.h"
+#include "backup/daily_backup.h"
+#include "database/database.h"
+#include "settings/app_context.h"
+#include "settings/database_stores.h"
 
 #include <iostream>
 #include <QQuickWindow>

@@ -1,9 +1,9 @@
-#include "headless_services.h"
+#include "ui/shell/headless_services.h"
 
-#include "file_chooser.h"
-#include "interaction.h"
-#include "page_navigator.h"
-#include "screen_services.h"
+#include "seams/file_chooser.h"
+#include "seams/interaction.h"
+#include "seams/page_navigator.h"
+#include "ui/framework/screen_services.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "modal_popup_wheel.h"
+#include "ui/shell/modal_popup_wheel.h"
 
 #include <algorithm>
 #include <QCoreApplication>

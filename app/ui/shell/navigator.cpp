@@ -1,6 +1,6 @@
-#include "navigator.h"
+#include "ui/shell/navigator.h"
 
-#include "window_services.h"
+#include "ui/shell/window_services.h"
 
 #include <QQmlEngine>
 

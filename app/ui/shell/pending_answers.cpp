@@ -1,4 +1,4 @@
-#include "pending_answers.h"
+#include "ui/shell/pending_answers.h"
 
 #include <QCoroSignal>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "qml_file_chooser.h"
+#include "ui/shell/qml_file_chooser.h"
 
-#include "window_services.h"
+#include "ui/shell/window_services.h"
 
 #include <QDir>
 #include <QFileInfo>

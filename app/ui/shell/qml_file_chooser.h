@@ -8,8 +8,8 @@
 // their services' FileChooser:
 //     auto path = co_await fileChooser().saveFile("Save backup", name, {"Excel workbook (*.xlsx)"});
 
-#include "file_chooser.h"
-#include "pending_answers.h"
+#include "seams/file_chooser.h"
+#include "ui/shell/pending_answers.h"
 
 #include <QObject>
 #include <QUrl>

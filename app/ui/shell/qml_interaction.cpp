@@ -1,6 +1,6 @@
-#include "qml_interaction.h"
+#include "ui/shell/qml_interaction.h"
 
-#include "window_services.h"
+#include "ui/shell/window_services.h"
 
 #include <QQmlEngine>
 

@@ -9,8 +9,8 @@
 // and tests hand them a ScriptedInteraction instead. The instance is the one
 // WindowServices installed on the engine.
 
-#include "interaction.h"
-#include "pending_answers.h"
+#include "seams/interaction.h"
+#include "ui/shell/pending_answers.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
-#include "tandrel_app.h"
+#include "ui/shell/tandrel_app.h"
 
-#include "app_fonts.h"
-#include "window_services.h"
+#include "fonts/app_fonts.h"
+#include "ui/shell/window_services.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -25,7 +25,7 @@ TandrelApp::~TandrelApp() = default;
 
 bool TandrelApp::load()
 {
-    m_engine->load(QUrl(QStringLiteral("qrc:/Tandrel/Main.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Tandrel/shell/Main.qml")));
     return window() != nullptr;
 }
 

@@ -1,9 +1,9 @@
-#include "window_services.h"
+#include "ui/shell/window_services.h"
 
-#include "navigator.h"
-#include "qml_file_chooser.h"
-#include "qml_interaction.h"
-#include "screen_services.h"
+#include "ui/framework/screen_services.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/qml_file_chooser.h"
+#include "ui/shell/qml_interaction.h"
 
 #include <QQmlEngine>
 

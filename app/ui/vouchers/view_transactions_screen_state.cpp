@@ -1,13 +1,13 @@
-#include "view_transactions_screen_state.h"
+#include "ui/vouchers/view_transactions_screen_state.h"
 
-#include "app_context.h"
-#include "database.h"
-#include "global_settings.h"
-#include "global_settings_notifier.h"
-#include "interaction.h"
-#include "list_texts.h"
-#include "queries.h"
-#include "typed_date.h"
+#include "books/typed_date.h"
+#include "database/database.h"
+#include "seams/interaction.h"
+#include "settings/app_context.h"
+#include "settings/global_settings.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/framework/list_texts.h"
+#include "ui/framework/queries.h"
 
 #include <QPointer>
 

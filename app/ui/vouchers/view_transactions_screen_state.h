@@ -1,9 +1,9 @@
 #pragma once
 
-#include "form_state.h"
-#include "screen_state.h"
-#include "voucher_list_model.h"
-#include "voucher_filter.h"
+#include "books/voucher_filter.h"
+#include "ui/framework/form_state.h"
+#include "ui/framework/screen_state.h"
+#include "ui/models/voucher_list_model.h"
 
 #include <optional>
 #include <QtQml/qqmlregistration.h>

@@ -1,11 +1,11 @@
-#include "backup_import.h"
+#include "backup/backup_import.h"
+#include "backup/change_preview.h"
+#include "backup/excel_service.h"
 #include "books_snapshot.h"
-#include "change_preview.h"
-#include "database.h"
-#include "excel_service.h"
-#include "global_settings.h"
-#include "new_id.h"
-#include "sample_data.h"
+#include "database/database.h"
+#include "database/new_id.h"
+#include "sample_data/sample_data.h"
+#include "settings/global_settings.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

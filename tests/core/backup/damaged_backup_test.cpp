@@ -1,13 +1,13 @@
-#include "backup_import.h"
-#include "backup_tables.h"
-#include "backup_workbook_writer.h"
+#include "backup/backup_import.h"
+#include "backup/backup_tables.h"
+#include "backup/backup_workbook_writer.h"
+#include "backup/tandrel_migration.h"
 #include "books_snapshot.h"
-#include "database.h"
+#include "database/database.h"
 #include "many_vouchers.h"
-#include "sample_data.h"
-#include "tandrel_migration.h"
-#include "workbook_error.h"
+#include "sample_data/sample_data.h"
 #include "workbook_files.h"
+#include "xlsx/workbook_error.h"
 
 #include <functional>
 #include <gtest/gtest.h>

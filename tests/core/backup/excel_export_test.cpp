@@ -1,9 +1,9 @@
-#include "database.h"
-#include "excel_service.h"
+#include "backup/excel_service.h"
+#include "database/database.h"
 #include "scripted_file_chooser.h"
 #include "wait_for.h"
-#include "workbook.h"
-#include "zip_archive.h"
+#include "xlsx/workbook.h"
+#include "xlsx/zip_archive.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

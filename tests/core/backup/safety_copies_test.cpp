@@ -1,9 +1,9 @@
-#include "database.h"
+#include "backup/daily_backup.h"
+#include "backup/safety_copies.h"
 #include "books_snapshot.h"
-#include "daily_backup.h"
-#include "preferences.h"
-#include "safety_copies.h"
-#include "sample_data.h"
+#include "database/database.h"
+#include "sample_data/sample_data.h"
+#include "settings/preferences.h"
 #include "wait_for.h"
 
 #include <csignal>

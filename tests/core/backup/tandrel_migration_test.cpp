@@ -1,8 +1,8 @@
-#include "cell_readers.h"
-#include "database.h"
-#include "tandrel_migration.h"
-#include "workbook.h"
+#include "backup/cell_readers.h"
+#include "backup/tandrel_migration.h"
+#include "database/database.h"
 #include "workbook_files.h"
+#include "xlsx/workbook.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "amount_in_words.h"
+#include "books/amount_in_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app_database.h"
-#include "global_settings.h"
-#include "home_rows.h"
-#include "new_id.h"
+#include "books/home_rows.h"
+#include "database/app_database.h"
+#include "database/new_id.h"
+#include "settings/global_settings.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "search_index.h"
+#include "books/search_index.h"
 
 #include <gtest/gtest.h>
 

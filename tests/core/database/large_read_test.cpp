@@ -1,4 +1,4 @@
-#include "app_database.h"
+#include "database/app_database.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

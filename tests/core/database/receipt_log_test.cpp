@@ -1,5 +1,5 @@
-#include "app_database.h"
-#include "receipt_log.h"
+#include "database/app_database.h"
+#include "database/receipt_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app_database.h"
-#include "rowid_range_reads.h"
+#include "database/app_database.h"
+#include "database/rowid_range_reads.h"
 
 #include <gtest/gtest.h>
 #include <mutex>

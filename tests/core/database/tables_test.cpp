@@ -1,5 +1,5 @@
-#include "app_database.h"
-#include "new_id.h"
+#include "database/app_database.h"
+#include "database/new_id.h"
 
 #include <gtest/gtest.h>
 #include <limits>

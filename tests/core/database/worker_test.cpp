@@ -1,6 +1,6 @@
-#include "bulk_writer.h"
-#include "database.h"
-#include "new_id.h"
+#include "database/bulk_writer.h"
+#include "database/database.h"
+#include "database/new_id.h"
 #include "test_context.h"
 #include "wait_for.h"
 

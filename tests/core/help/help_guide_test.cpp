@@ -1,7 +1,7 @@
+#include "backup/safety_copies.h"
 #include "case_printing.h"
-#include "help_guide.h"
-#include "markdown_blocks.h"
-#include "safety_copies.h"
+#include "help/help_guide.h"
+#include "help/markdown_blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "case_printing.h"
-#include "markdown_blocks.h"
-#include "markdown_html.h"
+#include "help/markdown_blocks.h"
+#include "help/markdown_html.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "advanced_report_service.h"
+#include "reports/advanced_report_service.h"
 
-#include "app_database.h"
-#include "clock.h"
-#include "database.h"
-#include "pdf_helper.h"
+#include "database/app_database.h"
+#include "database/database.h"
+#include "pdf/report_fonts.h"
 #include "pdf_text.h"
 #include "report_fixture.h"
-#include "report_fonts.h"
+#include "reports/pdf_helper.h"
+#include "seams/clock.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

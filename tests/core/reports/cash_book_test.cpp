@@ -1,9 +1,10 @@
-#include "pdf_helper.h"
+#include "fonts/app_fonts.h"
+#include "pdf/report_fonts.h"
+#include "pdf/report_renderer.h"
 #include "pdf_text.h"
-#include "report_fonts.h"
-#include "report_renderer.h"
 #include "report_fixture.h"
-#include "report_service.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_service.h"
 
 using namespace report;
 
@@ -137,7 +138,7 @@ TEST_F(CashBookTest, ManualOrderGroupsByLedgerPageAndLeavesOutUnreferencedVouche
 // (in body rows and bold total rows), drawn at no less than 7.5 pt.
 TEST_F(CashBookTest, AmountColumnsHoldThirteenDigitFigures)
 {
-    loadFontsFrom(QStringLiteral(":/fonts/NotoSans-Regular.ttf"), QStringLiteral(":/fonts/NotoSans-Bold.ttf"));
+    AppFonts::loadReportFonts();
     voucher(head("Power", "Expense"), 99999999999.99, "2025-05-01", "E1");
     voucher(head("Gift", "Income"), 99999999999.99, "2025-05-02", "G1");
     const QByteArray pdf = ReportRenderer::renderToBytes(ReportService::cashBookDateOrder(db, settings, today));

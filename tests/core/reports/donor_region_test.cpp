@@ -1,11 +1,12 @@
-#include "clock.h"
-#include "database.h"
-#include "pdf_helper.h"
+#include "database/database.h"
+#include "fonts/app_fonts.h"
+#include "pdf/report_fonts.h"
+#include "pdf/report_renderer.h"
 #include "pdf_text.h"
 #include "report_fixture.h"
-#include "report_fonts.h"
-#include "report_renderer.h"
-#include "report_service.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_service.h"
+#include "seams/clock.h"
 
 #include <QCoroTask>
 
@@ -46,7 +47,7 @@ TEST_F(DonorRegionTest, DonorStatementCoversAllPeriodsWithItsOwnHeader)
 // fonts: exact A4 pages, subset fonts, and a Malayalam name that copies out whole.
 TEST_F(DonorRegionTest, DonorStatementIsWrittenWithEmbeddedFontsOnA4)
 {
-    loadFontsFrom(QStringLiteral(":/fonts/NotoSans-Regular.ttf"), QStringLiteral(":/fonts/NotoSans-Bold.ttf"));
+    AppFonts::loadReportFonts();
     const QString name = QString::fromUtf8("തോമസ് വർഗീസ്");
     const QString family = QString::fromUtf8("പള്ളി");
     voucher(head("Gift", "Income"), 10, "2025-05-01", "V1", donor(7, name, family), "Feast");

@@ -1,5 +1,5 @@
-#include "global_settings.h"
-#include "pdf_helper.h"
+#include "reports/pdf_helper.h"
+#include "settings/global_settings.h"
 
 #include <gtest/gtest.h>
 

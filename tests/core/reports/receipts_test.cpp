@@ -1,11 +1,12 @@
-#include "clock.h"
-#include "database.h"
+#include "database/database.h"
+#include "database/receipt_log.h"
+#include "fonts/app_fonts.h"
+#include "pdf/report_renderer.h"
 #include "pdf_text.h"
-#include "receipt_log.h"
-#include "receipt_reports.h"
 #include "report_fixture.h"
-#include "report_renderer.h"
-#include "sample_data.h"
+#include "reports/receipt_reports.h"
+#include "sample_data/sample_data.h"
+#include "seams/clock.h"
 
 #include <QCoroTask>
 
@@ -202,6 +203,7 @@ TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierPrints)
 // Hand-computed from the sample vouchers of April 2026 to March 2027.
 TEST(GivingStatementsTest, SamplePeriodTotalsPerDonor)
 {
+    AppFonts::loadReportFonts();
     AppDatabase db{QString::fromLatin1(AppDatabase::memoryPath)};
     db.transaction([&] { SampleData::seed(db); });
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2026, 6, 1));

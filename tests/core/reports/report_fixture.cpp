@@ -1,8 +1,11 @@
 #include "report_fixture.h"
 
+#include "fonts/app_fonts.h"
+
 ReportFixture::ReportFixture() : settings(GlobalSettings::defaultSettings(QDate(2025, 6, 1)))
 {
     settings.dateFormat = QStringLiteral("dd/MM/yyyy");
+    AppFonts::loadReportFonts(); // as every report of the program does before it draws
 }
 
 QString ReportFixture::head(const QString& name, const QString& category, qint64 sequence)

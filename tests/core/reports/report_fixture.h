@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_database.h"
-#include "global_settings.h"
-#include "report_document.h"
 #include "capturing_report_sink.h"
+#include "database/app_database.h"
+#include "pdf/report_document.h"
+#include "settings/global_settings.h"
 
 #include <gtest/gtest.h>
 #include <QList>

@@ -1,13 +1,13 @@
 // How reports read: one moment of the books, rows spooled to a file, the
 // database worker free again before the drawing starts.
-#include "advanced_report_service.h"
-#include "clock.h"
-#include "database.h"
-#include "pdf_helper.h"
+#include "database/database.h"
 #include "report_fixture.h"
-#include "report_service.h"
+#include "reports/advanced_report_service.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_service.h"
+#include "reports/voucher_spool.h"
+#include "seams/clock.h"
 #include "test_context.h"
-#include "voucher_spool.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

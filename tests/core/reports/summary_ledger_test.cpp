@@ -1,7 +1,7 @@
 #include "case_printing.h"
-#include "pdf_helper.h"
 #include "report_fixture.h"
-#include "report_service.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_service.h"
 
 using namespace report;
 

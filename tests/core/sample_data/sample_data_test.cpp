@@ -1,7 +1,7 @@
-#include "app_database.h"
-#include "new_id.h"
-#include "sample_data.h"
-#include "sample_lookup.h"
+#include "database/app_database.h"
+#include "database/new_id.h"
+#include "sample_data/sample_data.h"
+#include "sample_data/sample_lookup.h"
 
 #include <gtest/gtest.h>
 

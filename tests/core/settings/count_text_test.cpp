@@ -1,4 +1,4 @@
-#include "count_text.h"
+#include "settings/count_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "case_printing.h"
-#include "database.h"
-#include "database_stores.h"
-#include "db_mode.h"
-#include "preferences.h"
+#include "database/database.h"
+#include "settings/database_stores.h"
+#include "settings/db_mode.h"
+#include "settings/preferences.h"
 #include "test_context.h"
 
 #include <gtest/gtest.h>

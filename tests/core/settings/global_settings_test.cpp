@@ -1,7 +1,7 @@
 #include "case_printing.h"
-#include "global_settings.h"
-#include "global_settings_notifier.h"
-#include "preferences.h"
+#include "settings/global_settings.h"
+#include "settings/global_settings_notifier.h"
+#include "settings/preferences.h"
 #include "test_context.h"
 
 #include <cmath>
