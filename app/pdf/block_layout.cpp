@@ -145,8 +145,9 @@ qreal BlockLayout::fitParagraph(const Paragraph& p, qreal inner, qreal outer, qr
     smaller.style.size = std::min(p.style.size, std::max(minShrunkSize, std::floor(p.style.size * room / widest * 4) / 4));
     if (smaller.style.size < p.style.size && again(smaller, room, TextShaper::Breaks::BetweenWords) <= room + slack)
         return left;
-    again(smaller, room, TextShaper::Breaks::Anywhere);
-    return left;
+    // No size keeps every word whole: the text keeps its size and padding, and the words too long break.
+    again(p, inner, TextShaper::Breaks::Anywhere);
+    return paddingLeft;
 }
 
 qreal BlockLayout::naturalRowWidth(const RowBlock& row)

@@ -59,7 +59,8 @@ struct LayoutFrame {
 
 // Lays blocks out for a page `width` points wide. Lines break between
 // words; a word too wide for its cell first takes the padding down, then a
-// smaller size, and only past that is broken. One layout belongs to one thread.
+// smaller size (down to 7.5 pt) when that keeps every word whole; otherwise
+// the text keeps its size and the words too long break. One layout belongs to one thread.
 class BlockLayout {
 public:
     BlockLayout(ReportFontSet fonts, QPaintDevice* device, LayoutFrame frame);
