@@ -75,6 +75,7 @@ private:
     qreal fitParagraph(const Paragraph& p, qreal inner, qreal outer, qreal paddingLeft, std::vector<PlacedLine>& out,
                        qreal& height);
     qreal naturalRowWidth(const RowBlock& row);
+    void shareWidths(const RowBlock& row, qreal width, std::vector<qreal>& widths);
     void layoutRow(const RowBlock& row, qreal width, LaidRow& out);
     void writeTextArrays(LaidBlock& laid);
     void writeTextArray(PlacedLine& placed, qreal x, std::string& out);
@@ -82,6 +83,7 @@ private:
     TextShaper m_shaper;
     LayoutFrame m_frame;
     qreal m_width = 0;
+    std::vector<qreal> m_cellWidths;
 };
 
 } // namespace report

@@ -26,7 +26,9 @@
 // `collectBody(doc)` gives the list for tests.
 //
 // Units are PDF points (1/72 inch). A row's cells share the row's width in
-// proportion to their integer weights (after fixed-width cells took theirs);
+// proportion to their integer weights (after fixed-width cells took theirs,
+// and cells whose share falls short of their least width took that, as far
+// as the others keep half of their share);
 // cell text wraps inside the cell and a row is as tall as its tallest cell.
 // The renderer breaks pages between blocks, never right after a block
 // marked keepWithNext. A row, box or text taller than the space below the
@@ -70,6 +72,7 @@ struct Cell {
     QList<Paragraph> paragraphs;   // stacked top to bottom
     std::optional<QColor> fill;    // a coloured bar (e.g. a divider), centred vertically
     qreal minHeight = 0;
+    qreal minWidth = 0;            // the least width its weight must give it (an amount column's widest amount)
 
     // The first paragraph's text, alignment, colour and weight: what most cells hold.
     QString text() const { return paragraphs.isEmpty() ? QString() : paragraphs.first().text; }
