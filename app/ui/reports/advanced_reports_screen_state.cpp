@@ -1,7 +1,6 @@
 #include "ui/reports/advanced_reports_screen_state.h"
 
 #include "database/database.h"
-#include "reports/advanced_report_service.h"
 #include "seams/interaction.h"
 #include "settings/global_settings.h"
 
@@ -33,9 +32,7 @@ void AdvancedReportsScreenState::snack(const QString& message) { interaction().s
 
 void AdvancedReportsScreenState::parentSummary(bool alphabetical)
 {
-    startReport([this, alphabetical](ReportOutput out) {
-        return AdvancedReportService::generateParentSummary(alphabetical, database(), settings(), out);
-    });
+    startReport(alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"));
 }
 
 void AdvancedReportsScreenState::membersList() { start(membersDialog(), "Members list"); }
@@ -107,9 +104,7 @@ QCoro::Task<> AdvancedReportsScreenState::membersDialog()
     if (!dialog || !dialog->accepted())
         co_return;
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, region](ReportOutput out) {
-        return AdvancedReportService::generateMembersList(database(), region, settings(), out);
-    });
+    auto task = produceReport(QStringLiteral("members-list"), ReportArgs{.regionCode = region});
     co_await std::move(task);
 }
 
@@ -149,9 +144,7 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog()
         co_return;
     const QString head = dialog->headId();
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, head, region](ReportOutput out) {
-        return AdvancedReportService::generateDuesReport(database(), head, region, settings(), out);
-    });
+    auto task = produceReport(QStringLiteral("dues"), ReportArgs{.regionCode = region, .headId = head});
     co_await std::move(task);
 }
 
@@ -163,8 +156,6 @@ QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, ticked, region](ReportOutput out) {
-        return AdvancedReportService::generateComprehensiveDues(database(), ticked, region, settings(), out);
-    });
+    auto task = produceReport(QStringLiteral("dues-comprehensive"), ReportArgs{.regionCode = region, .headIds = ticked});
     co_await std::move(task);
 }
