@@ -104,77 +104,78 @@ QCoro::Task<std::optional<QString>> chooseBackup(FileChooser& chooser, QString t
     co_return path;
 }
 
-QCoro::Task<ImportResult> runImport(Database& db, QString path, BackupImport::Mode mode)
+QCoro::Task<ImportResult> runImport(Database& db, QString path, BackupImport::Mode mode, GlobalSettings settings)
 {
-    auto job = [path, mode](AppDatabase& d) { return BackupImport::run(d, path, mode); };
+    auto job = [path, mode, settings](AppDatabase& d) { return BackupImport::run(d, path, mode, settings); };
     auto running = db.run(std::move(job));
     ImportResult result = co_await std::move(running);
     co_return result;
 }
 
 QCoro::Task<std::optional<ImportResult>> chooseAndImport(Database& db, FileChooser& chooser, QString title,
-                                                         BackupImport::Mode mode)
+                                                         BackupImport::Mode mode, GlobalSettings settings)
 {
     auto choosing = chooseBackup(chooser, title);
     std::optional<QString> path = co_await std::move(choosing);
     if (!path)
         co_return std::nullopt;
-    auto importing = runImport(db, *path, mode);
+    auto importing = runImport(db, *path, mode, settings);
     ImportResult result = co_await std::move(importing);
     co_return result;
 }
 
-QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
     auto choosing = chooseBackup(chooser, QStringLiteral("Select Backup / Migration File"));
     std::optional<QString> path = co_await std::move(choosing);
     if (!path)
         co_return std::nullopt;
-    auto migrating = ExcelService::migrateFromTandrel(db, *path);
+    auto migrating = ExcelService::migrateFromTandrel(db, *path, settings);
     ImportResult result = co_await std::move(migrating);
     co_return result;
 }
 
 } // namespace
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::importAllTables(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::importAllTables(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Merge);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Merge, std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::resetAndRestore(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::resetAndRestore(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File to Restore"), BackupImport::Mode::Restore);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File to Restore"), BackupImport::Mode::Restore,
+                           std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Overwrite);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Overwrite, std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndMigrate(db, chooser);
+    return chooseAndMigrate(db, chooser, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::importAllTables(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::importAllTables(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Merge);
+    return runImport(db, std::move(path), BackupImport::Mode::Merge, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::resetAndRestore(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::resetAndRestore(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Restore);
+    return runImport(db, std::move(path), BackupImport::Mode::Restore, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::overwriteTransactions(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::overwriteTransactions(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Overwrite);
+    return runImport(db, std::move(path), BackupImport::Mode::Overwrite, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::migrateFromTandrel(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::migrateFromTandrel(Database& db, QString path, GlobalSettings settings)
 {
-    auto job = [path](AppDatabase& d) { return TandrelMigration::run(d, path); };
+    auto job = [path, settings](AppDatabase& d) { return TandrelMigration::run(d, path, settings); };
     auto running = db.run(std::move(job));
     ImportResult result = co_await std::move(running);
     co_return result;

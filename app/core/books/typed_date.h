@@ -8,6 +8,8 @@
 // may have one digit or two) or as yyyy-MM-dd, within the years the date
 // picker offers (2000 to 2100). Nothing for anything else.
 std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern);
+// The same forms in any year: for dates that were written down, not picked.
+std::optional<QDate> parseDateText(const QString& text, const QString& pattern);
 
 // What the user is told when a typed date cannot be read.
 QString unreadableDateMessage(const QString& pattern);

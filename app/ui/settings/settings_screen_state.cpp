@@ -308,7 +308,7 @@ SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
                     QStringLiteral("upload_file")},
             ChangePreview::Kind::Merge,
             QStringLiteral("merge"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Merge); },
+            [forms = settings()](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Merge, forms); },
             QString(),
             QStringLiteral("Import"));
 }
@@ -323,7 +323,7 @@ SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
                     QStringLiteral("Erase & Restore"), Color::Red, QStringLiteral("Cancel"), QStringLiteral("warning")},
             ChangePreview::Kind::Restore,
             QStringLiteral("restore"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Restore); },
+            [forms = settings()](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Restore, forms); },
             QStringLiteral("\n\nAll data has been restored from backup."),
             QStringLiteral("Restore"));
 }
@@ -338,7 +338,7 @@ SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
                     QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz")},
             ChangePreview::Kind::Overwrite,
             QStringLiteral("overwrite"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Overwrite); },
+            [forms = settings()](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Overwrite, forms); },
             QStringLiteral("\n\nAccount Heads and Transactions replaced from backup."),
             QStringLiteral("Overwrite"));
 }
@@ -355,7 +355,7 @@ SettingsScreenState::ImportOperation SettingsScreenState::migrationOperation()
                     QStringLiteral("Migrate"), Color::Teal, QStringLiteral("Cancel"), QStringLiteral("move_to_inbox")},
             ChangePreview::Kind::Migration,
             QStringLiteral("migration"),
-            [](AppDatabase& d, const QString& path) { return TandrelMigration::run(d, path); },
+            [forms = settings()](AppDatabase& d, const QString& path) { return TandrelMigration::run(d, path, forms); },
             QString(),
             QStringLiteral("Migration"));
 }
