@@ -33,7 +33,7 @@ std::optional<QDate> parseDateText(const QString& text, const QString& pattern)
 std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
 {
     const std::optional<QDate> date = parseDateText(text, pattern);
-    if (date && *date >= QDate(2000, 1, 1) && *date <= QDate(2100, 1, 1))
+    if (date && *date >= firstPickableDate() && *date <= lastPickableDate())
         return date;
     return std::nullopt;
 }

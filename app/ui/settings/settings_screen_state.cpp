@@ -67,14 +67,13 @@ QCoro::Task<> SettingsScreenState::runExport()
         co_return;
     m_running = Running::Export;
     QPointer<SettingsScreenState> self(this);
-    auto exporting = whileBusy([this, self]() -> QCoro::Task<> {
+    co_await whileBusy([this, self]() -> QCoro::Task<> {
         ScreenBoundChooser chooser(this, fileChooser());
         std::optional<QString> path;
         QString failure;
         bool failed = false;
         try {
-            auto saving = ExcelService::exportAllTables(database(), chooser, clock().now());
-            path = co_await std::move(saving);
+            path = co_await ExcelService::exportAllTables(database(), chooser, clock().now());
         } catch (const std::exception& e) {
             failed = true;
             failure = QString::fromUtf8(e.what());
@@ -86,7 +85,6 @@ QCoro::Task<> SettingsScreenState::runExport()
         else if (path)
             showResult(QStringLiteral("Export Successful"), QStringLiteral("Backup saved to:\n") + *path, Kind::Success);
     });
-    co_await std::move(exporting);
 }
 
 void SettingsScreenState::importFromExcel() { start(runImport(mergeOperation()), "Import"); }
@@ -102,8 +100,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     ScreenBoundChooser chooser(this, fileChooser());
     std::optional<QString> chosen;
     try {
-        auto choosing = chooser.openFile(operation.chooserTitle, ExcelService::xlsxFilters());
-        chosen = co_await std::move(choosing);
+        chosen = co_await chooser.openFile(operation.chooserTitle, ExcelService::xlsxFilters());
     } catch (const std::exception& e) {
         if (self)
             showResult(operation.failureTitle, QString::fromUtf8(e.what()), Kind::Error);
@@ -123,21 +120,19 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     const QDate periodStart = now.periodStart.date();
     const QDate periodEnd = now.periodEnd.date();
     const auto run = operation.job;
-    auto reading = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         try {
             auto job = [run, workbook, periodStart, periodEnd](AppDatabase& d) {
                 return ChangePreview::compute(
                     d, workbook, [&](AppDatabase& inner) { return run(inner, workbook); }, periodStart, periodEnd);
             };
-            auto previewing = db.run(std::move(job));
-            preview = co_await std::move(previewing);
+            preview = co_await db.run(std::move(job));
             if (preview->result.refused)
                 failure = preview->result.errors.join(u'\n');
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
     });
-    co_await std::move(reading);
     if (!self)
         co_return;
     if (!failure.isEmpty() || !preview) {
@@ -147,17 +142,15 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 
     Confirm question = operation.confirm;
     question.message = preview->describe(operation.kind, now) + QStringLiteral("\n\n") + question.message;
-    auto asking = interaction().confirm(question);
-    const bool confirmed = co_await std::move(asking);
+    const bool confirmed = co_await interaction().confirm(question);
     if (!self || !confirmed || busy())
         co_return;
 
     m_running = Running::Import;
-    auto importing = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         std::optional<SafetyCopy> copy;
         try {
-            auto copying = takeSafetyCopy(db, clock().now(), operation.safetyName);
-            copy = co_await std::move(copying);
+            copy = co_await takeSafetyCopy(db, clock().now(), operation.safetyName);
         } catch (const std::exception& e) {
             failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n")
                       + QString::fromUtf8(e.what());
@@ -166,8 +159,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         if (failure.isEmpty()) {
             try {
                 auto job = [run, workbook](AppDatabase& d) { return run(d, workbook); };
-                auto running = db.run(std::move(job));
-                result = co_await std::move(running);
+                result = co_await db.run(std::move(job));
                 if (result->refused)
                     failure = result->errors.join(u'\n');
             } catch (const std::exception& e) {
@@ -190,7 +182,6 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         else
             showResult(operation.successTitle, message, Kind::Success);
     });
-    co_await std::move(importing);
 }
 
 void SettingsScreenState::resetAllData() { start(runReset(), "Reset"); }
@@ -204,29 +195,25 @@ QCoro::Task<> SettingsScreenState::runReset()
                                  "undone."),
                   QStringLiteral("Yes, Delete Everything"), Color::Red, QStringLiteral("Cancel"),
                   QStringLiteral("delete_forever")};
-    auto askingFirst = interaction().confirm(first);
-    if (!co_await std::move(askingFirst) || !self)
+    if (!co_await interaction().confirm(first) || !self)
         co_return;
     Confirm second{QStringLiteral("Are you absolutely sure?"),
                    QStringLiteral("All data will be permanently erased. This cannot be undone."),
                    QStringLiteral("Delete All Data"), Color::Red};
-    auto askingSecond = interaction().confirm(second);
-    if (!co_await std::move(askingSecond) || !self)
+    if (!co_await interaction().confirm(second) || !self)
         co_return;
     Database& db = database();
     std::optional<SafetyCopy> copy;
     QString failure;
     try {
-        auto copying = takeSafetyCopy(db, clock().now(), QStringLiteral("erase"));
-        copy = co_await std::move(copying);
+        copy = co_await takeSafetyCopy(db, clock().now(), QStringLiteral("erase"));
     } catch (const std::exception& e) {
         failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n")
                   + QString::fromUtf8(e.what());
     }
     if (failure.isEmpty()) {
         try {
-            auto erasing = ExcelService::resetAllTables(db);
-            co_await std::move(erasing);
+            co_await ExcelService::resetAllTables(db);
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
             if (copy)
@@ -270,17 +257,15 @@ QCoro::Task<> SettingsScreenState::runUndo()
                                     "are kept as a safety copy first, so this undo can be undone too.")
                          .arg(last->operation, when),
                      QStringLiteral("Undo"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("undo")};
-    auto asking = interaction().confirm(question);
-    if (!co_await std::move(asking) || !self || busy())
+    if (!co_await interaction().confirm(question) || !self || busy())
         co_return;
     Database& db = stores().databases().actual();
     m_running = Running::Undo;
-    auto undoing = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         std::optional<UndoneChange> undone;
         QString failure;
         try {
-            auto putting = ::undoLastChange(db, clock().now());
-            undone = co_await std::move(putting);
+            undone = co_await ::undoLastChange(db, clock().now());
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -294,7 +279,6 @@ QCoro::Task<> SettingsScreenState::runUndo()
                            .arg(undone->putBack.operation, when, SafetyCopies::notice(undone->undoCopy, QStringLiteral("undo"))),
                        Kind::Success);
     });
-    co_await std::move(undoing);
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
