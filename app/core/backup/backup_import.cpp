@@ -137,8 +137,11 @@ ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSet
     if (std::none_of(backupSheets.cbegin(), backupSheets.cend(), [&](const QString& s) { return found.contains(s); }))
         return ImportResult::refusal(QStringLiteral("The workbook has none of the sheets %1: it is not a backup; %2.")
                                          .arg(backupSheets.join(QStringLiteral(", ")), nothingDone(mode)));
-    for (auto it = found.begin(); it != found.end(); ++it) {
-        const BackupLayout::Sheet& layout = BackupLayout::sheet(it.key());
+    for (const QString& sheet : sheetsRead(mode)) { // in order, so the first problem is always the one told
+        const auto it = found.find(sheet);
+        if (it == found.end())
+            continue;
+        const BackupLayout::Sheet& layout = BackupLayout::sheet(sheet);
         const QList<WorkbookRow> first = workbook.firstRows(it->name, BackupLayout::headerRowsRead);
         if (const auto problem = BackupLayout::headerProblem(layout, first, int(layout.header().size()), nothingDone(mode)))
             return ImportResult::refusal(*problem);

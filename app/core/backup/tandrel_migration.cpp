@@ -278,16 +278,20 @@ ImportResult run(AppDatabase& db, const QString& workbookPath, const GlobalSetti
 
 ImportResult run(AppDatabase& db, Workbook& workbook, const GlobalSettings& settings)
 {
+    const QStringList order{BackupLayout::regions, BackupLayout::relationships, BackupLayout::accountHeads, BackupLayout::donors,
+                            BackupLayout::transactions};
     QHash<QString, FoundSheet> sheets;
-    for (const QString& sheet : {BackupLayout::regions, BackupLayout::relationships, BackupLayout::accountHeads,
-                                 BackupLayout::donors, BackupLayout::transactions})
+    for (const QString& sheet : order)
         if (const std::optional<QString> name = workbook.findSheet(sheet))
             sheets.insert(sheet, {*name, std::nullopt});
     if (!sheets.contains(BackupLayout::accountHeads) && !sheets.contains(BackupLayout::transactions))
         return ImportResult::refusal(QStringLiteral("File must contain at least an AccountHeads or Transactions sheet."));
-    for (auto it = sheets.begin(); it != sheets.end(); ++it) {
+    for (const QString& sheet : order) { // in order, so the first problem is always the one told
+        const auto it = sheets.find(sheet);
+        if (it == sheets.end())
+            continue;
         const QList<WorkbookRow> first = workbook.firstRows(it->name, BackupLayout::headerRowsRead);
-        if (const auto problem = BackupLayout::headerProblem(BackupLayout::sheet(it.key()), first, columnsRead(it.key()), nothingDone))
+        if (const auto problem = BackupLayout::headerProblem(BackupLayout::sheet(sheet), first, columnsRead(sheet), nothingDone))
             return ImportResult::refusal(*problem);
         if (!first.isEmpty() && first.first().index == 0)
             it->header = first.first();
