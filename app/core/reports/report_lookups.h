@@ -39,6 +39,9 @@ inline QString voucherName(const Transaction& t, const GlobalSettings& s)
 // "{regionName} ({regionCode})"
 inline QString regionLabel(const Region& r) { return QStringLiteral("%1 (%2)").arg(r.regionName, r.regionCode); }
 
+// A voucher's description with its donor: "Rent Mary Jones (12)"; "(No description)" when empty.
+QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById);
+
 // All regions by code, then by name (stable, so equal names keep code order).
 QList<Region> regionsByName(AppDatabase& d);
 
