@@ -7,12 +7,14 @@
 #include "settings/amount_text.h"
 #include "settings/global_settings.h"
 
+#include <algorithm>
 #include <QPointer>
 
 namespace {
 
 const QDate firstPickableDate(2000, 1, 1);
 const QDate lastPickableDate(2100, 1, 1);
+const QString savedText = QStringLiteral("Transaction saved successfully.");
 
 } // namespace
 
@@ -401,10 +403,23 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
     // The form is ready for the next voucher before the list catches up.
     if (m_afterSave) {
         ++m_ownReloads;
-        auto reloading = m_afterSave();
-        co_await std::move(reloading);
+        QString refreshFailure;
+        try {
+            auto reloading = m_afterSave();
+            co_await std::move(reloading);
+        } catch (const std::exception& e) {
+            refreshFailure = QString::fromUtf8(e.what());
+        }
         if (!self)
             co_return;
+        if (!refreshFailure.isEmpty()) {
+            // The voucher is stored: say so, and let the next reload count the numbers again.
+            m_ownReloads = std::max(0, m_ownReloads - 1);
+            const QString saved = *savedMessage == savedText ? QStringLiteral("Saved.") : *savedMessage;
+            interaction().showSnack(saved + QStringLiteral(" The list could not be refreshed: ") + refreshFailure,
+                                    Interaction::SnackKind::Error);
+            co_return;
+        }
     }
     showSnack(*savedMessage, true);
 }
@@ -418,7 +433,7 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
 
     // A typed code that finds no donor does not stop the save; the saved
     // message says so, after the lookup's own message.
-    QString message = QStringLiteral("Transaction saved successfully.");
+    QString message = savedText;
     if (!m_foundDonor && !m_donorCode.trimmed().isEmpty()) {
         const QString code = m_donorCode.trimmed();
         auto lookup = performDonorLookup();

@@ -2,7 +2,9 @@
 
 #include "backup/backup_import.h"
 #include "backup/excel_service.h"
+#include "backup/safeguarded_change.h"
 #include "backup/safety_copies.h"
+#include "backup/undo_last_change.h"
 #include "backup/tandrel_migration.h"
 #include "database/database.h"
 #include "settings/app_context.h"
@@ -154,27 +156,22 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 
     m_running = Running::Import;
     auto importing = whileBusy([&]() -> QCoro::Task<> {
+        std::optional<ImportResult> result;
         std::optional<SafetyCopy> copy;
         try {
-            auto copying = takeSafetyCopy(db, clock().now(), operation.safetyName);
-            copy = co_await std::move(copying);
+            auto job = [run, workbook, now = clock().now(), name = operation.safetyName](AppDatabase& d) {
+                SafeguardedChange change(d, now, name);
+                ImportResult r = run(d, workbook);
+                return std::pair{r, r.refused ? std::nullopt : change.commit()};
+            };
+            auto running = db.run(std::move(job));
+            std::tie(result, copy) = co_await std::move(running);
+            if (result->refused)
+                failure = result->errors.join(u'\n');
+        } catch (const SafetyCopyFailure& e) {
+            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n") + e.message();
         } catch (const std::exception& e) {
-            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n")
-                      + QString::fromUtf8(e.what());
-        }
-        std::optional<ImportResult> result;
-        if (failure.isEmpty()) {
-            try {
-                auto job = [run, workbook](AppDatabase& d) { return run(d, workbook); };
-                auto running = db.run(std::move(job));
-                result = co_await std::move(running);
-                if (result->refused)
-                    failure = result->errors.join(u'\n');
-            } catch (const std::exception& e) {
-                failure = QString::fromUtf8(e.what());
-            }
-            if (!failure.isEmpty() && copy) // nothing changed: the copy holds nothing new
-                discardSafetyCopy(*copy);
+            failure = QString::fromUtf8(e.what());
         }
         if (!self)
             co_return;
@@ -217,21 +214,16 @@ QCoro::Task<> SettingsScreenState::runReset()
     std::optional<SafetyCopy> copy;
     QString failure;
     try {
-        auto copying = takeSafetyCopy(db, clock().now(), QStringLiteral("erase"));
-        copy = co_await std::move(copying);
+        auto erasing = db.run([now = clock().now()](AppDatabase& d) {
+            SafeguardedChange change(d, now, QStringLiteral("erase"));
+            BackupImport::resetAllTables(d);
+            return change.commit();
+        });
+        copy = co_await std::move(erasing);
+    } catch (const SafetyCopyFailure& e) {
+        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n") + e.message();
     } catch (const std::exception& e) {
-        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n")
-                  + QString::fromUtf8(e.what());
-    }
-    if (failure.isEmpty()) {
-        try {
-            auto erasing = ExcelService::resetAllTables(db);
-            co_await std::move(erasing);
-        } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
-            if (copy)
-                discardSafetyCopy(*copy);
-        }
+        failure = QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
@@ -256,7 +248,23 @@ QCoro::Task<> SettingsScreenState::runUndo()
     }
     QPointer<SettingsScreenState> self(this);
     const GlobalSettings shown = settings();
-    const std::optional<SafetyCopy> last = SafetyCopies::besideBooks(stores().databases().actualPath()).newestUndoable();
+    Database& db = stores().databases().actual();
+    std::optional<SafetyCopy> last;
+    try {
+        // A change a kill interrupted counts only if it committed.
+        auto looking = db.run([](AppDatabase& d) {
+            const SafetyCopies copies = SafetyCopies::besideBooks(d.connection().path());
+            copies.settlePending(d);
+            return copies.newestUndoable();
+        });
+        last = co_await std::move(looking);
+    } catch (const std::exception& e) {
+        if (self)
+            showResult(QStringLiteral("Undo Failed"), QString::fromUtf8(e.what()), Kind::Error);
+        co_return;
+    }
+    if (!self)
+        co_return;
     if (!last) {
         showResult(QStringLiteral("Undo Last Change"),
                    QStringLiteral("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
@@ -273,7 +281,6 @@ QCoro::Task<> SettingsScreenState::runUndo()
     auto asking = interaction().confirm(question);
     if (!co_await std::move(asking) || !self || busy())
         co_return;
-    Database& db = stores().databases().actual();
     m_running = Running::Undo;
     auto undoing = whileBusy([&]() -> QCoro::Task<> {
         std::optional<UndoneChange> undone;
