@@ -206,9 +206,8 @@ TEST_F(WorkbookCommands, KilledRestoreLeavesTheBooksAsTheyWere)
     waited.start();
     while (!QFile::exists(path("books.db-journal")) && restore.state() == QProcess::Running && waited.elapsed() < 30000)
         QThread::usleep(500);
-    QThread::msleep(100);
-    ASSERT_EQ(restore.state(), QProcess::Running) << "the restore ended before it could be killed";
-    ASSERT_TRUE(QFile::exists(path("books.db-journal")));
+    // Killed the moment the journal shows: the restore is between its erase and its commit.
+    ASSERT_TRUE(QFile::exists(path("books.db-journal"))) << "the restore ended before it could be killed";
     restore.kill();
     restore.waitForFinished();
     EXPECT_EQ(restore.exitStatus(), QProcess::CrashExit);

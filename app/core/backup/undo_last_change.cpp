@@ -62,7 +62,5 @@ UndoneChange undoLastChange(AppDatabase& books, const QDateTime& now)
 
 QCoro::Task<UndoneChange> undoLastChange(Database& db, QDateTime now)
 {
-    auto job = [now](AppDatabase& d) { return undoLastChange(d, now); };
-    auto running = db.run(std::move(job));
-    co_return co_await std::move(running);
+    co_return co_await db.run([now](AppDatabase& d) { return undoLastChange(d, now); });
 }

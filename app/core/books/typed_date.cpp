@@ -25,7 +25,7 @@ std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
     for (const QString& format : {pattern, lenient(pattern), QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d")}) {
         const QDate date = QDate::fromString(typed, format);
         if (date.isValid())
-            return date >= QDate(2000, 1, 1) && date <= QDate(2100, 1, 1) ? std::optional(date) : std::nullopt;
+            return date >= firstPickableDate() && date <= lastPickableDate() ? std::optional(date) : std::nullopt;
     }
     return std::nullopt;
 }

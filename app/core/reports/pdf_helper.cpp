@@ -220,18 +220,14 @@ ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseN
     return file;
 }
 
-// Every awaited task is made into a named local first: GCC 12 destroys
-// temporaries inside a co_await expression twice.
 QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutput output, Build build)
 {
-    auto reading = db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
-    std::optional<ReportDocument> doc = co_await std::move(reading);
+    std::optional<ReportDocument> doc =
+        co_await db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
     if (!doc)
         co_return false;
-    auto rendering = offThread([doc = std::move(*doc), baseName] { return renderFile(doc, baseName); });
-    ReportFile report = co_await std::move(rendering);
-    auto delivering = output.sink.deliver(std::move(report));
-    const bool reached = co_await std::move(delivering);
+    ReportFile report = co_await offThread([doc = std::move(*doc), baseName] { return renderFile(doc, baseName); });
+    const bool reached = co_await output.sink.deliver(std::move(report));
     co_return reached;
 }
 

@@ -75,9 +75,7 @@ public:
     // report); the result says whether a report reached the user (the sink
     // may drop it). Layout and query failures propagate.
     static QCoro::Task<bool> savePdf(Database& db, QString baseName, ReportOutput output, Build build);
-    // The frame of a report generator: the fonts, then savePdf. Generators
-    // return this task straight away rather than awaiting it, so no temporary
-    // lives across a suspension (GCC 12 destroys such temporaries twice).
+    // The frame of a report generator: the fonts, then savePdf.
     static QCoro::Task<> produce(Database& db, QString baseName, ReportOutput output, Build build);
 
     // The reading half, on the database worker: every select of `build` in

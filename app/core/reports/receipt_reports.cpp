@@ -145,8 +145,7 @@ QCoro::Task<> printReceipts(Database& db, QString baseName, ReportOutput output,
     const bool delivered = co_await PdfHelper::savePdf(db, std::move(baseName), output, std::move(build));
     if (!delivered)
         co_return;
-    auto recording = db.run([printed, at = output.clock.now()](AppDatabase& d) { ReceiptLog::recordPrints(d, *printed, at); });
-    co_await std::move(recording);
+    co_await db.run([printed, at = output.clock.now()](AppDatabase& d) { ReceiptLog::recordPrints(d, *printed, at); });
 }
 
 } // namespace

@@ -52,16 +52,14 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
     std::optional<QString> failure;
     auto guarded = [&]() -> QCoro::Task<> {
         try {
-            auto task = generate(ReportOutput{sink, clock()});
-            co_await std::move(task);
+            co_await generate(ReportOutput{sink, clock()});
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {
             failure = QStringLiteral("unknown error");
         }
     };
-    auto running = whileBusy(guarded);
-    co_await std::move(running);
+    co_await whileBusy(guarded);
     if (!self)
         co_return; // closed: the sink dropped the report
     if (failure)

@@ -59,9 +59,6 @@ protected:
     // Called once the services are there: connect to the stores, take first values.
     virtual void attached() {}
 
-    // Awaited calls take named locals and are awaited as named tasks, so no
-    // owning temporary lives in a co_await expression (see CMakeLists.txt):
-    //     auto task = database().run(std::move(job)); co_await std::move(task);
     ScreenServices& services() const; // throws before attach()
     AppContext& stores() const;
     Database& database() const;

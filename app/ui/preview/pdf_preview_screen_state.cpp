@@ -66,8 +66,7 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     const QStringList filters{QStringLiteral("PDF document (*.pdf)")};
     std::optional<QString> chosen;
     try {
-        auto asking = fileChooser().saveFile(title, suggested, filters);
-        chosen = co_await std::move(asking);
+        chosen = co_await fileChooser().saveFile(title, suggested, filters);
     } catch (const std::exception& e) {
         // The chooser's own words ("Could not open the file dialog: …").
         if (self)
@@ -102,8 +101,7 @@ QCoro::Task<> PdfPreviewScreenState::shareReport()
     try {
         if (!report)
             throw std::runtime_error("The report is no longer available.");
-        auto sharing = ReportSharing::share(*report);
-        co_await std::move(sharing);
+        co_await ReportSharing::share(*report);
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }

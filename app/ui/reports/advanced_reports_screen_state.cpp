@@ -46,18 +46,16 @@ void AdvancedReportsScreenState::comprehensiveDues() { start(comprehensiveDialog
 
 QCoro::Task<QList<Region>> AdvancedReportsScreenState::loadRegions()
 {
-    auto task = database().run(
+    co_return co_await database().run(
         [](AppDatabase& d) { return d.regions().select(Query{{}, {}, QStringLiteral("region_name ASC")}); });
-    co_return co_await std::move(task);
 }
 
 QCoro::Task<QList<AccountHead>> AdvancedReportsScreenState::loadPersonalHeads()
 {
-    auto task = database().run([](AppDatabase& d) {
+    co_return co_await database().run([](AppDatabase& d) {
         return d.accountHeads().select(
             Query{QStringLiteral("head_type = ?"), {QStringLiteral("Personal")}, QStringLiteral("head_name ASC")});
     });
-    co_return co_await std::move(task);
 }
 
 QString AdvancedReportsScreenState::headLabel(const AccountHead& head)
@@ -94,23 +92,21 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
 QCoro::Task<> AdvancedReportsScreenState::membersDialog()
 {
     QPointer<AdvancedReportsScreenState> self(this);
-    auto regionsTask = loadRegions();
-    QList<Region> regions = co_await std::move(regionsTask);
+    QList<Region> regions = co_await loadRegions();
     if (!self)
         co_return;
     if (regions.isEmpty()) {
         snack(noRegions);
         co_return;
     }
-    auto answer = ask(ReportChoiceDialog::Kind::Members, std::move(regions), {});
-    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    const std::shared_ptr<ReportChoiceDialog> dialog =
+        co_await ask(ReportChoiceDialog::Kind::Members, std::move(regions), {});
     if (!dialog || !dialog->accepted())
         co_return;
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, region](ReportOutput out) {
+    co_await produce([this, region](ReportOutput out) {
         return AdvancedReportService::generateMembersList(database(), region, settings(), out);
     });
-    co_await std::move(task);
 }
 
 // The regions and the "Personal" heads, checked, then the dialog: nothing when
@@ -120,10 +116,8 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
                                                                                            QString tooFewHeads)
 {
     QPointer<AdvancedReportsScreenState> self(this);
-    auto regionsTask = loadRegions();
-    QList<Region> regions = co_await std::move(regionsTask);
-    auto headsTask = loadPersonalHeads();
-    QList<AccountHead> heads = co_await std::move(headsTask);
+    QList<Region> regions = co_await loadRegions();
+    QList<AccountHead> heads = co_await loadPersonalHeads();
     if (!self)
         co_return std::shared_ptr<ReportChoiceDialog>();
     if (regions.isEmpty()) {
@@ -134,8 +128,7 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
         snack(tooFewHeads);
         co_return std::shared_ptr<ReportChoiceDialog>();
     }
-    auto answer = ask(kind, std::move(regions), std::move(heads));
-    std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    std::shared_ptr<ReportChoiceDialog> dialog = co_await ask(kind, std::move(regions), std::move(heads));
     if (!dialog || !dialog->accepted())
         co_return std::shared_ptr<ReportChoiceDialog>();
     co_return dialog;
@@ -143,28 +136,26 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
 
 QCoro::Task<> AdvancedReportsScreenState::duesDialog()
 {
-    auto answer = askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
-    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    const std::shared_ptr<ReportChoiceDialog> dialog =
+        co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
     if (!dialog)
         co_return;
     const QString head = dialog->headId();
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, head, region](ReportOutput out) {
+    co_await produce([this, head, region](ReportOutput out) {
         return AdvancedReportService::generateDuesReport(database(), head, region, settings(), out);
     });
-    co_await std::move(task);
 }
 
 QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
 {
-    auto answer = askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
-    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    const std::shared_ptr<ReportChoiceDialog> dialog =
+        co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
     if (!dialog)
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, ticked, region](ReportOutput out) {
+    co_await produce([this, ticked, region](ReportOutput out) {
         return AdvancedReportService::generateComprehensiveDues(database(), ticked, region, settings(), out);
     });
-    co_await std::move(task);
 }

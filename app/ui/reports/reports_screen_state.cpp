@@ -85,8 +85,7 @@ QCoro::Task<> ReportsScreenState::askRegionAndHead()
         });
         return l;
     };
-    auto loading = database().run(std::move(job));
-    Loaded loaded = co_await std::move(loading);
+    Loaded loaded = co_await database().run(std::move(job));
     if (!self)
         co_return;
     m_regions = loaded.regions;

@@ -69,14 +69,13 @@ QCoro::Task<> SettingsScreenState::runExport()
         co_return;
     m_running = Running::Export;
     QPointer<SettingsScreenState> self(this);
-    auto exporting = whileBusy([this, self]() -> QCoro::Task<> {
+    co_await whileBusy([this, self]() -> QCoro::Task<> {
         ScreenBoundChooser chooser(this, fileChooser());
         std::optional<QString> path;
         QString failure;
         bool failed = false;
         try {
-            auto saving = ExcelService::exportAllTables(database(), chooser, clock().now());
-            path = co_await std::move(saving);
+            path = co_await ExcelService::exportAllTables(database(), chooser, clock().now());
         } catch (const std::exception& e) {
             failed = true;
             failure = QString::fromUtf8(e.what());
@@ -88,7 +87,6 @@ QCoro::Task<> SettingsScreenState::runExport()
         else if (path)
             showResult(QStringLiteral("Export Successful"), QStringLiteral("Backup saved to:\n") + *path, Kind::Success);
     });
-    co_await std::move(exporting);
 }
 
 void SettingsScreenState::importFromExcel() { start(runImport(mergeOperation()), "Import"); }
@@ -104,8 +102,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     ScreenBoundChooser chooser(this, fileChooser());
     std::optional<QString> chosen;
     try {
-        auto choosing = chooser.openFile(operation.chooserTitle, ExcelService::xlsxFilters());
-        chosen = co_await std::move(choosing);
+        chosen = co_await chooser.openFile(operation.chooserTitle, ExcelService::xlsxFilters());
     } catch (const std::exception& e) {
         if (self)
             showResult(operation.failureTitle, QString::fromUtf8(e.what()), Kind::Error);
@@ -125,21 +122,19 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     const QDate periodStart = now.periodStart.date();
     const QDate periodEnd = now.periodEnd.date();
     const auto run = operation.job;
-    auto reading = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         try {
             auto job = [run, workbook, periodStart, periodEnd](AppDatabase& d) {
                 return ChangePreview::compute(
                     d, workbook, [&](AppDatabase& inner) { return run(inner, workbook); }, periodStart, periodEnd);
             };
-            auto previewing = db.run(std::move(job));
-            preview = co_await std::move(previewing);
+            preview = co_await db.run(std::move(job));
             if (preview->result.refused)
                 failure = preview->result.errors.join(u'\n');
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
     });
-    co_await std::move(reading);
     if (!self)
         co_return;
     if (!failure.isEmpty() || !preview) {
@@ -149,13 +144,12 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 
     Confirm question = operation.confirm;
     question.message = preview->describe(operation.kind, now) + QStringLiteral("\n\n") + question.message;
-    auto asking = interaction().confirm(question);
-    const bool confirmed = co_await std::move(asking);
+    const bool confirmed = co_await interaction().confirm(question);
     if (!self || !confirmed || busy())
         co_return;
 
     m_running = Running::Import;
-    auto importing = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         std::optional<ImportResult> result;
         std::optional<SafetyCopy> copy;
         try {
@@ -164,8 +158,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
                 ImportResult r = run(d, workbook);
                 return std::pair{r, r.refused ? std::nullopt : change.commit()};
             };
-            auto running = db.run(std::move(job));
-            std::tie(result, copy) = co_await std::move(running);
+            std::tie(result, copy) = co_await db.run(std::move(job));
             if (result->refused)
                 failure = result->errors.join(u'\n');
         } catch (const SafetyCopyFailure& e) {
@@ -187,7 +180,6 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         else
             showResult(operation.successTitle, message, Kind::Success);
     });
-    co_await std::move(importing);
 }
 
 void SettingsScreenState::resetAllData() { start(runReset(), "Reset"); }
@@ -201,25 +193,22 @@ QCoro::Task<> SettingsScreenState::runReset()
                                  "undone."),
                   QStringLiteral("Yes, Delete Everything"), Color::Red, QStringLiteral("Cancel"),
                   QStringLiteral("delete_forever")};
-    auto askingFirst = interaction().confirm(first);
-    if (!co_await std::move(askingFirst) || !self)
+    if (!co_await interaction().confirm(first) || !self)
         co_return;
     Confirm second{QStringLiteral("Are you absolutely sure?"),
                    QStringLiteral("All data will be permanently erased. This cannot be undone."),
                    QStringLiteral("Delete All Data"), Color::Red};
-    auto askingSecond = interaction().confirm(second);
-    if (!co_await std::move(askingSecond) || !self)
+    if (!co_await interaction().confirm(second) || !self)
         co_return;
     Database& db = database();
     std::optional<SafetyCopy> copy;
     QString failure;
     try {
-        auto erasing = db.run([now = clock().now()](AppDatabase& d) {
+        copy = co_await db.run([now = clock().now()](AppDatabase& d) {
             SafeguardedChange change(d, now, QStringLiteral("erase"));
             BackupImport::resetAllTables(d);
             return change.commit();
         });
-        copy = co_await std::move(erasing);
     } catch (const SafetyCopyFailure& e) {
         failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n") + e.message();
     } catch (const std::exception& e) {
@@ -252,12 +241,11 @@ QCoro::Task<> SettingsScreenState::runUndo()
     std::optional<SafetyCopy> last;
     try {
         // A change a kill interrupted counts only if it committed.
-        auto looking = db.run([](AppDatabase& d) {
+        last = co_await db.run([](AppDatabase& d) {
             const SafetyCopies copies = SafetyCopies::besideBooks(d.connection().path());
             copies.settlePending(d);
             return copies.newestUndoable();
         });
-        last = co_await std::move(looking);
     } catch (const std::exception& e) {
         if (self)
             showResult(QStringLiteral("Undo Failed"), QString::fromUtf8(e.what()), Kind::Error);
@@ -278,16 +266,14 @@ QCoro::Task<> SettingsScreenState::runUndo()
                                     "are kept as a safety copy first, so this undo can be undone too.")
                          .arg(last->operation, when),
                      QStringLiteral("Undo"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("undo")};
-    auto asking = interaction().confirm(question);
-    if (!co_await std::move(asking) || !self || busy())
+    if (!co_await interaction().confirm(question) || !self || busy())
         co_return;
     m_running = Running::Undo;
-    auto undoing = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         std::optional<UndoneChange> undone;
         QString failure;
         try {
-            auto putting = ::undoLastChange(db, clock().now());
-            undone = co_await std::move(putting);
+            undone = co_await ::undoLastChange(db, clock().now());
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -301,7 +287,6 @@ QCoro::Task<> SettingsScreenState::runUndo()
                            .arg(undone->putBack.operation, when, SafetyCopies::notice(undone->undoCopy, QStringLiteral("undo"))),
                        Kind::Success);
     });
-    co_await std::move(undoing);
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()

@@ -8,29 +8,15 @@
 #include "reports/voucher_spool.h"
 #include "seams/clock.h"
 #include "test_context.h"
+#include "wait_for.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSemaphore>
-#include <QThread>
+#include <thread>
 #include <sqlite3.h>
 
 using namespace report;
 
 namespace {
-
-// Spins the event loop until `done` holds or `ms` have passed.
-template <typename P>
-bool waitUntil(P done, int ms = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
-    return done();
-}
 
 Transaction voucherFor(int i)
 {
@@ -78,6 +64,17 @@ TEST(VoucherSpoolTest, GivesBackWhatWasAppendedInOrderFromAnyMarkAndAgain)
     QStringList fromMiddle;
     spool.read(middle, 3, [&](const Transaction& t) { fromMiddle << t.voucherNo; });
     EXPECT_EQ(fromMiddle, QStringList({"V7001", "V7002", "V7003"}));
+
+    // Readers on two threads at once each read the whole spool from its start.
+    QStringList seen[2];
+    std::thread other([&] { spool.forEach([&](const Transaction& t) { seen[1] << t.voucherNo; }); });
+    spool.forEach([&](const Transaction& t) { seen[0] << t.voucherNo; });
+    other.join();
+    for (const QStringList& numbers : seen) {
+        ASSERT_EQ(numbers.size(), count);
+        EXPECT_EQ(numbers.first(), "V0");
+        EXPECT_EQ(numbers.last(), QStringLiteral("V%1").arg(count - 1));
+    }
 
     // Appending after reading carries on where the spool left off.
     spool.append(voucherFor(99999));
