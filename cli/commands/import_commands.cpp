@@ -16,20 +16,24 @@ struct ImportCommand {
     const char* name;
     const char* operation; // as the safety copy names it
     const char* usage;
-    ImportResult (*run)(AppDatabase&, const QString&);
+    ImportResult (*run)(AppDatabase&, const QString&, const GlobalSettings&);
 };
 
-using Mode = BackupImport::Mode;
+template <BackupImport::Mode mode>
+ImportResult readBackup(AppDatabase& db, const QString& workbook, const GlobalSettings& settings)
+{
+    return BackupImport::run(db, workbook, mode, settings);
+}
 
 const ImportCommand importCommands[] = {
     {"import", "merge", "import FILE.xlsx                   merge a backup workbook into the books",
-     [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, Mode::Merge); }},
+     readBackup<BackupImport::Mode::Merge>},
     {"restore", "restore", "restore FILE.xlsx                  erase everything and restore a backup workbook",
-     [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, Mode::Restore); }},
+     readBackup<BackupImport::Mode::Restore>},
     {"overwrite", "overwrite", "overwrite FILE.xlsx                replace account heads and vouchers from a backup",
-     [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, Mode::Overwrite); }},
+     readBackup<BackupImport::Mode::Overwrite>},
     {"migrate", "migration", "migrate FILE.xlsx                  bring in a Tandrel workbook, skipping duplicates",
-     [](AppDatabase& d, const QString& path) { return TandrelMigration::run(d, path); }},
+     TandrelMigration::run},
 };
 
 int runImport(const ImportCommand& command, CliContext& cli, QStringList args)
@@ -41,7 +45,7 @@ int runImport(const ImportCommand& command, CliContext& cli, QStringList args)
     const QString operation = QString::fromLatin1(command.operation);
     ImportResult result;
     const std::optional<SafetyCopy> copy = CliSafetyStep::run(cli, operation, noSafetyCopy, [&](AppDatabase& d) {
-        result = command.run(d, workbook);
+        result = command.run(d, workbook, cli.settings);
         return !result.refused;
     });
     if (result.refused)
