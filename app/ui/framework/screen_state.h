@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlParserStatus>
+
+class AppContext;
+class AppDatabase;
+class Clock;
+class FormState;
+class Database;
+class FileChooser;
+class Interaction;
+class PageNavigator;
+class ScreenServices;
+struct GlobalSettings;
+struct ReportOutput;
+class QDate;
+
+// What every screen's state shares: its services (the stores and the
+// dialogs, handed over when it is created), the first load right after the
+// screen is shown (with a zero delay, not inside construction), the current
+// database and settings (read when an operation runs, never kept), and the
+// one busy flag of its long operations. See README.md beside this file.
+class ScreenState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+public:
+    explicit ScreenState(QObject* parent = nullptr);
+
+    // Hands the state its services, once: QML does it as it creates the state
+    // (classBegin), tests before they use it. They must outlive the state.
+    void attach(ScreenServices& services);
+
+    // The screen's first load; nothing for screens that show nothing stored.
+    Q_INVOKABLE virtual void load() {}
+    bool busy() const { return m_busy; }
+    // A voucher row's "Receipt": its receipt in the preview (a reprint says DUPLICATE);
+    // the task outlives the screen.
+    QCoro::Task<> produceReceipt(QString voucherId);
+
+    void classBegin() override;
+    void componentComplete() override;
+
+    using Action = std::function<QCoro::Task<>()>;
+    // The long operation of a screen: nothing while one runs; `busy` while it
+    // does, cleared however it ends unless the screen has gone by then. The
+    // returned task ends with the action; a failure passes on to the caller.
+    QCoro::Task<> whileBusy(Action action);
+
+signals:
+    void busyChanged();
+    void settingsChanged(); // the stored settings changed
+    void modeChanged();     // the database mode changed
+
+protected:
+    // Called once the services are there: connect to the stores, take first values.
+    virtual void attached() {}
+
+    ScreenServices& services() const; // throws before attach()
+    AppContext& stores() const;
+    Database& database() const;
+    GlobalSettings settings() const; // the defaults before attach(), so a getter never throws
+    QDate today() const;
+    const Clock& clock() const;
+    Interaction& interaction() const;
+    FileChooser& fileChooser() const;
+    PageNavigator& navigator() const;
+    bool actualDatabase() const; // the database mode in effect is Actual
+    // The red "Delete" question with "Cancel"; true only for "Delete".
+    QCoro::Task<bool> confirmDelete(QString title, QString message);
+    // Escape in a form with something typed: "Discard this entry?"
+    QCoro::Task<bool> confirmDiscardEntry();
+    // The delete flow of every list: the red question, then `removeRow` as one
+    // database job, then `reload`, then `doneText` (when given) as a snack.
+    // It stops at whichever step finds the screen closed.
+    QCoro::Task<> confirmAndDelete(QString title, QString question, std::function<void(AppDatabase&)> removeRow,
+                                   std::function<QCoro::Task<>()> reload, QString doneText = {});
+    // The save flow of every form: `write` as one database job, then the form
+    // closes (unless it was reopened meanwhile), the list reloads and
+    // `doneText` (when given) shows in green. A failing write keeps the form open.
+    QCoro::Task<> writeCloseAndReload(FormState& form, std::function<void(AppDatabase&)> write,
+                                      std::function<QCoro::Task<>()> reload, QString doneText = {});
+    // Starts an operation; a failure is reported (standard error, red snack) and changes nothing.
+    void start(QCoro::Task<> task, const char* what);
+    // Starts whileBusy(action) the same way.
+    void run(Action action, const char* what);
+
+    // Writes one report into its sink and hands back nothing else.
+    using ReportGenerate = std::function<QCoro::Task<>(ReportOutput)>;
+    // Runs `generate` under busy and opens what it wrote in the preview, but
+    // only if the screen is still the one on top when it is ready; otherwise
+    // the report is dropped, its temporary file goes with it, and a receipt in
+    // it does not count as printed. A failure shows "Error
+    // generating report: {error}" in red; a run that wrote nothing shows
+    // `nothingText` when one is given. (screen_report.cpp)
+    QCoro::Task<> produceReport(ReportGenerate generate, QString nothingText = {});
+    // Starts produceReport() as the screen's operation.
+    void startReport(ReportGenerate generate, QString nothingText = {});
+    // produceReceipt() as the screen's operation (the row buttons).
+    void startReceipt(QString voucherId);
+
+private:
+    void setBusy(bool busy);
+
+    ScreenServices* m_services = nullptr;
+    bool m_busy = false;
+};
