@@ -17,7 +17,7 @@ struct ImportCommand {
     const char* name;
     const char* operation; // as the safety copy names it
     const char* usage;
-    QCoro::Task<ImportResult> (*run)(Database&, QString);
+    QCoro::Task<ImportResult> (*run)(Database&, QString, GlobalSettings);
 };
 
 const ImportCommand importCommands[] = {
@@ -40,7 +40,7 @@ int runImport(const ImportCommand& command, CliContext& cli, QStringList args)
     CliSafetyCopy safetyCopy(cli, QString::fromLatin1(command.operation), noSafetyCopy);
     ImportResult result;
     try {
-        result = blockingWait(command.run(cli.database, workbook));
+        result = blockingWait(command.run(cli.database, workbook, cli.settings));
     } catch (const std::exception& e) {
         throw CliFailure{QString::fromUtf8(e.what()), 2};
     }

@@ -9,13 +9,6 @@
 
 #include <QPointer>
 
-namespace {
-
-const QDate firstPickableDate(2000, 1, 1);
-const QDate lastPickableDate(2100, 1, 1);
-
-} // namespace
-
 EntryFormState::EntryFormState(QObject* parent) : ScreenState(parent) {}
 
 void EntryFormState::attached()
@@ -68,7 +61,7 @@ void EntryFormState::stepDate(int days)
 {
     const QDate current = QDate::fromString(m_date, QStringLiteral("yyyy-MM-dd"));
     const QDate next = (current.isValid() ? current : today()).addDays(days);
-    if (next >= firstPickableDate && next <= lastPickableDate)
+    if (next >= firstPickableDate() && next <= lastPickableDate())
         setDate(next.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
@@ -328,7 +321,7 @@ void EntryFormState::chooseSearchedDonor(int row)
 QCoro::Task<> EntryFormState::selectDate()
 {
     QPointer<EntryFormState> self(this);
-    const std::optional<QDate> picked = co_await interaction().pickDate(today(), firstPickableDate, lastPickableDate);
+    const std::optional<QDate> picked = co_await interaction().pickDate(today(), firstPickableDate(), lastPickableDate());
     if (picked && self)
         setDate(picked->toString(QStringLiteral("yyyy-MM-dd")));
 }

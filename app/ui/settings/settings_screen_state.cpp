@@ -124,9 +124,9 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     const auto run = operation.job;
     co_await whileBusy([&]() -> QCoro::Task<> {
         try {
-            auto job = [run, workbook, periodStart, periodEnd](AppDatabase& d) {
+            auto job = [run, workbook, now, periodStart, periodEnd](AppDatabase& d) {
                 return ChangePreview::compute(
-                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook); }, periodStart, periodEnd);
+                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook, now); }, periodStart, periodEnd);
             };
             preview = co_await db.run(std::move(job));
             if (preview->result.refused)
@@ -160,7 +160,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         std::optional<ImportResult> result;
         if (failure.isEmpty()) {
             try {
-                auto job = [run, workbook](AppDatabase& d) { return run(d, workbook); };
+                auto job = [run, workbook, now](AppDatabase& d) { return run(d, workbook, now); };
                 result = co_await db.run(std::move(job));
                 if (result->refused)
                     failure = result->errors.join(u'\n');
@@ -294,7 +294,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
                     QStringLiteral("upload_file")},
             ChangePreview::Kind::Merge,
             QStringLiteral("merge"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Merge); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Merge, settings);
+            },
             QString(),
             QStringLiteral("Import"));
 }
@@ -309,7 +311,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
                     QStringLiteral("Erase & Restore"), Color::Red, QStringLiteral("Cancel"), QStringLiteral("warning")},
             ChangePreview::Kind::Restore,
             QStringLiteral("restore"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Restore); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Restore, settings);
+            },
             QStringLiteral("\n\nAll data has been restored from backup."),
             QStringLiteral("Restore"));
 }
@@ -324,7 +328,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
                     QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz")},
             ChangePreview::Kind::Overwrite,
             QStringLiteral("overwrite"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Overwrite); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Overwrite, settings);
+            },
             QStringLiteral("\n\nAccount Heads and Transactions replaced from backup."),
             QStringLiteral("Overwrite"));
 }
@@ -341,7 +347,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::migrationOperation()
                     QStringLiteral("Migrate"), Color::Teal, QStringLiteral("Cancel"), QStringLiteral("move_to_inbox")},
             ChangePreview::Kind::Migration,
             QStringLiteral("migration"),
-            [](AppDatabase& d, const QString& path) { return TandrelMigration::run(d, path); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return TandrelMigration::run(d, path, settings);
+            },
             QString(),
             QStringLiteral("Migration"));
 }

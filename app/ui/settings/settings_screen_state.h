@@ -53,7 +53,7 @@ public:
         Interaction::Confirm confirm;
         ChangePreview::Kind kind;
         QString safetyName; // as the safety copy names it: "restore"
-        std::function<ImportResult(AppDatabase&, const QString& workbook)> job;
+        std::function<ImportResult(AppDatabase&, const QString& workbook, const GlobalSettings& settings)> job;
         QString successLine;
         QString successTitle, warningsTitle, failureTitle;
     };
