@@ -57,6 +57,8 @@ QString SettingsScreenState::databaseName() const
     return actualDatabase() ? QStringLiteral("Actual Database") : QStringLiteral("Sample Database");
 }
 
+QString SettingsScreenState::versionText() { return QStringLiteral("Tandrel Plus v" TANDREL_VERSION); }
+
 void SettingsScreenState::exportToExcel()
 {
     if (!busy())
