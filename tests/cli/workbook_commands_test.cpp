@@ -69,7 +69,12 @@ TEST_F(WorkbookCommands, RowErrorsExitWithOneAndAreListed)
                                         {text("r2"), text("Other North"), text("N")}}}});
     const CliRun r = cli({"--db", path("books.db"), "import", path("regions.xlsx")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "1 record imported, 1 error\nRegions row 2: UNIQUE constraint failed: regions.region_code\n");
+    EXPECT_EQ(r.out, "1 record imported, 5 errors\n"
+                     "No sheet AccountHeads: no account heads were merged.\n"
+                     "Regions row 2: region code \"N\" already belongs to North\n"
+                     "No sheet Relationships: no relationships were merged.\n"
+                     "No sheet Donors: no donors were merged.\n"
+                     "No sheet Transactions: no vouchers were merged.\n");
 
 }
 
@@ -85,7 +90,8 @@ TEST_F(WorkbookCommands, FailuresExitWithTwoSayWhyAndChangeNothing)
     notAWorkbook.close();
     writeCells(path("regions.xlsx"), {{"Regions", {{text("id"), text("region_name"), text("region_code")}}}});
     writeCells(path("swapped.xlsx"),
-               {{"AccountHeads", {{text("id"), text("head_name")}}},
+               {{"AccountHeads", {{text("id"), text("head_name"), text("category"), text("sequence"), text("parent_head"),
+                                    text("head_type")}}},
                 {"Transactions", {{text("id"), text("head_id"), text("transaction_date"), text("amount")}}}});
     ASSERT_EQ(cli({"--db", path("books.db"), "export", path("backup.xlsx")}).exitCode, 0);
     QFile backup(path("backup.xlsx"));

@@ -12,6 +12,8 @@ inline QDate lastPickableDate() { return QDate(2100, 1, 1); }
 // may have one digit or two) or as yyyy-MM-dd, within the pickable days.
 // Nothing for anything else.
 std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern);
+// The same forms in any year: for dates that were written down, not picked.
+std::optional<QDate> parseDateText(const QString& text, const QString& pattern);
 
 // What the user is told when a typed date cannot be read.
 QString unreadableDateMessage(const QString& pattern);
