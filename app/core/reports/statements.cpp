@@ -19,11 +19,40 @@ QString isoText(QDate d) { return d.toString(Qt::ISODate); }
 
 bool within(const QString& date, const QString& from, const QString& to) { return date >= from && date <= to; }
 
+// Every cell but the first holds an amount or a change: set right, as the
+// last cell of a row is by default.
+RowBlock amountsRight(RowBlock row)
+{
+    for (qsizetype i = 1; i < row.cells.size(); ++i)
+        for (Paragraph& p : row.cells[i].paragraphs)
+            p.align = Align::Right;
+    return row;
+}
+
+// A sink that sets every row's amounts right before they go on.
+class AmountsRight : public BlockSink {
+public:
+    explicit AmountsRight(BlockSink& out) : m_out(out) {}
+    void add(Block block) override
+    {
+        if (auto* row = std::get_if<RowBlock>(&block))
+            block = amountsRight(std::move(*row));
+        m_out.add(std::move(block));
+    }
+
+private:
+    BlockSink& m_out;
+};
+
 // What the three statements share: the frame, the columns of both periods,
 // and the figures formatted, blank where a head had no voucher.
 class StatementBuilder {
 public:
-    StatementBuilder(const GlobalSettings& s, Figures figures) : m_s(s), m_figures(std::move(figures)) {}
+    StatementBuilder(const GlobalSettings& s, Figures figures)
+        : m_s(s), m_figures(std::move(figures)),
+          m_twoPeriods(PdfHelper::amountColumns({4, 2, 2}, {1, 2}, PdfHelper::widestAmount(s, m_figures.magnitude)))
+    {
+    }
 
     ReportDocument document(const QString& title, QDate today, std::function<void(BlockSink&)> body) const
     {
@@ -33,7 +62,11 @@ public:
         doc.header = [org = m_s.orgName, period = PdfHelper::periodLabel(m_s), title, today](int) {
             return PdfHelper::reportHeader(org, period, title, today);
         };
-        doc.body = std::move(body);
+        doc.continuedNote = PdfHelper::continuedNote();
+        doc.body = [body = std::move(body)](BlockSink& out) {
+            AmountsRight aligned(out);
+            body(aligned);
+        };
         return doc;
     }
 
@@ -48,20 +81,21 @@ public:
     }
     const Figures& figures() const { return m_figures; }
     const GlobalSettings& settings() const { return m_s; }
+    // Particulars, then this period's and last year's amounts.
+    const PdfHelper::Columns& twoPeriods() const { return m_twoPeriods; }
 
 private:
     GlobalSettings m_s;
     Figures m_figures;
+    PdfHelper::Columns m_twoPeriods;
 };
 
-const QList<int> twoPeriodWidths{4, 2, 2};
-
 // A bold line that opens a group of heads ("To Revenue receipts").
-RowBlock groupLine(const QString& label, int index)
+RowBlock groupLine(const StatementBuilder& b, const QString& label, int index)
 {
     PdfHelper::RowOptions bold;
     bold.bold = true;
-    return PdfHelper::dataRow({label, QString(), QString()}, index, twoPeriodWidths, bold);
+    return PdfHelper::dataRow({label, QString(), QString()}, index, b.twoPeriods(), bold);
 }
 
 // The heads of `nature` under `label`, if there are any; returns the rows' next index.
@@ -70,10 +104,10 @@ int headGroup(BlockSink& out, const StatementBuilder& b, const QString& label, H
     const QList<HeadTotals> heads = b.figures().ofNature(nature);
     if (heads.isEmpty())
         return index;
-    out.add(groupLine(label, index++));
+    out.add(groupLine(b, label, index++));
     for (const HeadTotals& h : heads)
         out.add(PdfHelper::dataRow({h.head.headName, b.amount(h.current), b.amount(h.previous)}, index++,
-                                   twoPeriodWidths));
+                                   b.twoPeriods()));
     return index;
 }
 
@@ -138,6 +172,7 @@ Figures read(AppDatabase& d, const GlobalSettings& s)
                         return;
                     Sums& head = sums[row.text(0)];
                     const double amount = row.real(1);
+                    f.magnitude += std::abs(amount);
                     if (current)
                         head.current = head.current.value_or(0) + amount;
                     if (previous)
@@ -177,29 +212,29 @@ ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDat
 
         out.add(PdfHelper::sectionTitle(QStringLiteral("Receipts")));
         out.add(PdfHelper::tableHeader({QStringLiteral("Particulars"), b.currentLabel(), b.previousLabel()},
-                                       twoPeriodWidths));
+                                       b.twoPeriods()));
         int index = headGroup(out, b, QStringLiteral("To Opening balances"), HeadNature::OpeningBalance, 0);
         index = headGroup(out, b, QStringLiteral("To Revenue receipts"), HeadNature::RevenueReceipt, index);
         headGroup(out, b, QStringLiteral("To Capital receipts"), HeadNature::CapitalReceipt, index);
         out.add(PdfHelper::subtotalRow({QStringLiteral("Total"), b.settings().formatAmount(received),
                                         b.previousAmount(receivedBefore)},
-                                       twoPeriodWidths));
+                                       b.twoPeriods()));
         out.add(SpaceBlock{20});
 
         out.add(PdfHelper::sectionTitle(QStringLiteral("Payments")));
         out.add(PdfHelper::tableHeader({QStringLiteral("Particulars"), b.currentLabel(), b.previousLabel()},
-                                       twoPeriodWidths));
+                                       b.twoPeriods()));
         index = headGroup(out, b, QStringLiteral("By Revenue payments"), HeadNature::RevenuePayment, 0);
         index = headGroup(out, b, QStringLiteral("By Capital payments"), HeadNature::CapitalPayment, index);
         PdfHelper::RowOptions bold;
         bold.bold = true;
         out.add(PdfHelper::dataRow({QStringLiteral("By Closing balance"), b.settings().formatAmount(closing),
                                     b.previousAmount(closingBefore)},
-                                   index, twoPeriodWidths, bold));
+                                   index, b.twoPeriods(), bold));
         // The two sides are equal: closing = opening + receipts − payments.
         out.add(PdfHelper::subtotalRow({QStringLiteral("Total"), b.settings().formatAmount(received),
                                         b.previousAmount(receivedBefore)},
-                                       twoPeriodWidths));
+                                       b.twoPeriods()));
     });
 }
 
@@ -212,14 +247,14 @@ ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDa
         auto section = [&](const QString& title, HeadNature nature, const QString& totalLabel) {
             out.add(PdfHelper::sectionTitle(title));
             out.add(PdfHelper::tableHeader({QStringLiteral("Account Head"), b.currentLabel(), b.previousLabel()},
-                                           twoPeriodWidths));
+                                           b.twoPeriods()));
             int index = 0;
             for (const HeadTotals& h : f.ofNature(nature))
                 out.add(PdfHelper::dataRow({h.head.headName, b.amount(h.current), b.amount(h.previous)}, index++,
-                                           twoPeriodWidths));
+                                           b.twoPeriods()));
             out.add(PdfHelper::subtotalRow(
                 {totalLabel, st.formatAmount(f.sum(nature, false)), b.previousAmount(f.sum(nature, true))},
-                twoPeriodWidths));
+                b.twoPeriods()));
         };
         section(QStringLiteral("Income"), HeadNature::RevenueReceipt, QStringLiteral("Total Income"));
         out.add(SpaceBlock{20});
@@ -244,7 +279,7 @@ ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDa
             out.add(PdfHelper::grandTotalRow({surplus ? QStringLiteral("Excess of income over expenditure")
                                                       : QStringLiteral("Excess of expenditure over income"),
                                               current, previous},
-                                             twoPeriodWidths));
+                                             b.twoPeriods()));
         }
     });
 }
@@ -255,7 +290,9 @@ ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today)
     return b.document(QStringLiteral("Year-on-Year Summary"), today, [b](BlockSink& out) {
         const Figures& f = b.figures();
         const GlobalSettings& st = b.settings();
-        const QList<int> widths{4, 2, 2, 2, 1};
+        // A change is at most the two years' sizes together, which the magnitude counts.
+        const PdfHelper::Columns widths =
+            PdfHelper::amountColumns({4, 2, 2, 2, 1}, {1, 2, 3}, PdfHelper::widestAmount(st, f.magnitude));
         auto changeCells = [&](double current, std::optional<double> previous) {
             const double change = current - previous.value_or(0);
             const QString percent = previous && *previous != 0
@@ -285,6 +322,38 @@ ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today)
         out.add(SpaceBlock{20});
         section(expenseCategory);
     });
+}
+
+namespace {
+
+using Builder = ReportDocument (*)(AppDatabase&, const GlobalSettings&, QDate);
+
+ReportEntry statementEntry(QString name, QString filePrefix, Builder builder)
+{
+    return {
+        .name = std::move(name),
+        .screen = {.section = ReportSection::Statements},
+        .baseName = [filePrefix](const ReportArgs&, QDate today) { return PdfHelper::datedName(filePrefix, today); },
+        .build = [builder](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return builder(d, s, today); },
+    };
+}
+
+} // namespace
+
+ReportEntry receiptsPaymentsEntry()
+{
+    return statementEntry(QStringLiteral("receipts-payments"), QStringLiteral("ReceiptsPayments"), receiptsAndPayments);
+}
+
+ReportEntry incomeExpenditureEntry()
+{
+    return statementEntry(QStringLiteral("income-expenditure"), QStringLiteral("IncomeExpenditure"), incomeAndExpenditure);
+}
+
+ReportEntry yearOnYearEntry()
+{
+    return statementEntry(QStringLiteral("year-on-year"), QStringLiteral("YearOnYear"), yearOnYear);
 }
 
 } // namespace Statements

@@ -3,6 +3,7 @@
 #include "database/head_natures.h"
 #include "database/records.h"
 #include "pdf/report_document.h"
+#include "reports/report_entry.h"
 #include "settings/global_settings.h"
 
 #include <optional>
@@ -31,6 +32,7 @@ struct Figures {
     QDate previousStart;
     QDate previousEnd;
     QList<HeadTotals> heads;
+    double magnitude = 0; // the sum of every counted voucher's size: no printed figure is wider
 
     // The sum over the heads of one nature (or category) in one period.
     double sum(HeadNature nature, bool previous) const;
@@ -44,5 +46,9 @@ Figures read(AppDatabase& d, const GlobalSettings& s);
 report::ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDate today);
 report::ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDate today);
 report::ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today);
+
+ReportEntry receiptsPaymentsEntry();  // receipts-payments
+ReportEntry incomeExpenditureEntry(); // income-expenditure
+ReportEntry yearOnYearEntry();        // year-on-year
 
 } // namespace Statements

@@ -69,8 +69,10 @@ Page {
             }
             Item { Layout.preferredHeight: 20 }
 
-            Repeater {
-                model: [
+            ReportMenuList {
+                Layout.fillWidth: true
+                busy: screenState.busy
+                entries: [
                     ["sort_by_alpha", "Summary of Accounts (Alphabetical)", "summary-alpha"],
                     ["format_list_numbered", "Summary of Accounts (Sequence)", "summary-seq"],
                     ["calendar_today", "Cash Book – Date Order", "cashbook-date"],
@@ -82,41 +84,29 @@ Page {
                     ["account_tree", "Region Account Head Summary", "region-account-summary"],
                     ["filter_alt", "Account Head Ledger for a Region", "region-head-ledger"]
                 ]
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData[2]
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData[0]
-                    text: modelData[1]
-                    onClicked: screenState.runReport(modelData[2])
-                }
+                onChosen: (name) => screenState.runReport(name)
             }
-
-            Label {
+            ReportMenuList {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
-                Layout.bottomMargin: 8
-                text: "Receipts"
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.primary
-            }
-            Repeater {
-                model: [
+                title: "Receipts"
+                busy: screenState.busy
+                entries: [
                     ["receipt", "All Receipts of the Period", "receipts"],
                     ["list", "Receipt Register", "receipt-register"],
                     ["favorite", "Giving Statements (All Donors)", "giving-statements"]
                 ]
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData[2]
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData[0]
-                    text: modelData[1]
-                    onClicked: screenState.runReport(modelData[2])
-                }
+                onChosen: (name) => screenState.runReport(name)
+            }
+            ReportMenuList {
+                Layout.fillWidth: true
+                title: "Statements"
+                busy: screenState.busy
+                entries: [
+                    ["account_balance", "Receipts and Payments Account", "receipts-payments"],
+                    ["assessment", "Income and Expenditure Account", "income-expenditure"],
+                    ["compare_arrows", "Year-on-Year Summary", "year-on-year"]
+                ]
+                onChosen: (name) => screenState.runReport(name)
             }
 
             Item { Layout.preferredHeight: 8 }
