@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QGlyphRun>
+#include <QImage>
 #include <QTextLayout>
 
 namespace report {
@@ -345,6 +346,15 @@ void TextShaper::wrapComplex(const QString& text, const TextStyle& style, qreal 
         }
         out.push_back(std::move(line));
     }
+}
+
+qreal textWidth(const QString& text, const TextStyle& style)
+{
+    QImage device(1, 1, QImage::Format_ARGB32); // 72 dpi: one unit is one point
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    TextShaper shaper(currentFonts(), &device);
+    return shaper.naturalWidth(text, style);
 }
 
 } // namespace report

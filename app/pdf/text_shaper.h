@@ -110,4 +110,8 @@ private:
     int m_lastFontIndex = -1;
 };
 
+// The width of `text` on one line in `style`, with the report fonts loaded
+// now: for sizing a table's columns before its rows are made.
+qreal textWidth(const QString& text, const TextStyle& style);
+
 } // namespace report

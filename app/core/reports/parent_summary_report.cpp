@@ -72,6 +72,8 @@ ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const Gl
         return sum;
     };
     const double incomeTotal = sumOf(income), expenseTotal = sumOf(expense);
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({4, 2}, {1}, PdfHelper::widestAmount(s, incomeTotal + expenseTotal));
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -79,8 +81,8 @@ ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const Gl
     const QString title = alphabetical ? QStringLiteral("Summary of Parent Accounts (Alphabetical)")
                                        : QStringLiteral("Summary of Parent Accounts (Sequence)");
     doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
+    doc.continuedNote = PdfHelper::continuedNote();
     doc.body = [=](BlockSink& out) {
-        const QList<int> widths{4, 2};
         const QStringList labels{QStringLiteral("Parent Head"), QStringLiteral("Total Amount (%1)").arg(s.currencySymbol)};
         const auto section = [&](const QString& caption, const QList<ParentTotal>& parents, double total) {
             out.add(PdfHelper::sectionTitle(caption));

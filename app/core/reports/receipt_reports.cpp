@@ -10,6 +10,7 @@
 #include "reports/voucher_spool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace report;
@@ -271,18 +272,21 @@ ReportDocument report::registerDocument(AppDatabase& d, const GlobalSettings& s,
     const QHash<QString, qint64> printedById = ReceiptLog::timesPrinted(d);
     auto vouchers = std::make_shared<VoucherSpool>();
     auto printed = std::make_shared<std::vector<qint64>>(); // the spool keeps no voucher ids
+    double magnitude = 0;
     d.transactions().forEach(
         periodQuery(s, incomeVouchers, {},
                     QStringLiteral("(SELECT head_name FROM account_heads WHERE id = head_id), head_id, ") + byVoucherNumber),
         [&](const Transaction& t) {
             vouchers->append(t);
             printed->push_back(printedById.value(t.id));
+            magnitude += std::fabs(t.amount);
         });
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
-    const QList<int> widths{3, 3, 7, 6, 4, 2, 2};
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
     const QStringList labels{QStringLiteral("No."),   QStringLiteral("Date"),    QStringLiteral("Donor"),
                              QStringLiteral("Head"),  QStringLiteral("Amount (%1)").arg(s.currencySymbol),
                              QStringLiteral("Printed"), QStringLiteral("Times")};
@@ -324,7 +328,8 @@ ReportDocument report::registerDocument(AppDatabase& d, const GlobalSettings& s,
         });
         if (!numbers.isEmpty())
             closeHead();
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()}, {19, 4, 4}));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()},
+                                         widths.merged(0, 4).merged(2, 4)));
     };
     return doc;
 }
