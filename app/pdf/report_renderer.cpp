@@ -306,7 +306,8 @@ private:
             for (qsizetype i = 0; i < part.positions.size(); ++i)
                 m_positions[i] = QPointF(part.positions[i].x() + x, part.positions[i].y() + oy);
             m_canvas.glyphs(shaper.rawFont(part.font), placed.color, part.glyphs.constData(), m_positions.constData(),
-                            part.glyphs.size(), first ? QStringView(line.text) : QStringView(), true);
+                            part.glyphs.size(), first ? QStringView(line.text) : QStringView(), true,
+                            part.texts.size() == size_t(part.glyphs.size()) ? part.texts.data() : nullptr);
             first = false;
         }
     }

@@ -4,6 +4,10 @@
 #include "reports/pdf_helper.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 using namespace report;
@@ -235,6 +239,45 @@ TEST_F(RendererTest, ARowTallerThanAPageContinuesOnTheNextPages)
             EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Page %1").arg(p))) << p; // the page header's headings
             EXPECT_EQ(pdf.pageContains(p, QStringLiteral("(continued)")), c.note && p > 0) << p;
         }
+    }
+}
+
+// Both readers give back what was drawn: poppler through the runs' text,
+// MuPDF through the fonts' maps, where a conjunct stands for its whole
+// cluster and the Latin letters inside Malayalam come from the Latin font.
+TEST_F(RendererTest, MalayalamCopiesOutInBothReaders)
+{
+    const QString mupdf = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+    if (mupdf.isEmpty())
+        GTEST_SKIP() << "mutool (mupdf-tools) is not installed";
+    const QStringList texts{QString::fromUtf8("സംഭാവന - പള്ളി – North (N)"), QString::fromUtf8("ക്ക ള്ളി ന്ന മ്മ സം ഭാ"),
+                            QString::fromUtf8("Hall ഓണം gift Zakat")};
+    ReportDocument doc;
+    doc.body = [&](BlockSink& out) {
+        for (const QString& t : texts) {
+            out.add(TextBlock{{t, pdfStyle(palette::ink, 13, true)}});
+            out.add(PdfHelper::dataRow({t, QStringLiteral("1.00")}, 0, {4, 1}));
+        }
+    };
+    const QByteArray bytes = ReportRenderer::renderToBytes(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QProcess p;
+    p.start(mupdf, {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), QStringLiteral("-o"),
+                    QStringLiteral("-"), path});
+    ASSERT_TRUE(p.waitForFinished());
+    const QStringList read = {QString::fromUtf8(p.readAllStandardOutput()), poppler::text(bytes)};
+    for (int reader = 0; reader < 2; ++reader) {
+        QStringList lines = read[reader].split(u'\n');
+        for (QString& l : lines)
+            l = l.simplified();
+        for (const QString& t : texts)
+            EXPECT_GE(lines.count(t) + lines.count(t + QStringLiteral(" 1.00")), 2)
+                << (reader ? "poppler: " : "MuPDF: ") << t.toStdString() << " in\n" << read[reader].toStdString();
     }
 }
 

@@ -5,8 +5,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tandrel
 
-// The menu of the ten standard reports. The state runs them; this page binds
-// its flags and opens the two parameter dialogs when the state asks.
+// The menu of the standard reports and the receipts, from the report
+// registry. The state runs them; this page binds its flags and opens the two
+// parameter dialogs when the state asks.
 Page {
     id: page
     objectName: "reportsScreen"
@@ -69,6 +70,7 @@ Page {
             }
             Item { Layout.preferredHeight: 20 }
 
+<<<<<<< HEAD
             ReportMenuList {
                 Layout.fillWidth: true
                 busy: screenState.busy
@@ -85,9 +87,23 @@ Page {
                     ["filter_alt", "Account Head Ledger for a Region", "region-head-ledger"]
                 ]
                 onChosen: (name) => screenState.runReport(name)
+=======
+            Repeater {
+                model: screenState.standardReports
+                delegate: ReportMenuButton {
+                    required property var modelData
+                    objectName: "report_" + modelData.name
+                    Layout.bottomMargin: 8
+                    enabled: !screenState.busy
+                    iconName: modelData.icon
+                    text: modelData.title
+                    onClicked: screenState.runReport(modelData.name)
+                }
+>>>>>>> main
             }
             ReportMenuList {
                 Layout.fillWidth: true
+<<<<<<< HEAD
                 title: "Receipts"
                 busy: screenState.busy
                 entries: [
@@ -107,6 +123,26 @@ Page {
                     ["compare_arrows", "Year-on-Year Summary", "year-on-year"]
                 ]
                 onChosen: (name) => screenState.runReport(name)
+=======
+                Layout.topMargin: 12
+                Layout.bottomMargin: 8
+                text: "Receipts"
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+            Repeater {
+                model: screenState.receiptReports
+                delegate: ReportMenuButton {
+                    required property var modelData
+                    objectName: "report_" + modelData.name
+                    Layout.bottomMargin: 8
+                    enabled: !screenState.busy
+                    iconName: modelData.icon
+                    text: modelData.title
+                    onClicked: screenState.runReport(modelData.name)
+                }
+>>>>>>> main
             }
 
             Item { Layout.preferredHeight: 8 }
