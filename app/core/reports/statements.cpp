@@ -328,11 +328,11 @@ namespace {
 
 using Builder = ReportDocument (*)(AppDatabase&, const GlobalSettings&, QDate);
 
-ReportEntry statementEntry(QString name, QString filePrefix, Builder builder)
+ReportEntry statementEntry(QString name, QString title, QString icon, QString filePrefix, Builder builder)
 {
     return {
         .name = std::move(name),
-        .screen = {.section = ReportSection::Statements},
+        .screen = {.section = ReportSection::Statements, .title = std::move(title), .icon = std::move(icon)},
         .baseName = [filePrefix](const ReportArgs&, QDate today) { return PdfHelper::datedName(filePrefix, today); },
         .build = [builder](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
             -> std::optional<BuiltReport> { return builder(d, s, today); },
@@ -343,17 +343,20 @@ ReportEntry statementEntry(QString name, QString filePrefix, Builder builder)
 
 ReportEntry receiptsPaymentsEntry()
 {
-    return statementEntry(QStringLiteral("receipts-payments"), QStringLiteral("ReceiptsPayments"), receiptsAndPayments);
+    return statementEntry(QStringLiteral("receipts-payments"), QStringLiteral("Receipts and Payments Account"),
+                          QStringLiteral("account_balance"), QStringLiteral("ReceiptsPayments"), receiptsAndPayments);
 }
 
 ReportEntry incomeExpenditureEntry()
 {
-    return statementEntry(QStringLiteral("income-expenditure"), QStringLiteral("IncomeExpenditure"), incomeAndExpenditure);
+    return statementEntry(QStringLiteral("income-expenditure"), QStringLiteral("Income and Expenditure Account"),
+                          QStringLiteral("assessment"), QStringLiteral("IncomeExpenditure"), incomeAndExpenditure);
 }
 
 ReportEntry yearOnYearEntry()
 {
-    return statementEntry(QStringLiteral("year-on-year"), QStringLiteral("YearOnYear"), yearOnYear);
+    return statementEntry(QStringLiteral("year-on-year"), QStringLiteral("Year-on-Year Summary"),
+                          QStringLiteral("compare_arrows"), QStringLiteral("YearOnYear"), yearOnYear);
 }
 
 } // namespace Statements

@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tandrel
 
-// A titled list of report buttons: each entry is [icon, text, report name].
+// A titled list of report buttons, one per entry of a report menu ({name, title, icon}).
 ColumnLayout {
     id: root
     property string title
@@ -28,13 +28,13 @@ ColumnLayout {
         model: root.entries
         delegate: ReportMenuButton {
             required property var modelData
-            objectName: "report_" + modelData[2]
+            objectName: "report_" + modelData.name
             Layout.fillWidth: true
             Layout.bottomMargin: 8
             enabled: !root.busy
-            iconName: modelData[0]
-            text: modelData[1]
-            onClicked: root.chosen(modelData[2])
+            iconName: modelData.icon
+            text: modelData.title
+            onClicked: root.chosen(modelData.name)
         }
     }
 }

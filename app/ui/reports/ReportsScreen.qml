@@ -70,79 +70,25 @@ Page {
             }
             Item { Layout.preferredHeight: 20 }
 
-<<<<<<< HEAD
             ReportMenuList {
                 Layout.fillWidth: true
                 busy: screenState.busy
-                entries: [
-                    ["sort_by_alpha", "Summary of Accounts (Alphabetical)", "summary-alpha"],
-                    ["format_list_numbered", "Summary of Accounts (Sequence)", "summary-seq"],
-                    ["calendar_today", "Cash Book – Date Order", "cashbook-date"],
-                    ["menu_book", "Cash Book – Manual Ledger Order", "cashbook-manual"],
-                    ["trending_up", "Ledger – Income", "ledger-income"],
-                    ["trending_down", "Ledger – Expense", "ledger-expense"],
-                    ["person", "Donor / Member Statement", "donor-statement"],
-                    ["map", "Region Summary", "region-summary"],
-                    ["account_tree", "Region Account Head Summary", "region-account-summary"],
-                    ["filter_alt", "Account Head Ledger for a Region", "region-head-ledger"]
-                ]
+                entries: screenState.standardReports
                 onChosen: (name) => screenState.runReport(name)
-=======
-            Repeater {
-                model: screenState.standardReports
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData.name
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData.icon
-                    text: modelData.title
-                    onClicked: screenState.runReport(modelData.name)
-                }
->>>>>>> main
             }
             ReportMenuList {
                 Layout.fillWidth: true
-<<<<<<< HEAD
                 title: "Receipts"
                 busy: screenState.busy
-                entries: [
-                    ["receipt", "All Receipts of the Period", "receipts"],
-                    ["list", "Receipt Register", "receipt-register"],
-                    ["favorite", "Giving Statements (All Donors)", "giving-statements"]
-                ]
+                entries: screenState.receiptReports
                 onChosen: (name) => screenState.runReport(name)
             }
             ReportMenuList {
                 Layout.fillWidth: true
                 title: "Statements"
                 busy: screenState.busy
-                entries: [
-                    ["account_balance", "Receipts and Payments Account", "receipts-payments"],
-                    ["assessment", "Income and Expenditure Account", "income-expenditure"],
-                    ["compare_arrows", "Year-on-Year Summary", "year-on-year"]
-                ]
+                entries: screenState.statementReports
                 onChosen: (name) => screenState.runReport(name)
-=======
-                Layout.topMargin: 12
-                Layout.bottomMargin: 8
-                text: "Receipts"
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.primary
-            }
-            Repeater {
-                model: screenState.receiptReports
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData.name
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData.icon
-                    text: modelData.title
-                    onClicked: screenState.runReport(modelData.name)
-                }
->>>>>>> main
             }
 
             Item { Layout.preferredHeight: 8 }
