@@ -35,7 +35,7 @@ protected:
             EXPECT_TRUE(report->bytes().startsWith("%PDF"));
             EXPECT_EQ(timesPrinted(), print);
             const bool duplicate = onDb([&](AppDatabase& d) {
-                return ReceiptReports::receiptFields(d, "tx-1001", ctx.context().settings().current())->duplicate;
+                return report::receiptFields(d, "tx-1001", ctx.context().settings().current())->duplicate;
             });
             EXPECT_TRUE(duplicate); // every later print of it says so
         }

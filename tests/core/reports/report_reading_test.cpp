@@ -2,9 +2,10 @@
 // database worker free again before the drawing starts.
 #include "database/database.h"
 #include "report_fixture.h"
-#include "reports/advanced_report_service.h"
+#include "reports/cash_book_reports.h"
+#include "reports/parent_summary_report.h"
 #include "reports/pdf_helper.h"
-#include "reports/report_service.h"
+#include "reports/summary_ledger_reports.h"
 #include "reports/voucher_spool.h"
 #include "seams/clock.h"
 #include "test_context.h"
@@ -153,15 +154,15 @@ TEST_F(ReportMomentTest, AWriteCommittedWhileAReportReadsNeverMixesIntoIt)
         PdfHelper::Build build;
         QString oldTotal; // what the report shows of the books before the write
     } reports[] = {
-        {"cash book by date", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::cashBookDateOrder(d, s, today); },
+        {"cash book by date", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::cashBookDateOrder(d, s, today); },
          "70.00"},
-        {"cash book by reference", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::cashBookManualOrder(d, s, today); },
+        {"cash book by reference", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::cashBookManualOrder(d, s, today); },
          "70.00"},
-        {"income ledger", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::ledger(d, true, s, today); },
+        {"income ledger", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::ledger(d, true, s, today); },
          "100.00"},
-        {"summary of accounts", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::summaryOfAccounts(d, true, s, today); },
+        {"summary of accounts", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::summaryOfAccounts(d, true, s, today); },
          "70.00"},
-        {"parent summary", [=](AppDatabase& d) -> std::optional<ReportDocument> { return AdvancedReportService::parentSummary(d, true, s, today); },
+        {"parent summary", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::parentSummary(d, true, s, today); },
          "70.00"},
     };
     for (const auto& report : reports) {
