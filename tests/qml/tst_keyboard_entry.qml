@@ -211,6 +211,12 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(dialogs.confirmDialog, "opened", true)
             compare(dialogs.confirmDialog.title, "Discard this entry?")
+            enter() // "Keep Typing": Escape then Enter never loses the entry
+            tryVerify(() => !dialogs.confirmDialog.visible)
+            compare(entry.description, "half")
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialogs.confirmDialog, "opened", true)
+            keyClick(Qt.Key_Tab)
             enter() // "Discard"
             tryVerify(() => !dialogs.confirmDialog.visible)
             tryCompare(entry, "description", "")
@@ -258,6 +264,7 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(dialogs.confirmDialog, "opened", true)
             compare(dialogs.confirmDialog.title, "Discard this entry?")
+            keyClick(Qt.Key_Tab)
             enter() // "Discard"
             tryCompare(form, "visible", false)
             compare(BooksProbe.scalar("SELECT COUNT(*) FROM transactions WHERE description = 'Edited by keys twice'"), 0)

@@ -9,5 +9,6 @@
 // picker offers (2000 to 2100). Nothing for anything else.
 std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern);
 
-// What the user is told when a typed date cannot be read.
-QString unreadableDateMessage(const QString& pattern);
+// What the user is told when a typed date cannot be read: that it is no
+// date, when it is written as one (31/02/2027), else how to write one.
+QString unreadableDateMessage(const QString& typed, const QString& pattern);
