@@ -194,7 +194,7 @@ Item {
             tryVerify(() => addHead.mapToItem(form, addHead.width, 0).x <= form.width - form.rightPadding + 0.5, 1000,
                       "Add Head ends at " + addHead.mapToItem(form, addHead.width, 0).x + " of " + form.width)
             const chart = findByName(home, "monthChart")
-            compare(chart !== null, data.chart !== "")
+            compare(chart !== null && chart.visible, data.chart !== "")
             if (data.chart === "card")
                 verify(chart.height > 100 && !chart.compact, "chart height " + chart.height)
             else if (data.chart === "strip")

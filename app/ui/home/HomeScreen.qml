@@ -96,6 +96,48 @@ Page {
         Component.onDestruction: if (page.entryForm === homeForm) page.entryForm = null
     }
     component HomeMonthChart: MonthChart { home: screenState }
+    // Above the list at any width and however far it is scrolled: the list shows only that month.
+    component HomeMonthChip: MonthFilterChip {
+        visible: month !== ""
+        month: screenState.monthFilterText
+        Layout.leftMargin: 12
+        Layout.topMargin: 8
+        onRemoved: screenState.showWholePeriod()
+    }
+    // Only the vouchers on screen have a delegate.
+    component VoucherList: ListView {
+        id: list
+        objectName: "voucherList"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        model: screenState.rows
+        reuseItems: true
+        // No current row: a current row would take the focus from the
+        // entry form (the list's header) whenever a voucher is added.
+        currentIndex: -1
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        // When the form grows or shrinks (the donor badge) while it is on
+        // screen, keep it where it is instead of letting the list jump.
+        property real lastOriginY: originY
+        onOriginYChanged: {
+            if (contentY < 0)
+                contentY += originY - lastOriginY
+            lastOriginY = originY
+        }
+        delegate: VoucherRow {
+            width: ListView.view.width
+            onReceiptRequested: screenState.printReceipt(index)
+        }
+        footer: VoucherListFooter {
+            width: ListView.view ? ListView.view.width : 0
+            empty: screenState.rows.count === 0
+        }
+    }
+
     // The keyboard goes on where it left for the dialog.
     Connections {
         target: addHeadDialog
@@ -112,139 +154,113 @@ Page {
 
         DbModeBar { home: screenState; Layout.fillWidth: true }
         AccountingPeriodBar { home: screenState; Layout.fillWidth: true }
-        // Side by side, the chart is a strip beside the balance: the list below
-        // starts at once.
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: false
-            spacing: 0
-            BalanceBar {
-                home: screenState
-                Layout.fillWidth: !page.sideBySide
-                Layout.preferredWidth: page.sideBySide ? formPane.paneWidth : -1
-            }
-            Rectangle { // sized, not hidden: a layout kept a hidden item's width of 0 once shown again
-                color: Theme.tealPale
-                Layout.fillWidth: true
-                Layout.maximumWidth: page.sideBySide ? Number.POSITIVE_INFINITY : 0
-                Layout.fillHeight: true
-                Loader {
-                    active: page.sideBySide
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    anchors.leftMargin: 0
-                    anchors.rightMargin: 12
-                    sourceComponent: HomeMonthChart { compact: true }
-                }
-            }
-        }
-
-        RowLayout {
+        // Each arrangement is built anew when the width crosses 1100: the
+        // keys go on in the form that now stands.
+        Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
+            sourceComponent: page.sideBySide ? sideBySideBody : stackedBody
+            onLoaded: Qt.callLater(page.focusEntry)
+        }
+    }
 
-            // Side by side (1100 and wider): the form on the left, in a pane
-            // of its own that scrolls only when the window is too low for it.
-            // Stacked, the pane has no width (hidden, a layout kept its width
-            // of 0 when shown again).
-            Flickable {
-                id: formPane
-                objectName: "formPane"
-                Layout.fillHeight: true
-                readonly property real paneWidth: page.sideBySide ? Math.round(Math.max(480, Math.min(620, page.width * 0.42))) : 0
-                Layout.preferredWidth: paneWidth
-                Layout.minimumWidth: paneWidth
-                Layout.maximumWidth: paneWidth
-                contentHeight: sideForm.implicitHeight + 20
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
-                Loader {
-                    id: sideForm
-                    active: page.sideBySide
-                    x: 12
-                    y: 12
-                    width: formPane.width - 12
-                    sourceComponent: HomeEntryForm { windowWidth: width }
+    // 1100 and wider: the balance with the month chart as a strip beside
+    // it; below, the form in a pane of its own (scrolling only when the
+    // window is too low for it) beside the list, which starts at once.
+    Component {
+        id: sideBySideBody
+        ColumnLayout {
+            spacing: 0
+            readonly property real paneWidth: Math.round(Math.max(480, Math.min(620, page.width * 0.42)))
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: false // as high as the balance, which the strip fills
+                spacing: 0
+                BalanceBar {
+                    home: screenState
+                    Layout.preferredWidth: parent.parent.paneWidth
+                }
+                Rectangle {
+                    color: Theme.tealPale
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    HomeMonthChart {
+                        compact: true
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        anchors.leftMargin: 0
+                        anchors.rightMargin: 12
+                    }
                 }
             }
-
-            ColumnLayout {
+            RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 0
-
-                // Above the list at any width and however far it is scrolled: the list shows only that month.
-                MonthFilterChip {
-                    visible: month !== ""
-                    month: screenState.monthFilterText
-                    Layout.leftMargin: 12
-                    Layout.topMargin: 8
-                    onRemoved: screenState.showWholePeriod()
-                }
-
-                // One list whose header is, stacked, the month chart and the
-                // entry form: they scroll away with the vouchers, and only the
-                // vouchers on screen have a delegate.
-                ListView {
-                    id: voucherList
-                    objectName: "voucherList"
-                    Layout.fillWidth: true
+                Flickable {
+                    id: formPane
+                    objectName: "formPane"
                     Layout.fillHeight: true
+                    Layout.preferredWidth: parent.parent.paneWidth
+                    contentHeight: sideForm.implicitHeight + 20
                     clip: true
-                    model: screenState.rows
-                    reuseItems: true
-                    // No current row: a current row would take the focus from the
-                    // entry form (the list's header) whenever a voucher is added.
-                    currentIndex: -1
-                    keyNavigationEnabled: false
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
+                    HomeEntryForm {
+                        id: sideForm
+                        x: 12
+                        y: 12
+                        width: formPane.width - 12
+                        windowWidth: width
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+                    HomeMonthChip {}
+                    VoucherList {
+                        header: Item {
+                            width: ListView.view ? ListView.view.width : 0
+                            height: columns.height + 12
+                            VoucherListHeader { id: columns; x: 12; y: 12; width: parent.width - 24 }
+                        }
+                    }
+                }
+            }
+        }
+    }
 
-                    // When the form grows or shrinks (the donor badge) while it is on
-                    // screen, keep it where it is instead of letting the list jump.
-                    property real lastOriginY: originY
-                    onOriginYChanged: {
-                        if (contentY < 0)
-                            contentY += originY - lastOriginY
-                        lastOriginY = originY
+    // Narrower: the balance across the window, and one list whose header is
+    // the month chart (700 and wider) and the entry form, which scroll away
+    // with the vouchers.
+    Component {
+        id: stackedBody
+        ColumnLayout {
+            spacing: 0
+            BalanceBar { home: screenState; Layout.fillWidth: true }
+            HomeMonthChip {}
+            VoucherList {
+                header: ColumnLayout {
+                    width: ListView.view ? ListView.view.width : 0
+                    spacing: 0
+                    HomeMonthChart {
+                        visible: page.wide
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Layout.topMargin: 12
                     }
-
-                    header: ColumnLayout {
-                        width: ListView.view ? ListView.view.width : 0
-                        spacing: 0
-                        Loader {
-                            active: page.wide && !page.sideBySide
-                            visible: active
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 12
-                            Layout.rightMargin: 12
-                            Layout.topMargin: 12
-                            sourceComponent: HomeMonthChart {}
-                        }
-                        Loader {
-                            active: !page.sideBySide
-                            visible: active
-                            Layout.fillWidth: true
-                            Layout.margins: 12
-                            Layout.bottomMargin: 8
-                            sourceComponent: HomeEntryForm { windowWidth: page.width }
-                        }
-                        VoucherListHeader {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 12
-                            Layout.rightMargin: 12
-                            Layout.topMargin: page.sideBySide ? 12 : 0
-                        }
+                    HomeEntryForm {
+                        windowWidth: page.width
+                        Layout.fillWidth: true
+                        Layout.margins: 12
+                        Layout.bottomMargin: 8
                     }
-                    delegate: VoucherRow {
-                        width: ListView.view.width
-                        onReceiptRequested: screenState.printReceipt(index)
-                    }
-                    footer: VoucherListFooter {
-                        width: ListView.view ? ListView.view.width : 0
-                        empty: screenState.rows.count === 0
+                    VoucherListHeader {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
                     }
                 }
             }
