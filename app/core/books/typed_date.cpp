@@ -36,36 +36,35 @@ bool writtenAs(const QString& typed, const QString& pattern)
     return QRegularExpression(QRegularExpression::anchoredPattern(shape)).match(typed).hasMatch();
 }
 
-// The typed date in any year, or an invalid date.
-QDate readDate(const QString& typed, const QString& pattern)
+} // namespace
+
+std::optional<QDate> parseDateText(const QString& text, const QString& pattern)
 {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return std::nullopt;
     for (const QString& format : {pattern, lenient(pattern), QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d")}) {
         const QDate date = QDate::fromString(typed, format);
         if (date.isValid())
             return date;
     }
-    return {};
+    return std::nullopt;
 }
-
-const QDate firstDate(2000, 1, 1);
-const QDate lastDate(2100, 1, 1);
-
-} // namespace
 
 std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
 {
-    const QDate date = readDate(text.trimmed(), pattern);
-    if (!date.isValid() || date < firstDate || date > lastDate)
-        return std::nullopt;
-    return date;
+    const std::optional<QDate> date = parseDateText(text, pattern);
+    if (date && *date >= firstPickableDate() && *date <= lastPickableDate())
+        return date;
+    return std::nullopt;
 }
 
 QString unreadableDateMessage(const QString& typed, const QString& pattern)
 {
     const QString text = typed.trimmed();
-    if (readDate(text, pattern).isValid())
+    if (parseDateText(text, pattern))
         return QStringLiteral("Enter a date from %1 to %2.")
-            .arg(QLocale::c().toString(firstDate, pattern), QLocale::c().toString(lastDate, pattern));
+            .arg(QLocale::c().toString(firstPickableDate(), pattern), QLocale::c().toString(lastPickableDate(), pattern));
     if (writtenAs(text, pattern) || writtenAs(text, QStringLiteral("yyyy-MM-dd")))
         return QStringLiteral("%1 is not a date.").arg(text);
     return QStringLiteral("Enter the date as %1 or yyyy-MM-dd.").arg(pattern);

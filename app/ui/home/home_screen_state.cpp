@@ -1,5 +1,6 @@
 #include "ui/home/home_screen_state.h"
 
+#include "books/typed_date.h"
 #include "database/database.h"
 #include "database/new_id.h"
 #include "seams/interaction.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-const QDate firstPickableDate(2000, 1, 1);
-const QDate lastPickableDate(2100, 1, 1);
 const QString chartCollapsedKey = QStringLiteral("home/monthChartCollapsed");
-
 
 } // namespace
 
@@ -214,8 +212,8 @@ QCoro::Task<> HomeScreenState::pickPeriodDate(bool start)
     QPointer<HomeScreenState> self(this);
     const GlobalSettings s = settings();
     const std::optional<QDate> picked =
-        co_await interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate,
-                                        lastPickableDate);
+        co_await interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate(),
+                                        lastPickableDate());
     if (!picked || !self)
         co_return;
     const GlobalSettings now = settings();
