@@ -117,7 +117,17 @@ Item {
                 keyClick(Qt.Key_H, Qt.ControlModifier)
                 tryVerify(() => findHeadDialog().opened)
                 compare(findHeadDialog().contentItem.children[0].text, row.newHead)
-                enter() // "Add": Income, the first category
+                enter() // on to Category
+                const category = findChild(home, "headCategoryField").box
+                verify(category.activeFocus, "Enter in the name moves on")
+                keyClick(Qt.Key_Space) // its list
+                tryVerify(() => category.popup.opened)
+                enter() // chooses Income, the first category, and moves on
+                tryVerify(() => !category.popup.visible)
+                compare(category.currentText, "Income")
+                verify(findChild(home, "addHeadConfirm").activeFocus, "on to Add")
+                verify(findHeadDialog().visible, "the list's Enter adds nothing")
+                enter() // "Add"
                 tryVerify(() => !findHeadDialog().visible)
                 tryVerify(() => entry.headMatches.count === 1, 5000)
                 tryVerify(() => focused("headField"))

@@ -70,9 +70,10 @@ Item {
         }
     }
 
-    // Two mends to Qt Quick's own dialog, whose parts are reached by their
+    // Mends to Qt Quick's own dialog, whose parts are reached by their
     // names: Enter in the file name field accepts, as the button does; a
-    // file's date gives way to its size where a row has no room for both.
+    // file's date gives way to its size where a row has no room for both;
+    // its buttons are written as ours.
     property Item nameFieldHooked: null
     property Item listHooked: null
     function quickPart(item, matches) {
@@ -94,6 +95,10 @@ Item {
             nameFieldHooked = name
             name.accepted.connect(() => Qt.callLater(chooser.acceptTyped)) // once the field has handed over the name
         }
+        // Its buttons in the case of every other dialog's ("Cancel", not "CANCEL").
+        const box = quickPart(chooser.Overlay.overlay, (item) => item instanceof DialogButtonBox) as DialogButtonBox
+        if (box)
+            box.font.capitalization = Font.MixedCase
         const list = named("fileDialogListView") as ListView
         if (list && list !== listHooked) {
             listHooked = list
