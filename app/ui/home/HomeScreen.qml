@@ -75,6 +75,7 @@ Page {
 
     // The form on screen, whichever place it stands in.
     property EntryForm entryForm: null
+    Timer { id: focusSoon; interval: 0; onTriggered: page.focusEntry() } // once the form stands
     function focusEntry() {
         const shown = page.StackView.view === null || page.StackView.status === StackView.Active
         if (shown && page.entryForm)
@@ -84,7 +85,7 @@ Page {
     // another screen closes.
     StackView.onActivated: {
         screenState.returned()
-        Qt.callLater(page.focusEntry)
+        focusSoon.restart()
     }
 
     component HomeEntryForm: EntryForm {
@@ -160,7 +161,7 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: page.sideBySide ? sideBySideBody : stackedBody
-            onLoaded: Qt.callLater(page.focusEntry)
+            onLoaded: focusSoon.restart()
         }
     }
 
@@ -170,6 +171,7 @@ Page {
     Component {
         id: sideBySideBody
         ColumnLayout {
+            id: sideBody
             spacing: 0
             readonly property real paneWidth: Math.round(Math.max(480, Math.min(620, page.width * 0.42)))
             RowLayout {
@@ -178,7 +180,7 @@ Page {
                 spacing: 0
                 BalanceBar {
                     home: screenState
-                    Layout.preferredWidth: parent.parent.paneWidth
+                    Layout.preferredWidth: sideBody.paneWidth
                 }
                 Rectangle {
                     color: Theme.tealPale
@@ -201,7 +203,7 @@ Page {
                     id: formPane
                     objectName: "formPane"
                     Layout.fillHeight: true
-                    Layout.preferredWidth: parent.parent.paneWidth
+                    Layout.preferredWidth: sideBody.paneWidth
                     contentHeight: sideForm.implicitHeight + 20
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
