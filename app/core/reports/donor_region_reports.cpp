@@ -263,7 +263,9 @@ ReportEntry report::donorStatementEntry()
                         .nothing = [](Database&, const QStringList& a) {
                             return QStringLiteral("No donor has the code %1.").arg(a.value(0));
                         }},
-        .screen = {.ask = ReportAsk::DonorCode,
+        .screen = {.title = QStringLiteral("Donor / Member Statement"),
+                   .icon = QStringLiteral("person"),
+                   .ask = ReportAsk::DonorCode,
                    .nothing = [](const ReportArgs& a) { return QStringLiteral("No donor has the code %1.").arg(a.donorCode); }},
         .baseName = [](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(QStringLiteral("DonorStatement_%1").arg(a.donorCode), today);
@@ -278,6 +280,7 @@ ReportEntry report::regionSummaryEntry()
 {
     return {
         .name = QStringLiteral("region-summary"),
+        .screen = {.title = QStringLiteral("Region Summary"), .icon = QStringLiteral("map")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionSummary"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return regionSummary(d, s, today);
@@ -289,6 +292,7 @@ ReportEntry report::regionAccountSummaryEntry()
 {
     return {
         .name = QStringLiteral("region-account-summary"),
+        .screen = {.title = QStringLiteral("Region Account Head Summary"), .icon = QStringLiteral("account_tree")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionAcctSummary"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return regionAccountSummary(d, s, today);
@@ -305,7 +309,9 @@ ReportEntry report::regionHeadLedgerEntry()
                             return ReportArgs{.regionCode = a[0], .headId = headIdNamed(db, a[1])};
                         },
                         .nothing = [](Database& db, const QStringList& a) { return regionHeadLedgerStop(db, a.value(0), a.value(1)); }},
-        .screen = {.ask = ReportAsk::RegionAndDonorHead},
+        .screen = {.title = QStringLiteral("Account Head Ledger for a Region"),
+                   .icon = QStringLiteral("filter_alt"),
+                   .ask = ReportAsk::RegionAndDonorHead},
         .baseName = [](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(QStringLiteral("RegionHeadLedger_") + a.regionCode.value_or(QString()), today);
         },

@@ -293,7 +293,10 @@ ReportEntry report::duesEntry()
         .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("[REGION_CODE]")},
                         .read = duesArguments,
                         .nothing = cliSays(QStringLiteral("There are no members."))},
-        .screen = {.section = ReportSection::Advanced, .ask = ReportAsk::RegionAndHead},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Dues Report"),
+                   .icon = QStringLiteral("pending_actions"),
+                   .ask = ReportAsk::RegionAndHead},
         .baseName = [](const ReportArgs& a, QDate today) { return duesBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return duesReport(d, a.headId, a.regionCode, s, today);
@@ -309,7 +312,10 @@ ReportEntry report::comprehensiveDuesEntry()
                                  QStringLiteral("[--region REGION_CODE]")},
                         .read = comprehensiveDuesArguments,
                         .nothing = cliSays(QStringLiteral("There are no members."))},
-        .screen = {.section = ReportSection::Advanced, .ask = ReportAsk::RegionAndHeads},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Comprehensive Dues Report"),
+                   .icon = QStringLiteral("table_chart"),
+                   .ask = ReportAsk::RegionAndHeads},
         .baseName = [](const ReportArgs& a, QDate today) { return comprehensiveDuesBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return comprehensiveDues(d, a.headIds, a.regionCode, s, today);

@@ -432,7 +432,10 @@ ReportEntry report::receiptsEntry()
     return {
         .name = QStringLiteral("receipts"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no income vouchers."))},
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("All Receipts of the Period"),
+                   .icon = QStringLiteral("receipt"),
+                   .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate) {
             return printed(periodReceipts(d, s), s, true);
@@ -444,7 +447,7 @@ ReportEntry report::receiptRegisterEntry()
 {
     return {
         .name = QStringLiteral("receipt-register"),
-        .screen = {.section = ReportSection::Receipts},
+        .screen = {.section = ReportSection::Receipts, .title = QStringLiteral("Receipt Register"), .icon = QStringLiteral("list")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("ReceiptRegister"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return registerDocument(d, s, today);
@@ -459,7 +462,10 @@ ReportEntry report::givingStatementsEntry()
         .commandLine = {.args = {QStringLiteral("[CODE]")},
                         .read = [](Database& db, const QStringList& a) { return ReportArgs{.donorCode = givingDonorCode(db, a)}; },
                         .nothing = cliSays(QStringLiteral("No donor gave in the period."))},
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("Giving Statements (All Donors)"),
+                   .icon = QStringLiteral("favorite"),
+                   .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
         .baseName = [](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
                                                          : QStringLiteral("GivingStatements"),
