@@ -10,6 +10,7 @@
 #include "reports/voucher_spool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace report;
@@ -271,18 +272,21 @@ ReportDocument report::registerDocument(AppDatabase& d, const GlobalSettings& s,
     const QHash<QString, qint64> printedById = ReceiptLog::timesPrinted(d);
     auto vouchers = std::make_shared<VoucherSpool>();
     auto printed = std::make_shared<std::vector<qint64>>(); // the spool keeps no voucher ids
+    double magnitude = 0;
     d.transactions().forEach(
         periodQuery(s, incomeVouchers, {},
                     QStringLiteral("(SELECT head_name FROM account_heads WHERE id = head_id), head_id, ") + byVoucherNumber),
         [&](const Transaction& t) {
             vouchers->append(t);
             printed->push_back(printedById.value(t.id));
+            magnitude += std::fabs(t.amount);
         });
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
-    const QList<int> widths{3, 3, 7, 6, 4, 2, 2};
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
     const QStringList labels{QStringLiteral("No."),   QStringLiteral("Date"),    QStringLiteral("Donor"),
                              QStringLiteral("Head"),  QStringLiteral("Amount (%1)").arg(s.currencySymbol),
                              QStringLiteral("Printed"), QStringLiteral("Times")};
@@ -324,7 +328,8 @@ ReportDocument report::registerDocument(AppDatabase& d, const GlobalSettings& s,
         });
         if (!numbers.isEmpty())
             closeHead();
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()}, {19, 4, 4}));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()},
+                                         widths.merged(0, 4).merged(2, 4)));
     };
     return doc;
 }
@@ -427,7 +432,10 @@ ReportEntry report::receiptsEntry()
     return {
         .name = QStringLiteral("receipts"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no income vouchers."))},
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("All Receipts of the Period"),
+                   .icon = QStringLiteral("receipt"),
+                   .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate) {
             return printed(periodReceipts(d, s), s, true);
@@ -439,7 +447,7 @@ ReportEntry report::receiptRegisterEntry()
 {
     return {
         .name = QStringLiteral("receipt-register"),
-        .screen = {.section = ReportSection::Receipts},
+        .screen = {.section = ReportSection::Receipts, .title = QStringLiteral("Receipt Register"), .icon = QStringLiteral("list")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("ReceiptRegister"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return registerDocument(d, s, today);
@@ -454,7 +462,10 @@ ReportEntry report::givingStatementsEntry()
         .commandLine = {.args = {QStringLiteral("[CODE]")},
                         .read = [](Database& db, const QStringList& a) { return ReportArgs{.donorCode = givingDonorCode(db, a)}; },
                         .nothing = cliSays(QStringLiteral("No donor gave in the period."))},
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("Giving Statements (All Donors)"),
+                   .icon = QStringLiteral("favorite"),
+                   .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
         .baseName = [](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
                                                          : QStringLiteral("GivingStatements"),

@@ -11,12 +11,12 @@
 
 PdfPreviewScreenState::PdfPreviewScreenState(QObject* parent) : ScreenState(parent) {}
 
-void PdfPreviewScreenState::setReportPath(const QString& path)
+void PdfPreviewScreenState::takeReport(QObject* handOver)
 {
-    if (path == m_path)
+    auto* report = qobject_cast<ReportHandOver*>(handOver);
+    if (!report)
         return;
-    m_path = path;
-    m_report = ReportPreview::take(path);
+    m_report = report->take();
     emit reportChanged();
 }
 

@@ -2,7 +2,9 @@
 
 #include "backup/backup_import.h"
 #include "backup/excel_service.h"
+#include "backup/safeguarded_change.h"
 #include "backup/safety_copies.h"
+#include "backup/undo_last_change.h"
 #include "backup/tandrel_migration.h"
 #include "database/database.h"
 #include "settings/app_context.h"
@@ -150,25 +152,21 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 
     m_running = Running::Import;
     co_await whileBusy([&]() -> QCoro::Task<> {
+        std::optional<ImportResult> result;
         std::optional<SafetyCopy> copy;
         try {
-            copy = co_await takeSafetyCopy(db, clock().now(), operation.safetyName);
+            auto job = [run, workbook, now, at = clock().now(), name = operation.safetyName](AppDatabase& d) {
+                SafeguardedChange change(d, at, name);
+                ImportResult r = run(d, workbook, now);
+                return std::pair{r, r.refused ? std::nullopt : change.commit()};
+            };
+            std::tie(result, copy) = co_await db.run(std::move(job));
+            if (result->refused)
+                failure = result->errors.join(u'\n');
+        } catch (const SafetyCopyFailure& e) {
+            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n") + e.message();
         } catch (const std::exception& e) {
-            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n")
-                      + QString::fromUtf8(e.what());
-        }
-        std::optional<ImportResult> result;
-        if (failure.isEmpty()) {
-            try {
-                auto job = [run, workbook, now](AppDatabase& d) { return run(d, workbook, now); };
-                result = co_await db.run(std::move(job));
-                if (result->refused)
-                    failure = result->errors.join(u'\n');
-            } catch (const std::exception& e) {
-                failure = QString::fromUtf8(e.what());
-            }
-            if (!failure.isEmpty() && copy) // nothing changed: the copy holds nothing new
-                discardSafetyCopy(*copy);
+            failure = QString::fromUtf8(e.what());
         }
         if (!self)
             co_return;
@@ -208,19 +206,15 @@ QCoro::Task<> SettingsScreenState::runReset()
     std::optional<SafetyCopy> copy;
     QString failure;
     try {
-        copy = co_await takeSafetyCopy(db, clock().now(), QStringLiteral("erase"));
+        copy = co_await db.run([now = clock().now()](AppDatabase& d) {
+            SafeguardedChange change(d, now, QStringLiteral("erase"));
+            BackupImport::resetAllTables(d);
+            return change.commit();
+        });
+    } catch (const SafetyCopyFailure& e) {
+        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n") + e.message();
     } catch (const std::exception& e) {
-        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n")
-                  + QString::fromUtf8(e.what());
-    }
-    if (failure.isEmpty()) {
-        try {
-            co_await ExcelService::resetAllTables(db);
-        } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
-            if (copy)
-                discardSafetyCopy(*copy);
-        }
+        failure = QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
@@ -245,7 +239,22 @@ QCoro::Task<> SettingsScreenState::runUndo()
     }
     QPointer<SettingsScreenState> self(this);
     const GlobalSettings shown = settings();
-    const std::optional<SafetyCopy> last = SafetyCopies::besideBooks(stores().databases().actualPath()).newestUndoable();
+    Database& db = stores().databases().actual();
+    std::optional<SafetyCopy> last;
+    try {
+        // A change a kill interrupted counts only if it committed.
+        last = co_await db.run([](AppDatabase& d) {
+            const SafetyCopies copies = SafetyCopies::besideBooks(d.connection().path());
+            copies.settlePending(d);
+            return copies.newestUndoable();
+        });
+    } catch (const std::exception& e) {
+        if (self)
+            showResult(QStringLiteral("Undo Failed"), QString::fromUtf8(e.what()), Kind::Error);
+        co_return;
+    }
+    if (!self)
+        co_return;
     if (!last) {
         showResult(QStringLiteral("Undo Last Change"),
                    QStringLiteral("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
@@ -261,7 +270,6 @@ QCoro::Task<> SettingsScreenState::runUndo()
                      QStringLiteral("Undo"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("undo")};
     if (!co_await interaction().confirm(question) || !self || busy())
         co_return;
-    Database& db = stores().databases().actual();
     m_running = Running::Undo;
     co_await whileBusy([&]() -> QCoro::Task<> {
         std::optional<UndoneChange> undone;
