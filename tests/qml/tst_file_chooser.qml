@@ -58,8 +58,9 @@ Item {
             tryVerify(() => name && name.visible, 10000, "file name field shown")
             compare(name.text, "Cash_Book.pdf")
             verify(dialog.currentFolder.toString().endsWith("/Documents"), dialog.currentFolder)
+            tryVerify(() => name.activeFocus && name.selectedText === "Cash_Book", 2000,
+                      "the keys start in the name, its base chosen")
             dialog.currentFolder = "file://" + ChooserProbe.scratchFolder
-            name.forceActiveFocus()
             name.selectAll()
             for (const key of "Renamed.pdf")
                 keyClick(key)

@@ -52,6 +52,8 @@ Item {
             quick.selectedFile = suggestedFile
             quick.open()
             chooser.fitQuickDialog()
+            if (save)
+                nameFocus.restart()
         } else {
             platformDialog.title = title
             platformDialog.fileMode = save ? Platform.FileDialog.SaveFile : Platform.FileDialog.OpenFile
@@ -102,10 +104,24 @@ Item {
         const list = named("fileDialogListView") as ListView
         if (list && list !== listHooked) {
             listHooked = list
-            list.contentItem.childrenChanged.connect(() => chooser.fitRows(list))
+            list.contentItem.childrenChanged.connect(() => { if (chooser) chooser.fitRows(list) }) // the dialog may outlive this
         }
         if (list)
             fitRows(list)
+    }
+    // A save dialog opens with the keys in its file name, the base name
+    // chosen: typing renames, Enter saves. After the dialog has placed its own focus.
+    Timer {
+        id: nameFocus
+        interval: 0
+        onTriggered: {
+            const name = chooser.named("fileNameTextField") as TextField
+            if (!name || !quick.visible)
+                return
+            name.forceActiveFocus(Qt.TabFocusReason)
+            const dot = name.text.lastIndexOf(".")
+            name.select(0, dot > 0 ? dot : name.text.length)
+        }
     }
     function acceptTyped() {
         const box = quickPart(chooser.Overlay.overlay, (item) => item instanceof DialogButtonBox) as DialogButtonBox
