@@ -1,6 +1,7 @@
 #include "reports/receipt_reports.h"
 #include "fonts/app_fonts.h"
 
+#include "base/off_thread.h"
 #include "books/amount_in_words.h"
 #include "database/app_database.h"
 #include "database/database.h"
@@ -10,142 +11,118 @@
 #include "reports/voucher_spool.h"
 #include "seams/clock.h"
 
-#include <algorithm>
-#include <vector>
-
 using namespace report;
 
 namespace {
 
-const QString incomeVouchers = QStringLiteral("head_id IN (SELECT id FROM account_heads WHERE category = 'Income')");
 // Numbers as numbers where they are numbers ("9" before "10"), then as text.
 const QString byVoucherNumber = QStringLiteral("CAST(voucher_no AS INTEGER), voucher_no, transaction_date");
 
-const QColor stampColor{0xF2, 0xC4, 0xC4};
+using ReadReceipts = std::function<QList<VoucherSlip>(AppDatabase&)>;
 
-QString words(double amount, const GlobalSettings& s)
+// What a print of receipts reads and how its file is named.
+struct ReceiptJob {
+    ReadReceipts read;
+    GlobalSettings settings;
+    bool twoPerSheet = false; // the period's receipts, named batchName
+    QString batchName;
+    QDate today;
+};
+
+struct MadeReceipts {
+    ReportDocument doc;
+    QString baseName; // "Receipt_1101_20260415", "Receipts_20260415"
+    QStringList voucherIds;
+};
+
+MadeReceipts make(const ReceiptJob& job, QList<VoucherSlip> receipts)
 {
-    return amountInWords(amount, s.currencySymbol, s.thousandsSep == QLatin1String("indian"));
+    MadeReceipts made;
+    for (const VoucherSlip& r : receipts)
+        made.voucherIds << r.voucherId;
+    const QString name = job.twoPerSheet ? job.batchName : QStringLiteral("Receipt_") + fileNamePart(receipts.first().number);
+    made.baseName = PdfHelper::datedName(name, job.today);
+    made.doc = ReceiptReports::receiptDocument(std::move(receipts), job.settings, job.twoPerSheet);
+    return made;
 }
 
-// The organisation's name with its address and registration lines, and a title under them.
-BlockList organisationHeader(const GlobalSettings& s, const QString& title, qreal nameSize)
+QCoro::Task<ReportFile> render(MadeReceipts made)
 {
-    BlockList h{TextBlock{{s.orgName, {palette::teal, nameSize, true}, Align::Center}}};
-    if (!s.orgAddress.trimmed().isEmpty())
-        h.push_back(TextBlock{{s.orgAddress, {palette::ink, 9}, Align::Center, 2}});
-    if (!s.orgRegistration.trimmed().isEmpty())
-        h.push_back(TextBlock{{s.orgRegistration, {palette::grey, 8}, Align::Center, 1}});
-    h.push_back(SpaceBlock{6});
-    h.push_back(RuleBlock{palette::teal, 1.5});
-    h.push_back(SpaceBlock{10});
-    h.push_back(TextBlock{{title, {palette::ink, 14, true}, Align::Center}});
-    return h;
+    co_return co_await offThread([made = std::move(made)] { return PdfHelper::renderFile(made.doc, made.baseName); });
 }
 
-RowBlock rowOf(QList<Cell> cells)
-{
-    RowBlock row;
-    row.cells = std::move(cells);
-    return row;
-}
-
-Cell textCell(const QString& text, TextStyle style, int weight, Align align = Align::Left)
-{
-    Cell c;
-    c.weight = weight;
-    c.padding = Padding::symmetric(0, 4);
-    c.paragraphs = {Paragraph{text, style, align}};
-    return c;
-}
-
-// "Label   value" with the label small and grey.
-RowBlock fieldRow(const QString& label, const QString& value, bool bold = false)
-{
-    return rowOf({textCell(label, {palette::grey, 9}, 2), textCell(value, {palette::ink, 11, bold}, 5)});
-}
-
-// A line to sign on with its label under it, at the right.
-BlockList signatureBlocks(const QString& label)
-{
-    Cell line;
-    line.weight = 2;
-    line.fill = palette::ink;
-    line.minHeight = 0.7;
-    Cell gap;
-    gap.weight = 3;
-    return {SpaceBlock{36}, rowOf({gap, line}), rowOf({gap, textCell(label, {palette::grey, 9}, 2, Align::Center)})};
-}
-
-void addReceipt(BlockSink& out, const ReceiptFields& r, const GlobalSettings& s)
-{
-    if (r.duplicate)
-        out.add(StampBlock{QStringLiteral("DUPLICATE"), {stampColor, 60, true}, 35});
-    out.add(organisationHeader(s, QStringLiteral("RECEIPT"), 16));
-    out.add(SpaceBlock{10});
-    out.add(rowOf({textCell(QStringLiteral("Receipt No. ") + r.receiptNo, {palette::ink, 10, true}, 3),
-                   textCell(r.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
-                   textCell(QStringLiteral("Date: ") + r.date, {palette::ink, 10}, 3, Align::Right)}));
-    out.add(SpaceBlock{8});
-    out.add(fieldRow(QStringLiteral("Received with thanks from"), r.receivedFrom, true));
-    out.add(fieldRow(QStringLiteral("towards"), r.towards));
-    out.add(fieldRow(QStringLiteral("the sum of"), r.amountWords));
-    if (!r.remarks.isEmpty())
-        out.add(fieldRow(QStringLiteral("Remarks"), r.remarks));
-    out.add(SpaceBlock{10});
-    Cell figures = textCell(r.amountFigures, {palette::teal, 15, true}, 1);
-    figures.padding = Padding::symmetric(12, 6);
-    BoxBlock box;
-    box.content = rowOf({figures});
-    box.fill = palette::paleTeal;
-    box.borderColor = palette::teal;
-    box.borderWidth = 1;
-    box.radius = 4;
-    box.fitContent = true;
-    out.add(box);
-    out.add(signatureBlocks(s.signatureLabel));
-}
-
-ReceiptFields fieldsOf(const Transaction& t, const QHash<QString, Donor>& donors, const QHash<QString, AccountHead>& heads,
-                       const GlobalSettings& s, qint64 timesPrinted)
-{
-    ReceiptFields r;
-    r.voucherId = t.id;
-    r.receiptNo = t.voucherNo;
-    r.date = s.formatDate(t.transactionDate);
-    const auto donor = t.memberId ? donors.constFind(*t.memberId) : donors.constEnd();
-    r.receivedFrom = donor != donors.constEnd() ? donorLabel(*donor) : t.description.value_or(QString());
-    const auto head = heads.constFind(t.headId);
-    r.towards = head != heads.constEnd() ? head->headName : QStringLiteral("Unknown");
-    r.amountFigures = s.formatCurrency(t.amount);
-    r.amountWords = words(t.amount, s);
-    r.remarks = t.remarks.value_or(QString());
-    r.duplicate = timesPrinted > 0;
-    return r;
-}
-
-using ReadReceipts = std::function<QList<ReceiptFields>(AppDatabase&)>;
-
-// Reads, renders and delivers the receipts, then counts them as printed if
-// they reached the user: one dropped on the way is not a duplicate next time.
-QCoro::Task<> printReceipts(Database& db, QString baseName, ReportOutput output, GlobalSettings s, bool twoPerSheet,
-                            ReadReceipts read)
+// The receipts as they would print now; nothing is counted.
+QCoro::Task<std::optional<ReportFile>> previewReceipts(Database& db, ReceiptJob job)
 {
     AppFonts::loadReportFonts();
-    auto printed = std::make_shared<QStringList>();
-    PdfHelper::Build build = [printed, read = std::move(read), s, twoPerSheet](AppDatabase& d)
-        -> std::optional<ReportDocument> {
-        QList<ReceiptFields> receipts = read(d);
-        if (receipts.isEmpty())
-            return std::nullopt;
-        for (const ReceiptFields& r : receipts)
-            *printed << r.voucherId;
-        return ReceiptReports::receiptDocument(std::move(receipts), s, twoPerSheet);
-    };
-    const bool delivered = co_await PdfHelper::savePdf(db, std::move(baseName), output, std::move(build));
-    if (!delivered)
-        co_return;
-    co_await db.run([printed, at = output.clock.now()](AppDatabase& d) { ReceiptLog::recordPrints(d, *printed, at); });
+    std::optional<MadeReceipts> made = co_await db.run([job](AppDatabase& d) {
+        return d.readTransaction([&]() -> std::optional<MadeReceipts> {
+            QList<VoucherSlip> receipts = job.read(d);
+            if (receipts.isEmpty())
+                return std::nullopt;
+            return make(job, std::move(receipts));
+        });
+    });
+    if (!made)
+        co_return std::nullopt;
+    co_return co_await render(std::move(*made));
+}
+
+// A copy that leaves the program. The receipts are read and counted in one
+// write, so of any number of copies made at once, here or in another
+// program, exactly one is a receipt's original; a copy that does not leave
+// is taken back off the count.
+QCoro::Task<bool> issueReceipts(Database& db, ReceiptJob job, QDateTime at, HandOver handOver)
+{
+    AppFonts::loadReportFonts();
+    std::optional<MadeReceipts> made = co_await db.run([job, at](AppDatabase& d) {
+        return d.transaction([&]() -> std::optional<MadeReceipts> {
+            QList<VoucherSlip> receipts = job.read(d);
+            if (receipts.isEmpty())
+                return std::nullopt;
+            QStringList ids;
+            for (const VoucherSlip& r : receipts)
+                ids << r.voucherId;
+            const QList<qint64> before = ReceiptLog::recordPrints(d, ids, at);
+            for (qsizetype i = 0; i < receipts.size(); ++i)
+                receipts[i].duplicate = before[i] > 0;
+            return make(job, std::move(receipts));
+        });
+    });
+    if (!made)
+        co_return false;
+    const QStringList ids = made->voucherIds;
+    bool left = false;
+    std::exception_ptr failure;
+    try {
+        ReportFile copy = co_await render(std::move(*made));
+        left = co_await handOver(std::move(copy));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!left)
+        co_await db.run([ids](AppDatabase& d) { ReceiptLog::withdrawPrints(d, ids); });
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return left;
+}
+
+QCoro::Task<> printReceipts(Database& db, ReceiptJob job, ReportOutput output)
+{
+    const Clock* clock = &output.clock; // the program's, outlives any preview
+    co_await output.sink.deliverCounted([&db, job] { return previewReceipts(db, job); },
+                                        [&db, job, clock](HandOver handOver) {
+                                            return issueReceipts(db, job, clock->now(), std::move(handOver));
+                                        });
+}
+
+QHash<QString, Donor> donorOf(AppDatabase& d, const Transaction& t)
+{
+    QHash<QString, Donor> donors;
+    if (t.memberId)
+        if (auto donor = d.donors().selectOne(Query{QStringLiteral("id = ?"), {*t.memberId}, {}}))
+            donors.insert(donor->id, *donor);
+    return donors;
 }
 
 } // namespace
@@ -157,143 +134,46 @@ QList<ReceiptReports::NumberedVoucher> ReceiptReports::vouchersNumbered(AppDatab
     d.transactions().forEach(Query{QStringLiteral("voucher_no = ?"), {voucherNo}, QStringLiteral("transaction_date")},
                              [&](const Transaction& t) {
                                  const auto h = heads.constFind(t.headId);
-                                 found << NumberedVoucher{t, h == heads.constEnd() ? QString() : h->headName};
+                                 found << NumberedVoucher{t, h == heads.constEnd() ? std::nullopt
+                                                                                   : std::optional<AccountHead>(*h)};
                              });
     return found;
 }
 
-std::optional<ReceiptFields> ReceiptReports::receiptFields(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
+std::optional<VoucherSlip> ReceiptReports::receiptSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
 {
-    const std::optional<Transaction> t = d.transactions().selectOne(Query{QStringLiteral("id = ?"), {voucherId}, {}});
+    const std::optional<Transaction> t =
+        d.transactions().selectOne(Query{QStringLiteral("id = ? AND ") + receiptCondition(), {voucherId}, {}});
     if (!t)
         return std::nullopt;
-    QHash<QString, Donor> donors;
-    if (t->memberId)
-        if (auto donor = d.donors().selectOne(Query{QStringLiteral("id = ?"), {*t->memberId}, {}}))
-            donors.insert(donor->id, *donor);
-    return fieldsOf(*t, donors, headsById(d), s, ReceiptLog::timesPrinted(d, voucherId));
+    VoucherSlip r = slipOf(SlipKind::Receipt, *t, donorOf(d, *t), headsById(d), s);
+    r.duplicate = ReceiptLog::timesPrinted(d, voucherId) > 0;
+    return r;
 }
 
-QList<ReceiptFields> ReceiptReports::periodReceipts(AppDatabase& d, const GlobalSettings& s)
+QList<VoucherSlip> ReceiptReports::periodReceipts(AppDatabase& d, const GlobalSettings& s)
 {
     const QHash<QString, Donor> donors = donorsById(d);
     const QHash<QString, AccountHead> heads = headsById(d);
     const QHash<QString, qint64> printed = ReceiptLog::timesPrinted(d);
-    QList<ReceiptFields> receipts;
-    d.transactions().forEach(periodQuery(s, incomeVouchers, {}, byVoucherNumber), [&](const Transaction& t) {
-        receipts << fieldsOf(t, donors, heads, s, printed.value(t.id));
+    QList<VoucherSlip> receipts;
+    d.transactions().forEach(periodQuery(s, receiptCondition(), {}, byVoucherNumber), [&](const Transaction& t) {
+        VoucherSlip r = slipOf(SlipKind::Receipt, t, donors, heads, s);
+        r.duplicate = printed.value(t.id) > 0;
+        receipts << r;
     });
     return receipts;
 }
 
-ReportDocument ReceiptReports::receiptDocument(QList<ReceiptFields> receipts, const GlobalSettings& s, bool twoPerSheet)
+ReportDocument ReceiptReports::receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet)
 {
-    ReportDocument doc;
-    doc.format = PageFormat::A5Portrait;
-    doc.margins = Margins::all(28);
-    doc.twoPerSheet = twoPerSheet;
-    doc.cutLineColor = palette::grey;
-    doc.body = [receipts = std::move(receipts), s](BlockSink& out) {
-        for (qsizetype i = 0; i < receipts.size(); ++i) {
-            if (i > 0)
-                out.add(PageBreakBlock{});
-            addReceipt(out, receipts[i], s);
-        }
-    };
-    return doc;
-}
-
-QString ReceiptReports::missingNumbers(const QStringList& numbers)
-{
-    std::vector<qint64> values;
-    for (const QString& n : numbers) {
-        bool ok = false;
-        const qint64 v = n.trimmed().toLongLong(&ok);
-        if (ok)
-            values.push_back(v);
-    }
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    QStringList gaps;
-    for (size_t i = 1; i < values.size(); ++i) {
-        const qint64 from = values[i - 1] + 1, to = values[i] - 1;
-        if (from == to)
-            gaps << QString::number(from);
-        else if (from < to)
-            gaps << QStringLiteral("%1–%2").arg(from).arg(to);
-    }
-    return gaps.join(QStringLiteral(", "));
-}
-
-ReportDocument ReceiptReports::registerDocument(AppDatabase& d, const GlobalSettings& s, QDate today)
-{
-    const QHash<QString, Donor> donors = donorsById(d);
-    const QHash<QString, AccountHead> heads = headsById(d);
-    const QHash<QString, qint64> printedById = ReceiptLog::timesPrinted(d);
-    auto vouchers = std::make_shared<VoucherSpool>();
-    auto printed = std::make_shared<std::vector<qint64>>(); // the spool keeps no voucher ids
-    d.transactions().forEach(
-        periodQuery(s, incomeVouchers, {},
-                    QStringLiteral("(SELECT head_name FROM account_heads WHERE id = head_id), head_id, ") + byVoucherNumber),
-        [&](const Transaction& t) {
-            vouchers->append(t);
-            printed->push_back(printedById.value(t.id));
-        });
-
-    ReportDocument doc;
-    doc.format = PageFormat::A4Portrait;
-    doc.margins = Margins::all(32);
-    const QList<int> widths{3, 3, 7, 6, 4, 2, 2};
-    const QStringList labels{QStringLiteral("No."),   QStringLiteral("Date"),    QStringLiteral("Donor"),
-                             QStringLiteral("Head"),  QStringLiteral("Amount (%1)").arg(s.currencySymbol),
-                             QStringLiteral("Printed"), QStringLiteral("Times")};
-    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, labels, widths](int) {
-        BlockList h = PdfHelper::reportHeader(org, period, QStringLiteral("Receipt Register"), today);
-        h.push_back(PdfHelper::tableHeader(labels, widths));
-        return h;
-    };
-    doc.body = [=](BlockSink& out) {
-        QString headId;
-        QStringList numbers;
-        double total = 0;
-        auto closeHead = [&] {
-            const QString gaps = missingNumbers(numbers);
-            if (!gaps.isEmpty())
-                out.add(PdfHelper::dataRow({QStringLiteral("missing numbers: ") + gaps}, 1, {1},
-                                           PdfHelper::RowOptions{{Align::Left}, palette::paleTeal, false, {}, palette::expenseRed}));
-            numbers.clear();
-        };
-        size_t i = 0;
-        vouchers->forEach([&](const Transaction& t) {
-            if (t.headId != headId && !numbers.isEmpty())
-                closeHead();
-            headId = t.headId;
-            numbers << t.voucherNo;
-            const qint64 times = (*printed)[i];
-            const auto donor = t.memberId ? donors.constFind(*t.memberId) : donors.constEnd();
-            const auto head = heads.constFind(t.headId);
-            out.add(PdfHelper::dataRow({t.voucherNo, s.formatDate(t.transactionDate),
-                                        donor != donors.constEnd() ? donorLabel(*donor) : t.description.value_or(QString()),
-                                        head != heads.constEnd() ? head->headName : QStringLiteral("Unknown"),
-                                        s.formatAmount(t.amount), times > 0 ? QStringLiteral("Yes") : QStringLiteral("No"),
-                                        QString::number(times)},
-                                       int(i), widths,
-                                       PdfHelper::RowOptions::aligned({Align::Left, Align::Left, Align::Left, Align::Left,
-                                                                       Align::Right, Align::Center, Align::Right})));
-            total += t.amount;
-            ++i;
-        });
-        if (!numbers.isEmpty())
-            closeHead();
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()}, {19, 4, 4}));
-    };
-    return doc;
+    return slipDocument(SlipKind::Receipt, std::move(receipts), s, twoPerSheet);
 }
 
 std::optional<ReportDocument> ReceiptReports::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
-                                                               QDate today)
+                                                               QDate)
 {
-    QString where = incomeVouchers + QStringLiteral(" AND member_id IN (SELECT id FROM donors");
+    QString where = receiptCondition() + QStringLiteral(" AND member_id IN (SELECT id FROM donors");
     QVariantList args;
     if (donorCode != 0) {
         where += QStringLiteral(" WHERE donor_code = ?");
@@ -327,7 +207,7 @@ std::optional<ReportDocument> ReceiptReports::givingStatements(AppDatabase& d, q
         auto closeDonor = [&] {
             out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatCurrency(total)}, {9, 3}));
             out.add(SpaceBlock{6});
-            out.add(TextBlock{{words(total, s), {palette::ink, 10, true}}});
+            out.add(TextBlock{{amountInWords(total, s), {palette::ink, 10, true}}});
             out.add(SpaceBlock{18});
             out.add(TextBlock{{s.thankYouLine, {palette::teal, 11}, Align::Center}});
             out.add(signatureBlocks(s.signatureLabel));
@@ -367,24 +247,19 @@ std::optional<ReportDocument> ReceiptReports::givingStatements(AppDatabase& d, q
 
 QCoro::Task<> ReceiptReports::generateReceipt(Database& db, QString voucherId, GlobalSettings s, ReportOutput out)
 {
-    return printReceipts(db, PdfHelper::datedName(QStringLiteral("Receipt"), out.clock.today()), out, s, false,
-                         [voucherId, s](AppDatabase& d) {
-                             const std::optional<ReceiptFields> r = receiptFields(d, voucherId, s);
-                             return r ? QList<ReceiptFields>{*r} : QList<ReceiptFields>{};
-                         });
+    ReceiptJob job{[voucherId, s](AppDatabase& d) {
+                       const std::optional<VoucherSlip> r = receiptSlip(d, voucherId, s);
+                       return r ? QList<VoucherSlip>{*r} : QList<VoucherSlip>{};
+                   },
+                   s, false, {}, out.clock.today()};
+    return printReceipts(db, std::move(job), out);
 }
 
 QCoro::Task<> ReceiptReports::generateReceipts(Database& db, GlobalSettings s, ReportOutput out)
 {
-    return printReceipts(db, PdfHelper::datedName(QStringLiteral("Receipts"), out.clock.today()), out, s, true,
-                         [s](AppDatabase& d) { return periodReceipts(d, s); });
-}
-
-QCoro::Task<> ReceiptReports::generateRegister(Database& db, GlobalSettings s, ReportOutput out)
-{
-    const QDate today = out.clock.today();
-    return PdfHelper::produce(db, PdfHelper::datedName(QStringLiteral("ReceiptRegister"), today), out,
-                   [=](AppDatabase& d) -> std::optional<ReportDocument> { return registerDocument(d, s, today); });
+    ReceiptJob job{[s](AppDatabase& d) { return periodReceipts(d, s); }, s, true, QStringLiteral("Receipts"),
+                   out.clock.today()};
+    return printReceipts(db, std::move(job), out);
 }
 
 QCoro::Task<> ReceiptReports::generateGivingStatements(Database& db, qint64 donorCode, GlobalSettings s, ReportOutput out)

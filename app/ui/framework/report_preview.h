@@ -9,11 +9,18 @@ class PageNavigator;
 // The preview page of a finished report: "PdfPreviewScreen" is pushed with
 // the report's path and base name, and the file is held until the page takes
 // it (PdfPreviewScreenState), so it lives exactly as long as the preview.
+// A counted report (a receipt) comes with how to issue the copy that is
+// saved or shared: what is previewed is not handed out.
 namespace ReportPreview {
 
-void open(PageNavigator& navigator, ReportFile report);
+struct Held {
+    ReportFile file;
+    IssueCopy issue; // empty: the previewed file is what is saved
+};
+
+void open(PageNavigator& navigator, ReportFile report, IssueCopy issue = {});
 // The held report of that path, no longer held here.
-std::optional<ReportFile> take(const QString& path);
+std::optional<Held> take(const QString& path);
 
 } // namespace ReportPreview
 
@@ -23,6 +30,7 @@ class PreviewReportSink : public ReportSink {
 public:
     explicit PreviewReportSink(PageNavigator& navigator) : m_navigator(navigator) {}
     QCoro::Task<bool> deliver(ReportFile report) override;
+    QCoro::Task<bool> deliverCounted(PreviewCopy preview, IssueCopy issue) override;
 
 private:
     PageNavigator& m_navigator;

@@ -2,6 +2,7 @@
 // result only if the screen is still there and on top when it is ready.
 #include "ui/framework/screen_state.h"
 
+#include "reports/payment_vouchers.h"
 #include "reports/receipt_reports.h"
 #include "seams/interaction.h"
 #include "seams/page_navigator.h"
@@ -15,8 +16,8 @@ namespace {
 
 // Lives in the operation's frame, which outlives the screen: opens the
 // finished report in the preview while its screen is still the page on top,
-// and otherwise drops it (its temporary file goes with it) and says so to the
-// generator, so that a receipt nobody saw is not counted as printed.
+// and otherwise drops it (its temporary file goes with it). A counted report
+// (receipts) is previewed as it reads now and issued from the preview.
 class ScreenPreviewSink : public ReportSink {
 public:
     ScreenPreviewSink(const ScreenState* screen, PageNavigator& navigator) : m_screen(screen), m_navigator(navigator) {}
@@ -27,6 +28,17 @@ public:
         if (!m_screen || !m_navigator.isOnTop(m_screen))
             co_return false;
         ReportPreview::open(m_navigator, std::move(file));
+        co_return true;
+    }
+    QCoro::Task<bool> deliverCounted(PreviewCopy preview, IssueCopy issue) override
+    {
+        std::optional<ReportFile> file = co_await preview();
+        if (!file)
+            co_return false;
+        produced = true;
+        if (!m_screen || !m_navigator.isOnTop(m_screen))
+            co_return false;
+        ReportPreview::open(m_navigator, std::move(*file), std::move(issue));
         co_return true;
     }
 
@@ -68,17 +80,19 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
         interaction().showSnack(nothingText);
 }
 
-QCoro::Task<> ScreenState::produceReceipt(QString voucherId)
+QCoro::Task<> ScreenState::producePrint(QString voucherId, report::SlipKind kind)
 {
-    return produceReport(
-        [this, voucherId](ReportOutput out) {
+    if (kind == report::SlipKind::Receipt)
+        return produceReport([this, voucherId](ReportOutput out) {
             return ReceiptReports::generateReceipt(database(), voucherId, settings(), out);
-        },
-        QStringLiteral("This voucher no longer exists."));
+        }, QStringLiteral("This voucher no longer exists."));
+    return produceReport([this, voucherId](ReportOutput out) {
+        return PaymentVouchers::generateVoucher(database(), voucherId, settings(), out);
+    }, QStringLiteral("This voucher no longer exists."));
 }
 
-void ScreenState::startReceipt(QString voucherId)
+void ScreenState::startPrint(QString voucherId, report::SlipKind kind)
 {
     if (!busy())
-        start(produceReceipt(std::move(voucherId)), "Report");
+        start(producePrint(std::move(voucherId), kind), "Report");
 }

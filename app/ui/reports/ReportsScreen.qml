@@ -97,7 +97,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 Layout.bottomMargin: 8
-                text: "Receipts"
+                text: "Receipts and Vouchers"
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
                 color: Theme.primary
@@ -106,7 +106,9 @@ Page {
                 model: [
                     ["receipt", "All Receipts of the Period", "receipts"],
                     ["list", "Receipt Register", "receipt-register"],
-                    ["favorite", "Giving Statements (All Donors)", "giving-statements"]
+                    ["format_list_numbered", "Receipt Register (by Head)", "receipt-register-by-head"],
+                    ["favorite", "Giving Statements (All Donors)", "giving-statements"],
+                    ["request_quote", "Payment Vouchers of the Period", "payment-vouchers"]
                 ]
                 delegate: ReportMenuButton {
                     required property var modelData

@@ -1,6 +1,7 @@
 #include "ui/reports/reports_screen_state.h"
 
 #include "database/database.h"
+#include "reports/payment_vouchers.h"
 #include "reports/receipt_reports.h"
 #include "reports/report_catalog.h"
 #include "reports/report_lookups.h"
@@ -24,9 +25,9 @@ void ReportsScreenState::runReport(const QString& key)
         return;
     }
     if (Generate receipts = receiptReport(key)) {
-        startReport(std::move(receipts), key == QLatin1String("receipt-register")
-                                             ? QString()
-                                             : QStringLiteral("No income vouchers in the period."));
+        startReport(std::move(receipts), key == QLatin1String("payment-vouchers")
+                                             ? QStringLiteral("No payments in the period.")
+                                             : QStringLiteral("No receipts in the period."));
         return;
     }
     startReport(catalogReport(key));
@@ -36,8 +37,13 @@ ReportScreenState::Generate ReportsScreenState::receiptReport(const QString& key
 {
     if (key == QLatin1String("receipts"))
         return [this](ReportOutput out) { return ReceiptReports::generateReceipts(database(), settings(), out); };
-    if (key == QLatin1String("receipt-register"))
-        return [this](ReportOutput out) { return ReceiptReports::generateRegister(database(), settings(), out); };
+    if (key == QLatin1String("receipt-register") || key == QLatin1String("receipt-register-by-head")) {
+        const auto series = key == QLatin1String("receipt-register") ? ReceiptReports::Series::One
+                                                                     : ReceiptReports::Series::ByHead;
+        return [this, series](ReportOutput out) { return ReceiptReports::generateRegister(database(), settings(), series, out); };
+    }
+    if (key == QLatin1String("payment-vouchers"))
+        return [this](ReportOutput out) { return PaymentVouchers::generateVouchers(database(), settings(), out); };
     if (key == QLatin1String("giving-statements"))
         return [this](ReportOutput out) { return ReceiptReports::generateGivingStatements(database(), 0, settings(), out); };
     return {};

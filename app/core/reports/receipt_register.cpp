@@ -1,0 +1,139 @@
+// The receipt register: the period's receipts with how often each was
+// issued, and the numbers missing from the receipt books.
+#include "reports/receipt_reports.h"
+
+#include "database/app_database.h"
+#include "database/receipt_log.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
+#include "seams/clock.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace report;
+
+namespace {
+
+const QString byVoucherNumber = QStringLiteral("CAST(voucher_no AS INTEGER), voucher_no, transaction_date");
+
+// About a line of the page at 9 pt: a list of gaps is set as lines of this
+// many characters, each its own block, so a list of any length runs on over
+// the pages as one paragraph would.
+constexpr qsizetype gapLineLength = 95;
+
+void addGaps(BlockSink& out, const QStringList& gaps)
+{
+    if (gaps.isEmpty())
+        return;
+    const TextStyle style{palette::expenseRed, 9};
+    out.add(SpaceBlock{4});
+    QString line = QStringLiteral("Missing numbers: ");
+    for (qsizetype i = 0; i < gaps.size(); ++i) {
+        const QString item = gaps[i] + (i + 1 < gaps.size() ? QStringLiteral(", ") : QString());
+        if (line.size() + item.size() > gapLineLength && !line.isEmpty()) {
+            out.add(TextBlock{{line.trimmed(), style}});
+            line.clear();
+        }
+        line += item;
+    }
+    out.add(TextBlock{{line.trimmed(), style}});
+    out.add(SpaceBlock{6});
+}
+
+} // namespace
+
+QStringList ReceiptReports::missingNumbers(const QStringList& numbers)
+{
+    std::vector<qint64> values;
+    for (const QString& n : numbers) {
+        bool ok = false;
+        const qint64 v = n.trimmed().toLongLong(&ok);
+        if (ok)
+            values.push_back(v);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    QStringList gaps;
+    for (size_t i = 1; i < values.size(); ++i) {
+        const qint64 from = values[i - 1] + 1, to = values[i] - 1;
+        if (from == to)
+            gaps << QString::number(from);
+        else if (from < to)
+            gaps << QStringLiteral("%1–%2").arg(from).arg(to);
+    }
+    return gaps;
+}
+
+std::optional<ReportDocument> ReceiptReports::registerDocument(AppDatabase& d, const GlobalSettings& s, Series series,
+                                                               QDate today)
+{
+    const QHash<QString, Donor> donors = donorsById(d);
+    const QHash<QString, AccountHead> heads = headsById(d);
+    const QHash<QString, qint64> printedById = ReceiptLog::timesPrinted(d);
+    auto vouchers = std::make_shared<VoucherSpool>();
+    auto printed = std::make_shared<std::vector<qint64>>(); // the spool keeps no voucher ids
+    const bool byHead = series == Series::ByHead;
+    const QString order = byHead ? QStringLiteral("(SELECT head_name FROM account_heads WHERE id = head_id), head_id, ") +
+                                       byVoucherNumber
+                                 : byVoucherNumber;
+    d.transactions().forEach(periodQuery(s, receiptCondition(), {}, order), [&](const Transaction& t) {
+        vouchers->append(t);
+        printed->push_back(printedById.value(t.id));
+    });
+    if (vouchers->count() == 0)
+        return std::nullopt;
+
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    const QList<int> widths{3, 3, 7, 6, 4, 2, 2};
+    const QStringList labels{QStringLiteral("No."),   QStringLiteral("Date"),    QStringLiteral("Donor"),
+                             QStringLiteral("Head"),  QStringLiteral("Amount (%1)").arg(s.currencySymbol),
+                             QStringLiteral("Printed"), QStringLiteral("Times")};
+    const QString title = byHead ? QStringLiteral("Receipt Register (by Head)") : QStringLiteral("Receipt Register");
+    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, labels, widths, title](int) {
+        BlockList h = PdfHelper::reportHeader(org, period, title, today);
+        h.push_back(PdfHelper::tableHeader(labels, widths));
+        return h;
+    };
+    doc.body = [=](BlockSink& out) {
+        QString headId;
+        QStringList numbers;
+        double total = 0;
+        size_t i = 0;
+        vouchers->forEach([&](const Transaction& t) {
+            if (byHead && t.headId != headId && !numbers.isEmpty()) {
+                addGaps(out, missingNumbers(numbers));
+                numbers.clear();
+            }
+            headId = t.headId;
+            numbers << t.voucherNo;
+            const qint64 times = (*printed)[i];
+            const auto donor = t.memberId ? donors.constFind(*t.memberId) : donors.constEnd();
+            const auto head = heads.constFind(t.headId);
+            out.add(PdfHelper::dataRow({t.voucherNo, s.formatDate(t.transactionDate),
+                                        donor != donors.constEnd() ? donorLabel(*donor) : t.description.value_or(QString()),
+                                        head != heads.constEnd() ? head->headName : QStringLiteral("Unknown"),
+                                        s.formatAmount(t.amount), times > 0 ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                        QString::number(times)},
+                                       int(i), widths,
+                                       PdfHelper::RowOptions::aligned({Align::Left, Align::Left, Align::Left, Align::Left,
+                                                                       Align::Right, Align::Center, Align::Right})));
+            total += t.amount;
+            ++i;
+        });
+        addGaps(out, missingNumbers(numbers));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()}, {19, 4, 4}));
+    };
+    return doc;
+}
+
+QCoro::Task<> ReceiptReports::generateRegister(Database& db, GlobalSettings s, Series series, ReportOutput out)
+{
+    const QDate today = out.clock.today();
+    const QString name = series == Series::ByHead ? QStringLiteral("ReceiptRegisterByHead") : QStringLiteral("ReceiptRegister");
+    return PdfHelper::produce(db, PdfHelper::datedName(name, today), out,
+                              [=](AppDatabase& d) { return registerDocument(d, s, series, today); });
+}
