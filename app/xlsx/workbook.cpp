@@ -135,6 +135,16 @@ QStringList Workbook::sheetNames() const
     return names;
 }
 
+std::optional<QString> Workbook::findSheet(const QString& name) const
+{
+    if (m_sheetParts.contains(name))
+        return name;
+    for (const auto& s : m_sheets)
+        if (s.first.compare(name, Qt::CaseInsensitive) == 0)
+            return s.first;
+    return std::nullopt;
+}
+
 void Workbook::forEachRow(const QString& sheet, const std::function<void(const WorkbookRow&)>& onRow)
 {
     const QString part = m_sheetParts.value(sheet);
@@ -176,14 +186,15 @@ QList<WorkbookRow> Workbook::rows(const QString& sheet)
     return all;
 }
 
-std::optional<WorkbookRow> Workbook::firstRow(const QString& sheet)
+QList<WorkbookRow> Workbook::firstRows(const QString& sheet, int count)
 {
+    QList<WorkbookRow> rows;
     const QString part = m_sheetParts.value(sheet);
     if (part.isEmpty())
-        return std::nullopt;
+        return rows;
     SheetStream stream(m_zip, part, m_sharedStrings, m_styles, m_1904);
     WorkbookRow row;
-    if (!stream.nextRow(row))
-        return std::nullopt;
-    return row;
+    while (rows.size() < count && stream.nextRow(row))
+        rows.append(row);
+    return rows;
 }

@@ -89,7 +89,7 @@ TEST_F(CliReceipt, RefusalsSayWhyAndWriteNothing)
         {{"receipt", "7", "--heads", "Kanikka"}, 2, "Usage: tandrel-cli report receipt VOUCHER_NO [--head HEAD] --out FILE.pdf"},
         {{"receipt"}, 2, "Usage: tandrel-cli report receipt VOUCHER_NO [--head HEAD] --out FILE.pdf"},
         {{"giving-statements", "0"}, 1, "No donor has the code 0."},
-        {{"giving-statements", "2"}, 1, "Donor 2 gave nothing in the period."},
+        {{"giving-statements", "2"}, 1, "Donor 2 gave nothing in the period. Nothing was written."},
         {{"giving-statements", "x"}, 2, "A donor code is a whole number, not \"x\"."},
         {{"receipt-register", "--by-heads"}, 2, "Usage: tandrel-cli report receipt-register [--by-head] --out FILE.pdf"},
     };

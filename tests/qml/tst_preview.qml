@@ -63,8 +63,8 @@ Item {
             else
                 keyClick(Qt.Key_Plus, Qt.ControlModifier) // every page on screen asks again
             stack.pop(StackView.Immediate)
+            // Let go by the page renderer too: nothing drawn can reach the closed page after this.
             tryVerify(() => !ChooserProbe.heldOpen(opened.path), 10000, "the file is let go")
-            wait(200) // nothing drawn for the closed page reaches it
         }
     }
 }

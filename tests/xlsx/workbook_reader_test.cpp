@@ -288,52 +288,21 @@ INSTANTIATE_TEST_SUITE_P(
 // before it is inflated; one whose headers understate it is stopped where
 // they say it ends and fails its checksum. Real parts that pack tightly
 // but are small read as usual.
-struct RatioCase {
-    const char* name;
-    std::function<void(const QString& path)> write;
-    const char* expectedError; // empty: reads cleanly
-    ZipLimits limits = {};
-};
-
-void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
-
-class RatioBomb : public ::testing::TestWithParam<RatioCase> {};
-
-TEST_P(RatioBomb, IsRefusedBeforeItCostsAnything)
-{
-    const RatioCase& c = GetParam();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bomb.xlsx");
-    c.write(path);
-    QString error;
-    try {
-        Workbook book(path, c.limits);
-        for (const QString& sheet : book.sheetNames())
-            book.forEachRow(sheet, [](const WorkbookRow&) {});
-    } catch (const WorkbookError& e) {
-        error = e.message();
-    }
-    if (QByteArray(c.expectedError).isEmpty())
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    else
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.expectedError))) << error.toStdString();
-}
-
 constexpr qint64 MiB = 1024 * 1024;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RatioBomb,
+    RatioBombs, HostileWorkbook,
     ::testing::Values(
-        RatioCase{"ThreeGibibytesOfZeros", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
+        HostileCase{"ThreeGibibytesOfZeros", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
                   "xl/worksheets/sheet1.xml unpacks to 3072 MB from"},
-        RatioCase{"ZerosClaimingToBeSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB, 4 * MiB); },
+        HostileCase{"ZerosClaimingToBeSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB, 4 * MiB); },
                   "The backup file is damaged (xl/worksheets/sheet1.xml: checksum mismatch)."},
-        RatioCase{"PastTheAbsoluteCap", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
+        HostileCase{"PastTheAbsoluteCap", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
                   "unpacks to more than 1024 MB, the most a workbook part may hold.",
                   ZipLimits{.maxRatio = 10000, .maxEntryBytes = 1024 * MiB}},
-        RatioCase{"TightlyPackedButSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 16 * MiB, 0); },
+        HostileCase{"TightlyPackedButSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 16 * MiB, 0); },
                   "cannot be read as XML"}, // read, not refused: the zeros are simply not XML
-        RatioCase{"TightlyPackedRealSheet",
+        HostileCase{"TightlyPackedRealSheet",
                   [](const QString& p) {
                       QByteArray rows;
                       for (int i = 0; i < 200000; ++i)
@@ -341,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                       sheet(p, rows);
                   },
                   ""},
-        RatioCase{"TightlyPackedRealSheetPastItsRatio",
+        HostileCase{"TightlyPackedRealSheetPastItsRatio",
                   [](const QString& p) {
                       QByteArray rows;
                       for (int i = 0; i < 200000; ++i)
@@ -349,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       sheet(p, rows);
                   },
                   "no real workbook part packs that tightly", ZipLimits{.ratioFloor = MiB}}),
-    [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // Reading ahead on a thread of its own hands over every row in order, throws
 // a reading failure after the rows before it, and stops when the caller does.

@@ -93,72 +93,73 @@ QCoro::Task<std::optional<QString>> chooseBackup(FileChooser& chooser, QString t
     co_return path;
 }
 
-QCoro::Task<ImportResult> runImport(Database& db, QString path, BackupImport::Mode mode)
+QCoro::Task<ImportResult> runImport(Database& db, QString path, BackupImport::Mode mode, GlobalSettings settings)
 {
-    auto job = [path, mode](AppDatabase& d) { return BackupImport::run(d, path, mode); };
+    auto job = [path, mode, settings](AppDatabase& d) { return BackupImport::run(d, path, mode, settings); };
     ImportResult result = co_await db.run(std::move(job));
     co_return result;
 }
 
 QCoro::Task<std::optional<ImportResult>> chooseAndImport(Database& db, FileChooser& chooser, QString title,
-                                                         BackupImport::Mode mode)
+                                                         BackupImport::Mode mode, GlobalSettings settings)
 {
     std::optional<QString> path = co_await chooseBackup(chooser, title);
     if (!path)
         co_return std::nullopt;
-    ImportResult result = co_await runImport(db, *path, mode);
+    ImportResult result = co_await runImport(db, *path, mode, settings);
     co_return result;
 }
 
-QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
     std::optional<QString> path = co_await chooseBackup(chooser, QStringLiteral("Select Backup / Migration File"));
     if (!path)
         co_return std::nullopt;
-    ImportResult result = co_await ExcelService::migrateFromTandrel(db, *path);
+    ImportResult result = co_await ExcelService::migrateFromTandrel(db, *path, settings);
     co_return result;
 }
 
 } // namespace
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::importAllTables(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::importAllTables(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Merge);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Merge, std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::resetAndRestore(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::resetAndRestore(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File to Restore"), BackupImport::Mode::Restore);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File to Restore"), BackupImport::Mode::Restore,
+                           std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Overwrite);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Overwrite, std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndMigrate(db, chooser);
+    return chooseAndMigrate(db, chooser, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::importAllTables(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::importAllTables(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Merge);
+    return runImport(db, std::move(path), BackupImport::Mode::Merge, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::resetAndRestore(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::resetAndRestore(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Restore);
+    return runImport(db, std::move(path), BackupImport::Mode::Restore, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::overwriteTransactions(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::overwriteTransactions(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Overwrite);
+    return runImport(db, std::move(path), BackupImport::Mode::Overwrite, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::migrateFromTandrel(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::migrateFromTandrel(Database& db, QString path, GlobalSettings settings)
 {
-    auto job = [path](AppDatabase& d) { return TandrelMigration::run(d, path); };
+    auto job = [path, settings](AppDatabase& d) { return TandrelMigration::run(d, path, settings); };
     ImportResult result = co_await db.run(std::move(job));
     co_return result;
 }

@@ -1,7 +1,9 @@
 // The cash book in date order and in the order of the manual ledger.
 // Both spool their vouchers while they read and draw them from the spool,
 // holding one day (or one manual page) at a time.
-#include "reports/report_service.h"
+#include "reports/cash_book_reports.h"
+
+#include "database/app_database.h"
 
 #include "reports/pdf_helper.h"
 #include "reports/report_lookups.h"
@@ -103,7 +105,7 @@ public:
         const QString amount = m_s.formatAmount(t.amount);
         firstCells.reserve(columnWidths.size());
         firstCells << (head == m_heads.constEnd() ? QStringLiteral("Unknown") : head->headName)
-                   << ReportService::computedDesc(t, m_donors) << (income ? amount : QString())
+                   << computedDesc(t, m_donors) << (income ? amount : QString())
                    << (income ? QString() : amount) << m_s.formatAmount(m_running.income)
                    << m_s.formatAmount(m_running.expense) << m_s.formatAmount(m_running.balance());
         PdfHelper::RowOptions options;
@@ -143,7 +145,7 @@ private:
 
 } // namespace
 
-ReportDocument ReportService::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, {});
@@ -204,7 +206,7 @@ std::pair<qint64, qint64> pageAndLine(qint64 ref)
 
 } // namespace
 
-ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, QStringLiteral("pre_digitization_ref IS NOT NULL"));
@@ -236,4 +238,24 @@ ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSe
         endPage();
     };
     return doc;
+}
+
+ReportEntry report::cashBookDateOrderEntry()
+{
+    return {
+        .name = QStringLiteral("cashbook-date"),
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_DateOrder"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); },
+    };
+}
+
+ReportEntry report::cashBookManualOrderEntry()
+{
+    return {
+        .name = QStringLiteral("cashbook-manual"),
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_ManualOrder"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return cashBookManualOrder(d, s, today); },
+    };
 }

@@ -1,7 +1,10 @@
 // The donor statement and the three region reports.
-#include "reports/report_service.h"
+#include "reports/donor_region_reports.h"
+
+#include "database/database.h"
 
 #include "reports/pdf_helper.h"
+#include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 #include "reports/voucher_spool.h"
 
@@ -35,10 +38,38 @@ std::function<BlockList(int)> standardHeader(const GlobalSettings& s, QDate toda
     };
 }
 
+qint64 donorCodeArgument(const QString& text)
+{
+    bool ok = false;
+    const qint64 code = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("The donor code must be a whole number, not \"%1\".").arg(text)};
+    return code;
+}
+
+// Which of a region head ledger's two arguments names nothing.
+QString regionHeadLedgerStop(Database& db, const QString& regionCode, const QString& head)
+{
+    const bool regionKnown = db.runSync([&](AppDatabase& d) {
+        return d.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM regions WHERE region_code = ?)"), {regionCode}).toBool();
+    });
+    const bool headKnown = !headIdNamed(db, head).isEmpty();
+    const QString noRegion = QStringLiteral("No region has the code %1").arg(regionCode);
+    const QString noHead = QStringLiteral("no account head is \"%1\"").arg(head);
+    if (!regionKnown && !headKnown)
+        return noRegion + QStringLiteral(", and ") + noHead + u'.';
+    if (!regionKnown)
+        return noRegion + u'.';
+    if (!headKnown)
+        return noHead.left(1).toUpper() + noHead.mid(1) + u'.';
+    return QStringLiteral("The report produced nothing.");
+}
+
 } // namespace
 
-std::optional<ReportDocument> ReportService::donorStatement(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
-                                                            QDate today)
+std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
+                                                     QDate today)
 {
     const std::optional<Donor> donor = d.donors().selectOne(Query{QStringLiteral("donor_code = ?"), {donorCode}, {}});
     if (!donor)
@@ -87,7 +118,7 @@ std::optional<ReportDocument> ReportService::donorStatement(AppDatabase& d, qint
     return doc;
 }
 
-ReportDocument ReportService::regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     const QList<Region> regions = regionsByName(d);
     const QHash<QString, Donor> donors = donorsById(d);
@@ -117,7 +148,7 @@ ReportDocument ReportService::regionSummary(AppDatabase& d, const GlobalSettings
     return doc;
 }
 
-ReportDocument ReportService::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     const QList<Region> regions = regionsByName(d);
     const QHash<QString, AccountHead> heads = headsById(d);
@@ -170,9 +201,8 @@ ReportDocument ReportService::regionAccountSummary(AppDatabase& d, const GlobalS
     return doc;
 }
 
-std::optional<ReportDocument> ReportService::regionHeadLedger(AppDatabase& d, const QString& headId,
-                                                              const QString& regionCode, const GlobalSettings& s,
-                                                              QDate today)
+std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QString& headId, const QString& regionCode,
+                                                       const GlobalSettings& s, QDate today)
 {
     const std::optional<Region> region = d.regions().selectOne(Query{QStringLiteral("region_code = ?"), {regionCode}, {}});
     const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
@@ -207,4 +237,65 @@ std::optional<ReportDocument> ReportService::regionHeadLedger(AppDatabase& d, co
         out.add(PdfHelper::grandTotalRow({QStringLiteral("Total ") + title, s.formatAmount(total)}, {7, 2}));
     };
     return doc;
+}
+
+ReportEntry report::donorStatementEntry()
+{
+    return {
+        .name = QStringLiteral("donor-statement"),
+        .commandLine = {.args = {QStringLiteral("CODE")},
+                        .read = [](Database&, const QStringList& a) { return ReportArgs{.donorCode = donorCodeArgument(a[0])}; },
+                        .nothing = [](Database&, const QStringList& a) {
+                            return QStringLiteral("No donor has the code %1.").arg(a.value(0));
+                        }},
+        .screen = {.ask = ReportAsk::DonorCode,
+                   .nothing = [](const ReportArgs& a) { return QStringLiteral("No donor has the code %1.").arg(a.donorCode); }},
+        .baseName = [](const ReportArgs& a, QDate today) {
+            return PdfHelper::datedName(QStringLiteral("DonorStatement_%1").arg(a.donorCode), today);
+        },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return donorStatement(d, a.donorCode, s, today);
+        },
+    };
+}
+
+ReportEntry report::regionSummaryEntry()
+{
+    return {
+        .name = QStringLiteral("region-summary"),
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionSummary"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionSummary(d, s, today);
+        },
+    };
+}
+
+ReportEntry report::regionAccountSummaryEntry()
+{
+    return {
+        .name = QStringLiteral("region-account-summary"),
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionAcctSummary"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionAccountSummary(d, s, today);
+        },
+    };
+}
+
+ReportEntry report::regionHeadLedgerEntry()
+{
+    return {
+        .name = QStringLiteral("region-head-ledger"),
+        .commandLine = {.args = {QStringLiteral("REGION_CODE"), QStringLiteral("HEAD")},
+                        .read = [](Database& db, const QStringList& a) {
+                            return ReportArgs{.regionCode = a[0], .headId = headIdNamed(db, a[1])};
+                        },
+                        .nothing = [](Database& db, const QStringList& a) { return regionHeadLedgerStop(db, a.value(0), a.value(1)); }},
+        .screen = {.ask = ReportAsk::RegionAndDonorHead},
+        .baseName = [](const ReportArgs& a, QDate today) {
+            return PdfHelper::datedName(QStringLiteral("RegionHeadLedger_") + a.regionCode.value_or(QString()), today);
+        },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionHeadLedger(d, a.headId, a.regionCode.value_or(QString()), s, today);
+        },
+    };
 }

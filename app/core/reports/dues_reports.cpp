@@ -1,7 +1,9 @@
-#include "reports/advanced_report_service.h"
+#include "reports/dues_reports.h"
 
-#include "database/app_database.h"
+#include "database/database.h"
 #include "reports/pdf_helper.h"
+#include "reports/region_groups.h"
+#include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 #include "settings/count_text.h"
 
@@ -20,7 +22,7 @@ BlockList closingNote()
     return {SpaceBlock{8}, TextBlock{Paragraph{blankMeansUnpaid, pdfStyle(palette::grey, 8), Align::Left, 0}}};
 }
 
-QString scopeOf(const std::optional<QString>& regionCode, const QList<AdvancedReportService::RegionGroup>& groups)
+QString scopeOf(const std::optional<QString>& regionCode, const QList<RegionGroup>& groups)
 {
     return regionCode ? groups.first().label : QStringLiteral("All Regions");
 }
@@ -32,11 +34,62 @@ QString paidCount(qsizetype paid, qsizetype members)
     return QStringLiteral("  (%1 of %2 paid)").arg(paid).arg(countText(members, QStringLiteral("member")));
 }
 
+// With all regions and no donors at all there is nothing to list.
+void requireMembers(Database& db, const std::optional<QString>& regionCode)
+{
+    if (regionCode)
+        return;
+    if (db.runSync([](AppDatabase& d) { return d.donors().count(); }) == 0)
+        throw ReportArgumentError{ReportArgumentError::Unknown, QStringLiteral("There are no members.")};
+}
+
+ReportArgs duesArguments(Database& db, const QStringList& args)
+{
+    const QString head = requiredHead(db, args[0]);
+    const std::optional<QString> region = knownRegion(db, args, 1);
+    requireMembers(db, region);
+    return ReportArgs{.regionCode = region, .headId = head};
+}
+
+// HEAD HEAD [HEAD…] [--region REGION_CODE]
+ReportArgs comprehensiveDuesArguments(Database& db, const QStringList& args)
+{
+    QStringList heads;
+    std::optional<QString> region;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--region")) {
+            if (i + 1 >= args.size())
+                throw ReportArgumentError{ReportArgumentError::Invalid, QStringLiteral("--region needs a region code.")};
+            region = knownRegion(db, args, ++i);
+        } else {
+            heads << args[i];
+        }
+    }
+    if (heads.size() < 2 || heads.size() > 6)
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("dues-comprehensive needs 2 to 6 account heads, not %1.").arg(heads.size())};
+    QStringList ids;
+    for (const QString& head : heads) {
+        const QString id = requiredHead(db, head);
+        if (ids.contains(id))
+            throw ReportArgumentError{ReportArgumentError::Invalid,
+                                      QStringLiteral("The account head \"%1\" is given twice.").arg(head)};
+        ids << id;
+    }
+    requireMembers(db, region);
+    return ReportArgs{.regionCode = region, .headIds = ids};
+}
+
+QString dated(const QString& prefix, const std::optional<QString>& regionCode, QDate today)
+{
+    return QStringLiteral("%1_%2_%3").arg(prefix, regionCode.value_or(QStringLiteral("All")), PdfHelper::fileDate(today));
+}
+
 } // namespace
 
-std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, const QString& headId,
-                                                                const std::optional<QString>& regionCode,
-                                                                const GlobalSettings& s, QDate today)
+std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& headId,
+                                                 const std::optional<QString>& regionCode, const GlobalSettings& s,
+                                                 QDate today)
 {
     const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
     if (!head)
@@ -98,9 +151,9 @@ std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, 
     return doc;
 }
 
-std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDatabase& d, const QStringList& headIds,
-                                                                       const std::optional<QString>& regionCode,
-                                                                       const GlobalSettings& s, QDate today)
+std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QStringList& headIds,
+                                                        const std::optional<QString>& regionCode,
+                                                        const GlobalSettings& s, QDate today)
 {
     if (headIds.size() < 2 || headIds.size() > 6)
         return std::nullopt;
@@ -211,4 +264,45 @@ std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDataba
         out.add(closingNote());
     };
     return doc;
+}
+
+QString report::duesBaseName(const std::optional<QString>& regionCode, QDate today)
+{
+    return dated(QStringLiteral("Dues"), regionCode, today);
+}
+
+QString report::comprehensiveDuesBaseName(const std::optional<QString>& regionCode, QDate today)
+{
+    return dated(QStringLiteral("DuesComprehensive"), regionCode, today);
+}
+
+ReportEntry report::duesEntry()
+{
+    return {
+        .name = QStringLiteral("dues"),
+        .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("[REGION_CODE]")},
+                        .read = duesArguments,
+                        .nothing = cliSays(QStringLiteral("There are no members."))},
+        .screen = {.section = ReportSection::Advanced, .ask = ReportAsk::RegionAndHead},
+        .baseName = [](const ReportArgs& a, QDate today) { return duesBaseName(a.regionCode, today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return duesReport(d, a.headId, a.regionCode, s, today);
+        },
+    };
+}
+
+ReportEntry report::comprehensiveDuesEntry()
+{
+    return {
+        .name = QStringLiteral("dues-comprehensive"),
+        .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("HEAD"), QStringLiteral("[HEAD…]"),
+                                 QStringLiteral("[--region REGION_CODE]")},
+                        .read = comprehensiveDuesArguments,
+                        .nothing = cliSays(QStringLiteral("There are no members."))},
+        .screen = {.section = ReportSection::Advanced, .ask = ReportAsk::RegionAndHeads},
+        .baseName = [](const ReportArgs& a, QDate today) { return comprehensiveDuesBaseName(a.regionCode, today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return comprehensiveDues(d, a.headIds, a.regionCode, s, today);
+        },
+    };
 }

@@ -1,7 +1,8 @@
-#include "reports/advanced_report_service.h"
+#include "reports/parent_summary_report.h"
 
 #include "database/app_database.h"
 #include "reports/pdf_helper.h"
+#include "reports/region_groups.h"
 #include "reports/report_lookups.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ QList<ParentTotal> parentsOf(const QList<AccountHead>& heads, const QString& cat
 
 } // namespace
 
-ReportDocument AdvancedReportService::parentSummary(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
 {
     const QList<AccountHead> heads = d.accountHeads().select();
     QHash<QString, double> totals;
@@ -96,4 +97,21 @@ ReportDocument AdvancedReportService::parentSummary(AppDatabase& d, bool alphabe
                                       s.formatAmount(incomeTotal)));
     };
     return doc;
+}
+
+QString report::parentSummaryBaseName(bool alphabetical, QDate today)
+{
+    return QStringLiteral("ParentSummary_%1_%2")
+        .arg(alphabetical ? QStringLiteral("Alpha") : QStringLiteral("Seq"), PdfHelper::fileDate(today));
+}
+
+ReportEntry report::parentSummaryEntry(bool alphabetical)
+{
+    return {
+        .name = alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"),
+        .screen = {.section = ReportSection::Advanced},
+        .baseName = [alphabetical](const ReportArgs&, QDate today) { return parentSummaryBaseName(alphabetical, today); },
+        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return parentSummary(d, alphabetical, s, today); },
+    };
 }

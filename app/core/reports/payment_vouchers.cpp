@@ -1,15 +1,13 @@
 #include "reports/payment_vouchers.h"
 
 #include "database/app_database.h"
-#include "database/database.h"
-#include "fonts/app_fonts.h"
 #include "reports/pdf_helper.h"
+#include "reports/receipt_reports.h"
 #include "reports/report_lookups.h"
-#include "seams/clock.h"
 
 using namespace report;
 
-std::optional<VoucherSlip> PaymentVouchers::voucherSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
+std::optional<VoucherSlip> report::paymentVoucherSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
 {
     const std::optional<Transaction> t =
         d.transactions().selectOne(Query{QStringLiteral("id = ? AND ") + paymentCondition(), {voucherId}, {}});
@@ -18,7 +16,7 @@ std::optional<VoucherSlip> PaymentVouchers::voucherSlip(AppDatabase& d, const QS
     return slipOf(SlipKind::PaymentVoucher, *t, {}, headsById(d), s);
 }
 
-QList<VoucherSlip> PaymentVouchers::periodVouchers(AppDatabase& d, const GlobalSettings& s)
+QList<VoucherSlip> report::periodPaymentVouchers(AppDatabase& d, const GlobalSettings& s)
 {
     const QHash<QString, AccountHead> heads = headsById(d);
     QList<VoucherSlip> slips;
@@ -28,26 +26,43 @@ QList<VoucherSlip> PaymentVouchers::periodVouchers(AppDatabase& d, const GlobalS
     return slips;
 }
 
-QCoro::Task<> PaymentVouchers::generateVoucher(Database& db, QString voucherId, GlobalSettings s, ReportOutput out)
+ReportEntry report::paymentVoucherEntry()
 {
-    AppFonts::loadReportFonts();
-    // Read first: the file is named after the voucher's number.
-    std::optional<VoucherSlip> slip = co_await db.run([voucherId, s](AppDatabase& d) { return voucherSlip(d, voucherId, s); });
-    if (!slip)
-        co_return;
-    const QString name = PdfHelper::datedName(QStringLiteral("PaymentVoucher_") + fileNamePart(slip->number), out.clock.today());
-    co_await PdfHelper::savePdf(db, name, out, [slip = *slip, s](AppDatabase&) -> std::optional<ReportDocument> {
-        return slipDocument(SlipKind::PaymentVoucher, {slip}, s, false);
-    });
+    return {
+        .name = QStringLiteral("payment-voucher"),
+        .commandLine = {.args = {QStringLiteral("VOUCHER_NO"), QStringLiteral("[--head HEAD]")},
+                        .read = [](Database& db, const QStringList& a) {
+                            return ReportArgs{.voucherId = voucherToPrint(db, a, SlipKind::PaymentVoucher)};
+                        },
+                        .nothing = cliSays(QStringLiteral("No such voucher."))},
+        .screen = {.section = ReportSection::VoucherRow,
+                   .ask = ReportAsk::Voucher,
+                   .nothing = screenSays(QStringLiteral("This voucher no longer exists."))},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVoucher"), today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            std::optional<VoucherSlip> slip = paymentVoucherSlip(d, a.voucherId, s);
+            if (!slip)
+                return std::nullopt;
+            const QString number = slip->number;
+            BuiltReport built = slipDocument(SlipKind::PaymentVoucher, {*slip}, s, false);
+            built.baseName = PdfHelper::datedName(QStringLiteral("PaymentVoucher_") + fileNamePart(number), today);
+            return built;
+        },
+    };
 }
 
-QCoro::Task<> PaymentVouchers::generateVouchers(Database& db, GlobalSettings s, ReportOutput out)
+ReportEntry report::paymentVouchersEntry()
 {
-    return PdfHelper::produce(db, PdfHelper::datedName(QStringLiteral("PaymentVouchers"), out.clock.today()), out,
-                              [s](AppDatabase& d) -> std::optional<ReportDocument> {
-                                  QList<VoucherSlip> slips = periodVouchers(d, s);
-                                  if (slips.isEmpty())
-                                      return std::nullopt;
-                                  return slipDocument(SlipKind::PaymentVoucher, std::move(slips), s, true);
-                              });
+    return {
+        .name = QStringLiteral("payment-vouchers"),
+        .commandLine = {.nothing = cliSays(QStringLiteral("The period has no payments."))},
+        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No payments in the period."))},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVouchers"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate) -> std::optional<BuiltReport> {
+            QList<VoucherSlip> slips = periodPaymentVouchers(d, s);
+            if (slips.isEmpty())
+                return std::nullopt;
+            return slipDocument(SlipKind::PaymentVoucher, std::move(slips), s, true);
+        },
+    };
 }

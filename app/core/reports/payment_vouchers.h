@@ -1,27 +1,25 @@
 #pragma once
 
+#include "reports/report_entry.h"
 #include "reports/voucher_slips.h"
-#include "seams/report_sink.h"
-#include "settings/global_settings.h"
 
 #include <optional>
-#include <QCoroTask>
 #include <QList>
 
 class AppDatabase;
-class Database;
 
 // Payment vouchers: the A5 document for money paid out ("Paid to" the
 // description, towards the head), signed by whoever prepared, approved and
-// received it. Any voucher that is not income has one. They are not counted
-// copies: every print is alike.
-class PaymentVouchers {
-public:
-    static QCoro::Task<> generateVoucher(Database& db, QString voucherId, GlobalSettings settings, ReportOutput output);
-    // The period's payment vouchers, two to an A4 sheet, in voucher-number order.
-    static QCoro::Task<> generateVouchers(Database& db, GlobalSettings settings, ReportOutput output);
+// received it. Every voucher on a head that is not income has one. They are
+// not counted copies: every print is alike.
+namespace report {
 
-    // Nothing: no such voucher, or it is not a payment.
-    static std::optional<VoucherSlip> voucherSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s);
-    static QList<VoucherSlip> periodVouchers(AppDatabase& d, const GlobalSettings& s);
-};
+// Nothing: no such voucher, or it is not a payment.
+std::optional<VoucherSlip> paymentVoucherSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s);
+// The period's payments, in voucher-number order.
+QList<VoucherSlip> periodPaymentVouchers(AppDatabase& d, const GlobalSettings& s);
+
+ReportEntry paymentVoucherEntry();  // payment-voucher VOUCHER_NO [--head HEAD]: one payment's voucher
+ReportEntry paymentVouchersEntry(); // payment-vouchers: the period's, two to an A4 sheet
+
+} // namespace report

@@ -1,5 +1,4 @@
 #include "reports/pdf_helper.h"
-#include "fonts/app_fonts.h"
 
 #include "base/off_thread.h"
 #include "pdf/report_fonts.h"
@@ -232,9 +231,3 @@ QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutpu
 }
 
 QString PdfHelper::datedName(const QString& prefix, QDate today) { return prefix + QLatin1Char('_') + fileDate(today); }
-
-QCoro::Task<> PdfHelper::produce(Database& db, QString baseName, ReportOutput output, Build build)
-{
-    AppFonts::loadReportFonts();
-    co_await savePdf(db, std::move(baseName), output, std::move(build));
-}

@@ -17,14 +17,12 @@ struct GlobalSettings;
 
 // The building blocks every report is made of, so all reports look alike.
 // Sizes are points; widths are integer weights; `index` is a row's number
-// for shading (even rows zebra, odd rows white).
-//
-// A generator reads in one database job, renders after it and hands the result on:
-//   AppFonts::loadReportFonts();
-//   co_await PdfHelper::savePdf(db, baseName, output, [=](AppDatabase& d) -> std::optional<ReportDocument> {
-//       ... read with d, build the document from the blocks below ...
-//   });
-// The document's body must not use `d`: it runs after the job, off the worker.
+// for shading (even rows zebra, odd rows white). A report's builder
+// (ReportEntry::build, report_entry.h) makes its document from them:
+//   ReportDocument doc;
+//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
+//   doc.body = [=](BlockSink& out) { out.add(PdfHelper::dataRow(cells, i, widths)); };
+// generateReport() reads, renders and delivers it through savePdf below.
 class PdfHelper {
 public:
     using Align = report::Align;
@@ -75,9 +73,6 @@ public:
     // report); the result says whether a report reached the user (the sink
     // may drop it). Layout and query failures propagate.
     static QCoro::Task<bool> savePdf(Database& db, QString baseName, ReportOutput output, Build build);
-    // The frame of a report generator: the fonts, then savePdf.
-    static QCoro::Task<> produce(Database& db, QString baseName, ReportOutput output, Build build);
-
     // The reading half, on the database worker: every select of `build` in
     // one read transaction, so the report shows one moment of the books;
     // meanwhile a small page cache, and sorts that spill to a temporary file.

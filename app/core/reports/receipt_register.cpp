@@ -2,12 +2,14 @@
 // issued, and the numbers missing from the receipt books.
 #include "reports/receipt_reports.h"
 
+#include "database/database.h"
+
 #include "database/app_database.h"
 #include "database/receipt_log.h"
 #include "reports/pdf_helper.h"
 #include "reports/report_lookups.h"
+#include "reports/report_arguments.h"
 #include "reports/voucher_spool.h"
-#include "seams/clock.h"
 
 #include <algorithm>
 #include <vector>
@@ -44,7 +46,7 @@ void addGaps(BlockSink& out, const QStringList& gaps)
 
 } // namespace
 
-QStringList ReceiptReports::missingNumbers(const QStringList& numbers)
+QStringList report::missingNumbers(const QStringList& numbers)
 {
     std::vector<qint64> values;
     for (const QString& n : numbers) {
@@ -66,15 +68,15 @@ QStringList ReceiptReports::missingNumbers(const QStringList& numbers)
     return gaps;
 }
 
-std::optional<ReportDocument> ReceiptReports::registerDocument(AppDatabase& d, const GlobalSettings& s, Series series,
-                                                               QDate today)
+std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const GlobalSettings& s, ReceiptSeries series,
+                                                       QDate today)
 {
     const QHash<QString, Donor> donors = donorsById(d);
     const QHash<QString, AccountHead> heads = headsById(d);
     const QHash<QString, qint64> printedById = ReceiptLog::timesPrinted(d);
     auto vouchers = std::make_shared<VoucherSpool>();
     auto printed = std::make_shared<std::vector<qint64>>(); // the spool keeps no voucher ids
-    const bool byHead = series == Series::ByHead;
+    const bool byHead = series == ReceiptSeries::ByHead;
     const QString order = byHead ? QStringLiteral("(SELECT head_name FROM account_heads WHERE id = head_id), head_id, ") +
                                        byVoucherNumber
                                  : byVoucherNumber;
@@ -130,10 +132,42 @@ std::optional<ReportDocument> ReceiptReports::registerDocument(AppDatabase& d, c
     return doc;
 }
 
-QCoro::Task<> ReceiptReports::generateRegister(Database& db, GlobalSettings s, Series series, ReportOutput out)
+namespace {
+
+// The register as the command line and the screens name it; `seriesOf` says whose gaps it lists.
+ReportEntry registerEntry(QString name, ReportEntry::CommandLine commandLine,
+                          std::function<ReceiptSeries(const ReportArgs&)> seriesOf)
 {
-    const QDate today = out.clock.today();
-    const QString name = series == Series::ByHead ? QStringLiteral("ReceiptRegisterByHead") : QStringLiteral("ReceiptRegister");
-    return PdfHelper::produce(db, PdfHelper::datedName(name, today), out,
-                              [=](AppDatabase& d) { return registerDocument(d, s, series, today); });
+    commandLine.nothing = cliSays(QStringLiteral("The period has no receipts."));
+    return {
+        .name = std::move(name),
+        .commandLine = std::move(commandLine),
+        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+        .baseName = [seriesOf](const ReportArgs& a, QDate today) {
+            return PdfHelper::datedName(seriesOf(a) == ReceiptSeries::ByHead ? QStringLiteral("ReceiptRegisterByHead")
+                                                                              : QStringLiteral("ReceiptRegister"),
+                                        today);
+        },
+        .build = [seriesOf](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return registerDocument(d, s, seriesOf(a), today); },
+    };
+}
+
+} // namespace
+
+ReportEntry report::receiptRegisterEntry()
+{
+    return registerEntry(QStringLiteral("receipt-register"),
+                         {.args = {QStringLiteral("[--by-head]")},
+                          .read = [](Database&, const QStringList& a) {
+                              if (!a.isEmpty() && a != QStringList{QStringLiteral("--by-head")})
+                                  throw ReportArgumentError{ReportArgumentError::Usage, {}};
+                              return ReportArgs{.byHead = !a.isEmpty()};
+                          }},
+                         [](const ReportArgs& a) { return a.byHead ? ReceiptSeries::ByHead : ReceiptSeries::One; });
+}
+
+ReportEntry report::receiptRegisterByHeadEntry()
+{
+    return registerEntry(QStringLiteral("receipt-register-by-head"), {}, [](const ReportArgs&) { return ReceiptSeries::ByHead; });
 }

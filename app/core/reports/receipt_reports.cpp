@@ -1,15 +1,13 @@
 #include "reports/receipt_reports.h"
-#include "fonts/app_fonts.h"
 
-#include "base/off_thread.h"
 #include "books/amount_in_words.h"
 #include "database/app_database.h"
 #include "database/database.h"
 #include "database/receipt_log.h"
 #include "reports/pdf_helper.h"
+#include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 #include "reports/voucher_spool.h"
-#include "seams/clock.h"
 
 using namespace report;
 
@@ -18,116 +16,118 @@ namespace {
 // Numbers as numbers where they are numbers ("9" before "10"), then as text.
 const QString byVoucherNumber = QStringLiteral("CAST(voucher_no AS INTEGER), voucher_no, transaction_date");
 
-using ReadReceipts = std::function<QList<VoucherSlip>(AppDatabase&)>;
-
-// What a print of receipts reads and how its file is named.
-struct ReceiptJob {
-    ReadReceipts read;
-    GlobalSettings settings;
-    bool twoPerSheet = false; // the period's receipts, named batchName
-    QString batchName;
-    QDate today;
-};
-
-struct MadeReceipts {
-    ReportDocument doc;
-    QString baseName; // "Receipt_1101_20260415", "Receipts_20260415"
-    QStringList voucherIds;
-};
-
-MadeReceipts make(const ReceiptJob& job, QList<VoucherSlip> receipts)
+QStringList idsOf(const QList<VoucherSlip>& receipts)
 {
-    MadeReceipts made;
+    QStringList ids;
     for (const VoucherSlip& r : receipts)
-        made.voucherIds << r.voucherId;
-    const QString name = job.twoPerSheet ? job.batchName : QStringLiteral("Receipt_") + fileNamePart(receipts.first().number);
-    made.baseName = PdfHelper::datedName(name, job.today);
-    made.doc = ReceiptReports::receiptDocument(std::move(receipts), job.settings, job.twoPerSheet);
-    return made;
+        ids << r.voucherId;
+    return ids;
 }
 
-QCoro::Task<ReportFile> render(MadeReceipts made)
+// The receipts as a document: one is named after its number, a batch by the entry.
+std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet, QDate today)
 {
-    co_return co_await offThread([made = std::move(made)] { return PdfHelper::renderFile(made.doc, made.baseName); });
+    if (receipts.isEmpty())
+        return std::nullopt;
+    const QString number = receipts.first().number;
+    BuiltReport built = receiptDocument(std::move(receipts), s, twoPerSheet);
+    if (!twoPerSheet)
+        built.baseName = PdfHelper::datedName(QStringLiteral("Receipt_") + fileNamePart(number), today);
+    return built;
 }
 
-// The receipts as they would print now; nothing is counted.
-QCoro::Task<std::optional<ReportFile>> previewReceipts(Database& db, ReceiptJob job)
+// The copy that leaves the program: each receipt's count taken and raised
+// in the write that builds it, so only a first copy is the original.
+std::optional<BuiltReport> issuedReceipts(AppDatabase& d, QList<VoucherSlip> receipts, const GlobalSettings& s,
+                                          bool twoPerSheet, QDate today, const QDateTime& at)
 {
-    AppFonts::loadReportFonts();
-    std::optional<MadeReceipts> made = co_await db.run([job](AppDatabase& d) {
-        return d.readTransaction([&]() -> std::optional<MadeReceipts> {
-            QList<VoucherSlip> receipts = job.read(d);
-            if (receipts.isEmpty())
-                return std::nullopt;
-            return make(job, std::move(receipts));
-        });
-    });
-    if (!made)
-        co_return std::nullopt;
-    co_return co_await render(std::move(*made));
+    const QStringList ids = idsOf(receipts);
+    const QList<qint64> before = ReceiptLog::recordPrints(d, ids, at);
+    for (qsizetype i = 0; i < receipts.size(); ++i)
+        receipts[i].duplicate = before[i] > 0;
+    std::optional<BuiltReport> built = receiptsReport(std::move(receipts), s, twoPerSheet, today);
+    if (built)
+        built->takeBack = [ids](AppDatabase& db) { ReceiptLog::withdrawPrints(db, ids); };
+    return built;
 }
 
-// A copy that leaves the program. The receipts are read and counted in one
-// write, so of any number of copies made at once, here or in another
-// program, exactly one is a receipt's original; a copy that does not leave
-// is taken back off the count.
-QCoro::Task<bool> issueReceipts(Database& db, ReceiptJob job, QDateTime at, HandOver handOver)
+QList<VoucherSlip> oneReceipt(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
 {
-    AppFonts::loadReportFonts();
-    std::optional<MadeReceipts> made = co_await db.run([job, at](AppDatabase& d) {
-        return d.transaction([&]() -> std::optional<MadeReceipts> {
-            QList<VoucherSlip> receipts = job.read(d);
-            if (receipts.isEmpty())
-                return std::nullopt;
-            QStringList ids;
-            for (const VoucherSlip& r : receipts)
-                ids << r.voucherId;
-            const QList<qint64> before = ReceiptLog::recordPrints(d, ids, at);
-            for (qsizetype i = 0; i < receipts.size(); ++i)
-                receipts[i].duplicate = before[i] > 0;
-            return make(job, std::move(receipts));
-        });
-    });
-    if (!made)
-        co_return false;
-    const QStringList ids = made->voucherIds;
-    bool left = false;
-    std::exception_ptr failure;
-    try {
-        ReportFile copy = co_await render(std::move(*made));
-        left = co_await handOver(std::move(copy));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!left)
-        co_await db.run([ids](AppDatabase& d) { ReceiptLog::withdrawPrints(d, ids); });
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return left;
+    const std::optional<VoucherSlip> r = receiptSlip(d, voucherId, s);
+    return r ? QList<VoucherSlip>{*r} : QList<VoucherSlip>{};
 }
 
-QCoro::Task<> printReceipts(Database& db, ReceiptJob job, ReportOutput output)
+// What a voucher that prints as something else is told.
+QString notThatKind(const NumberedVoucher& v, SlipKind wanted)
 {
-    const Clock* clock = &output.clock; // the program's, outlives any preview
-    co_await output.sink.deliverCounted([&db, job] { return previewReceipts(db, job); },
-                                        [&db, job, clock](HandOver handOver) {
-                                            return issueReceipts(db, job, clock->now(), std::move(handOver));
-                                        });
+    const QString number = v.voucher.voucherNo;
+    const std::optional<SlipKind> kind = v.head ? slipKindOf(*v.head, v.voucher.amount) : std::nullopt;
+    if (kind == SlipKind::PaymentVoucher)
+        return QStringLiteral("Voucher %1 is a payment: print its payment voucher instead.").arg(number);
+    if (kind == SlipKind::Receipt)
+        return QStringLiteral("Voucher %1 is money received: print its receipt instead.").arg(number);
+    if (!v.head)
+        return QStringLiteral("Voucher %1 has no account head any more: it prints as nothing.").arg(number);
+    if (wanted == SlipKind::PaymentVoucher)
+        return QStringLiteral("Voucher %1 is not a payment: it has no payment voucher.").arg(number);
+    if (v.voucher.amount > 0)
+        return QStringLiteral("Voucher %1 is an opening balance: it has no receipt.").arg(number);
+    return QStringLiteral("Voucher %1 is not an amount received: it has no receipt.").arg(number);
 }
 
-QHash<QString, Donor> donorOf(AppDatabase& d, const Transaction& t)
+// [CODE]: 0 (every donor) when not given.
+qint64 givingDonorCode(Database& db, const QStringList& args)
 {
-    QHash<QString, Donor> donors;
-    if (t.memberId)
-        if (auto donor = d.donors().selectOne(Query{QStringLiteral("id = ?"), {*t.memberId}, {}}))
-            donors.insert(donor->id, *donor);
-    return donors;
+    if (args.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 code = args[0].toLongLong(&ok);
+    if (!ok)
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("A donor code is a whole number, not \"%1\".").arg(args[0])};
+    if (db.runSync([&](AppDatabase& d) { return d.donors().count(Query{QStringLiteral("donor_code = ?"), {code}, {}}); }) == 0)
+        throw ReportArgumentError{ReportArgumentError::Unknown, QStringLiteral("No donor has the code %1.").arg(code)};
+    return code;
 }
 
 } // namespace
 
-QList<ReceiptReports::NumberedVoucher> ReceiptReports::vouchersNumbered(AppDatabase& d, const QString& voucherNo)
+QString report::voucherToPrint(Database& db, const QStringList& args, SlipKind wanted)
+{
+    QString head;
+    if (args.size() == 3 && args[1] == QLatin1String("--head"))
+        head = args[2];
+    else if (args.size() != 1)
+        throw ReportArgumentError{ReportArgumentError::Usage, {}};
+    const QString number = args[0];
+    QList<NumberedVoucher> found = db.runSync([&](AppDatabase& d) { return vouchersNumbered(d, number); });
+    if (!head.isEmpty()) {
+        const QString headId = requiredHead(db, head);
+        found.removeIf([&](const NumberedVoucher& v) { return v.voucher.headId != headId; });
+        if (found.isEmpty())
+            throw ReportArgumentError{ReportArgumentError::Unknown,
+                                      QStringLiteral("No voucher numbered %1 is on the account head \"%2\".").arg(number, head)};
+    }
+    if (found.isEmpty())
+        throw ReportArgumentError{ReportArgumentError::Unknown, QStringLiteral("No voucher has the number %1.").arg(number)};
+    QList<NumberedVoucher> printable = found;
+    printable.removeIf([&](const NumberedVoucher& v) { return !v.head || slipKindOf(*v.head, v.voucher.amount) != wanted; });
+    if (printable.isEmpty())
+        throw ReportArgumentError{ReportArgumentError::Invalid, notThatKind(found.first(), wanted)};
+    if (printable.size() > 1) {
+        QStringList heads;
+        for (const auto& v : printable)
+            heads << QStringLiteral("\"%1\"").arg(v.headName());
+        heads.removeDuplicates();
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("%1 vouchers have the number %2 (heads %3); say which with --head HEAD.")
+                                      .arg(printable.size())
+                                      .arg(number, heads.join(QStringLiteral(", ")))};
+    }
+    return printable.first().voucher.id;
+}
+
+QList<NumberedVoucher> report::vouchersNumbered(AppDatabase& d, const QString& voucherNo)
 {
     const QHash<QString, AccountHead> heads = headsById(d);
     QList<NumberedVoucher> found;
@@ -140,18 +140,22 @@ QList<ReceiptReports::NumberedVoucher> ReceiptReports::vouchersNumbered(AppDatab
     return found;
 }
 
-std::optional<VoucherSlip> ReceiptReports::receiptSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
+std::optional<VoucherSlip> report::receiptSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
 {
     const std::optional<Transaction> t =
         d.transactions().selectOne(Query{QStringLiteral("id = ? AND ") + receiptCondition(), {voucherId}, {}});
     if (!t)
         return std::nullopt;
-    VoucherSlip r = slipOf(SlipKind::Receipt, *t, donorOf(d, *t), headsById(d), s);
+    QHash<QString, Donor> donors;
+    if (t->memberId)
+        if (auto donor = d.donors().selectOne(Query{QStringLiteral("id = ?"), {*t->memberId}, {}}))
+            donors.insert(donor->id, *donor);
+    VoucherSlip r = slipOf(SlipKind::Receipt, *t, donors, headsById(d), s);
     r.duplicate = ReceiptLog::timesPrinted(d, voucherId) > 0;
     return r;
 }
 
-QList<VoucherSlip> ReceiptReports::periodReceipts(AppDatabase& d, const GlobalSettings& s)
+QList<VoucherSlip> report::periodReceipts(AppDatabase& d, const GlobalSettings& s)
 {
     const QHash<QString, Donor> donors = donorsById(d);
     const QHash<QString, AccountHead> heads = headsById(d);
@@ -165,12 +169,12 @@ QList<VoucherSlip> ReceiptReports::periodReceipts(AppDatabase& d, const GlobalSe
     return receipts;
 }
 
-ReportDocument ReceiptReports::receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet)
+ReportDocument report::receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet)
 {
     return slipDocument(SlipKind::Receipt, std::move(receipts), s, twoPerSheet);
 }
 
-std::optional<ReportDocument> ReceiptReports::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
+std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
                                                                QDate)
 {
     QString where = receiptCondition() + QStringLiteral(" AND member_id IN (SELECT id FROM donors");
@@ -245,28 +249,62 @@ std::optional<ReportDocument> ReceiptReports::givingStatements(AppDatabase& d, q
     return doc;
 }
 
-QCoro::Task<> ReceiptReports::generateReceipt(Database& db, QString voucherId, GlobalSettings s, ReportOutput out)
+ReportEntry report::receiptEntry()
 {
-    ReceiptJob job{[voucherId, s](AppDatabase& d) {
-                       const std::optional<VoucherSlip> r = receiptSlip(d, voucherId, s);
-                       return r ? QList<VoucherSlip>{*r} : QList<VoucherSlip>{};
-                   },
-                   s, false, {}, out.clock.today()};
-    return printReceipts(db, std::move(job), out);
+    return {
+        .name = QStringLiteral("receipt"),
+        .commandLine = {.args = {QStringLiteral("VOUCHER_NO"), QStringLiteral("[--head HEAD]")},
+                        .read = [](Database& db, const QStringList& a) {
+                            return ReportArgs{.voucherId = voucherToPrint(db, a, SlipKind::Receipt)};
+                        },
+                        .nothing = cliSays(QStringLiteral("No such voucher."))},
+        .screen = {.section = ReportSection::VoucherRow,
+                   .ask = ReportAsk::Voucher,
+                   .nothing = screenSays(QStringLiteral("This voucher no longer exists."))},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipt"), today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) {
+            return receiptsReport(oneReceipt(d, a.voucherId, s), s, false, today);
+        },
+        .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
+            return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at);
+        },
+    };
 }
 
-QCoro::Task<> ReceiptReports::generateReceipts(Database& db, GlobalSettings s, ReportOutput out)
+ReportEntry report::receiptsEntry()
 {
-    ReceiptJob job{[s](AppDatabase& d) { return periodReceipts(d, s); }, s, true, QStringLiteral("Receipts"),
-                   out.clock.today()};
-    return printReceipts(db, std::move(job), out);
+    return {
+        .name = QStringLiteral("receipts"),
+        .commandLine = {.nothing = cliSays(QStringLiteral("The period has no receipts."))},
+        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) {
+            return receiptsReport(periodReceipts(d, s), s, true, today);
+        },
+        .issue = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today, const QDateTime& at) {
+            return issuedReceipts(d, periodReceipts(d, s), s, true, today, at);
+        },
+    };
 }
 
-QCoro::Task<> ReceiptReports::generateGivingStatements(Database& db, qint64 donorCode, GlobalSettings s, ReportOutput out)
+ReportEntry report::givingStatementsEntry()
 {
-    const QDate today = out.clock.today();
-    const QString base = donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(donorCode)
-                                        : QStringLiteral("GivingStatements");
-    return PdfHelper::produce(db, PdfHelper::datedName(base, today), out,
-                              [=](AppDatabase& d) { return givingStatements(d, donorCode, s, today); });
+    return {
+        .name = QStringLiteral("giving-statements"),
+        .commandLine = {.args = {QStringLiteral("[CODE]")},
+                        .read = [](Database& db, const QStringList& a) { return ReportArgs{.donorCode = givingDonorCode(db, a)}; },
+                        .nothing = [](Database&, const QStringList& a) {
+                            return a.isEmpty() ? QStringLiteral("No donor gave in the period.")
+                                               : QStringLiteral("Donor %1 gave nothing in the period.").arg(a[0].toLongLong());
+                        }},
+        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+        .baseName = [](const ReportArgs& a, QDate today) {
+            return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
+                                                         : QStringLiteral("GivingStatements"),
+                                        today);
+        },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return givingStatements(d, a.donorCode, s, today);
+        },
+    };
 }

@@ -1,5 +1,7 @@
 // Summary of accounts and the income / expense ledgers.
-#include "reports/report_service.h"
+#include "reports/summary_ledger_reports.h"
+
+#include "database/app_database.h"
 
 #include "reports/pdf_helper.h"
 #include "reports/report_lookups.h"
@@ -16,7 +18,7 @@ QString amountLabel(const GlobalSettings& s) { return QStringLiteral("Total Amou
 
 } // namespace
 
-ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+ReportDocument report::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
 {
     const QList<AccountHead> heads = d.accountHeads().select();
     QHash<QString, double> totals;
@@ -72,16 +74,11 @@ ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetica
     return doc;
 }
 
-ReportDocument ReportService::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today)
-{
-    const QList<AccountHead> heads = d.accountHeads().select(
-        Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});
-    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today);
-}
+namespace {
 
-ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& donors,
-                                                 const QString& periodEnd, const QList<AccountHead>& heads, bool income,
-                                                 const GlobalSettings& s, const QString& periodStart, QDate today)
+ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& donors, const QString& periodEnd,
+                                  const QList<AccountHead>& heads, bool income, const GlobalSettings& s,
+                                  const QString& periodStart, QDate today)
 {
     const QString category = income ? incomeCategory : expenseCategory;
     // The category's vouchers, spooled head by head: each head's run is drawn
@@ -148,4 +145,43 @@ ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QSt
         out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total of ") + category, s.formatAmount(grand)}, {7, 2}));
     };
     return doc;
+}
+
+} // namespace
+
+ReportDocument report::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today)
+{
+    const QList<AccountHead> heads = d.accountHeads().select(
+        Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});
+    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today);
+}
+
+QString report::summaryBaseName(bool alphabetical, QDate today)
+{
+    return PdfHelper::datedName(alphabetical ? QStringLiteral("Summary_Alpha") : QStringLiteral("Summary_Seq"), today);
+}
+
+QString report::ledgerBaseName(bool income, QDate today)
+{
+    return PdfHelper::datedName(income ? QStringLiteral("Ledger_Income") : QStringLiteral("Ledger_Expense"), today);
+}
+
+ReportEntry report::summaryOfAccountsEntry(bool alphabetical)
+{
+    return {
+        .name = alphabetical ? QStringLiteral("summary-alpha") : QStringLiteral("summary-seq"),
+        .baseName = [alphabetical](const ReportArgs&, QDate today) { return summaryBaseName(alphabetical, today); },
+        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return summaryOfAccounts(d, alphabetical, s, today); },
+    };
+}
+
+ReportEntry report::ledgerEntry(bool income)
+{
+    return {
+        .name = income ? QStringLiteral("ledger-income") : QStringLiteral("ledger-expense"),
+        .baseName = [income](const ReportArgs&, QDate today) { return ledgerBaseName(income, today); },
+        .build = [income](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return ledger(d, income, s, today); },
+    };
 }

@@ -19,6 +19,7 @@ public:
     bool actualMode() const { return actualDatabase(); }
 
     using Generate = ReportGenerate;
+    using ScreenState::reportNamed;
     QCoro::Task<> produce(Generate generate, QString nothingText = {})
     {
         return produceReport(std::move(generate), std::move(nothingText));

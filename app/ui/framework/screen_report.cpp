@@ -2,8 +2,8 @@
 // result only if the screen is still there and on top when it is ready.
 #include "ui/framework/screen_state.h"
 
-#include "reports/payment_vouchers.h"
-#include "reports/receipt_reports.h"
+#include "reports/report_registry.h"
+#include "reports/voucher_slips.h"
 #include "seams/interaction.h"
 #include "seams/page_navigator.h"
 #include "seams/report_sink.h"
@@ -80,15 +80,39 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
         interaction().showSnack(nothingText);
 }
 
+ScreenState::ReportGenerate ScreenState::reportNamed(const QString& name, ReportArgs args) const
+{
+    return [this, name, args](ReportOutput out) {
+        return generateReport(ReportRegistry::get(name), database(), args, settings(), out);
+    };
+}
+
+namespace {
+
+QString nothingTextOf(const QString& name, const ReportArgs& args)
+{
+    const ReportEntry* entry = ReportRegistry::find(name);
+    return entry && entry->screen.nothing ? entry->screen.nothing(args) : QString();
+}
+
+} // namespace
+
+QCoro::Task<> ScreenState::produceReport(const QString& name, ReportArgs args)
+{
+    QString nothingText = nothingTextOf(name, args);
+    return produceReport(reportNamed(name, std::move(args)), std::move(nothingText));
+}
+
+void ScreenState::startReport(const QString& name, ReportArgs args)
+{
+    if (!busy())
+        start(produceReport(name, std::move(args)), "Report");
+}
+
 QCoro::Task<> ScreenState::producePrint(QString voucherId, report::SlipKind kind)
 {
-    if (kind == report::SlipKind::Receipt)
-        return produceReport([this, voucherId](ReportOutput out) {
-            return ReceiptReports::generateReceipt(database(), voucherId, settings(), out);
-        }, QStringLiteral("This voucher no longer exists."));
-    return produceReport([this, voucherId](ReportOutput out) {
-        return PaymentVouchers::generateVoucher(database(), voucherId, settings(), out);
-    }, QStringLiteral("This voucher no longer exists."));
+    const QString name = kind == report::SlipKind::Receipt ? QStringLiteral("receipt") : QStringLiteral("payment-voucher");
+    return produceReport(name, ReportArgs{.voucherId = std::move(voucherId)});
 }
 
 void ScreenState::startPrint(QString voucherId, report::SlipKind kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/report_entry.h"
+
 #include <functional>
 #include <QCoroTask>
 #include <QObject>
@@ -15,7 +17,6 @@ class Interaction;
 class PageNavigator;
 class ScreenServices;
 struct GlobalSettings;
-struct ReportOutput;
 class QDate;
 namespace report {
 enum class SlipKind;
@@ -101,6 +102,13 @@ protected:
     QCoro::Task<> produceReport(ReportGenerate generate, QString nothingText = {});
     // Starts produceReport() as the screen's operation.
     void startReport(ReportGenerate generate, QString nothingText = {});
+    // The registry's report `name` with `args`, on the database and settings of
+    // the moment it starts; an unknown name fails as the report.
+    ReportGenerate reportNamed(const QString& name, ReportArgs args = {}) const;
+    // produceReport() of the registry's report, with the snack its entry gives
+    // for a report that produced nothing.
+    QCoro::Task<> produceReport(const QString& name, ReportArgs args = {});
+    void startReport(const QString& name, ReportArgs args = {});
     // producePrint() as the screen's operation (the row buttons).
     void startPrint(QString voucherId, report::SlipKind kind);
 

@@ -7,12 +7,12 @@
 #include "settings/amount_text.h"
 #include "settings/global_settings.h"
 
+#include <algorithm>
 #include <QPointer>
 
 namespace {
 
-const QDate firstPickableDate(2000, 1, 1);
-const QDate lastPickableDate(2100, 1, 1);
+const QString savedText = QStringLiteral("Transaction saved successfully.");
 
 } // namespace
 
@@ -68,7 +68,7 @@ void EntryFormState::stepDate(int days)
 {
     const QDate current = QDate::fromString(m_date, QStringLiteral("yyyy-MM-dd"));
     const QDate next = (current.isValid() ? current : today()).addDays(days);
-    if (next >= firstPickableDate && next <= lastPickableDate)
+    if (next >= firstPickableDate() && next <= lastPickableDate())
         setDate(next.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
@@ -328,7 +328,7 @@ void EntryFormState::chooseSearchedDonor(int row)
 QCoro::Task<> EntryFormState::selectDate()
 {
     QPointer<EntryFormState> self(this);
-    const std::optional<QDate> picked = co_await interaction().pickDate(today(), firstPickableDate, lastPickableDate);
+    const std::optional<QDate> picked = co_await interaction().pickDate(today(), firstPickableDate(), lastPickableDate());
     if (picked && self)
         setDate(picked->toString(QStringLiteral("yyyy-MM-dd")));
 }
@@ -396,9 +396,22 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
     // The form is ready for the next voucher before the list catches up.
     if (m_afterSave) {
         ++m_ownReloads;
-        co_await m_afterSave();
+        QString refreshFailure;
+        try {
+            co_await m_afterSave();
+        } catch (const std::exception& e) {
+            refreshFailure = QString::fromUtf8(e.what());
+        }
         if (!self)
             co_return;
+        if (!refreshFailure.isEmpty()) {
+            // The voucher is stored: say so, and let the next reload count the numbers again.
+            m_ownReloads = std::max(0, m_ownReloads - 1);
+            const QString saved = *savedMessage == savedText ? QStringLiteral("Saved.") : *savedMessage;
+            interaction().showSnack(saved + QStringLiteral(" The list could not be refreshed: ") + refreshFailure,
+                                    Interaction::SnackKind::Error);
+            co_return;
+        }
     }
     showSnack(*savedMessage, true);
 }
@@ -412,7 +425,7 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
 
     // A typed code that finds no donor does not stop the save; the saved
     // message says so, after the lookup's own message.
-    QString message = QStringLiteral("Transaction saved successfully.");
+    QString message = savedText;
     if (!m_foundDonor && !m_donorCode.trimmed().isEmpty()) {
         const QString code = m_donorCode.trimmed();
         co_await performDonorLookup();

@@ -1,6 +1,6 @@
 #include "ui/home/home_screen_state.h"
 
-#include "ui/models/row_print.h"
+#include "books/typed_date.h"
 #include "database/database.h"
 #include "database/new_id.h"
 #include "seams/interaction.h"
@@ -9,6 +9,7 @@
 #include "settings/database_stores.h"
 #include "settings/db_mode.h"
 #include "settings/global_settings_notifier.h"
+#include "ui/models/row_print.h"
 
 #include <cmath>
 #include <QHash>
@@ -16,10 +17,7 @@
 
 namespace {
 
-const QDate firstPickableDate(2000, 1, 1);
-const QDate lastPickableDate(2100, 1, 1);
 const QString chartCollapsedKey = QStringLiteral("home/monthChartCollapsed");
-
 
 } // namespace
 
@@ -218,8 +216,8 @@ QCoro::Task<> HomeScreenState::pickPeriodDate(bool start)
     QPointer<HomeScreenState> self(this);
     const GlobalSettings s = settings();
     const std::optional<QDate> picked =
-        co_await interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate,
-                                        lastPickableDate);
+        co_await interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate(),
+                                        lastPickableDate());
     if (!picked || !self)
         co_return;
     const GlobalSettings now = settings();

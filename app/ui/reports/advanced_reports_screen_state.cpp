@@ -1,7 +1,6 @@
 #include "ui/reports/advanced_reports_screen_state.h"
 
 #include "database/database.h"
-#include "reports/advanced_report_service.h"
 #include "seams/interaction.h"
 #include "settings/global_settings.h"
 
@@ -33,9 +32,7 @@ void AdvancedReportsScreenState::snack(const QString& message) { interaction().s
 
 void AdvancedReportsScreenState::parentSummary(bool alphabetical)
 {
-    startReport([this, alphabetical](ReportOutput out) {
-        return AdvancedReportService::generateParentSummary(alphabetical, database(), settings(), out);
-    });
+    startReport(alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"));
 }
 
 void AdvancedReportsScreenState::membersList() { start(membersDialog(), "Members list"); }
@@ -104,9 +101,7 @@ QCoro::Task<> AdvancedReportsScreenState::membersDialog()
     if (!dialog || !dialog->accepted())
         co_return;
     const std::optional<QString> region = dialog->regionCode();
-    co_await produce([this, region](ReportOutput out) {
-        return AdvancedReportService::generateMembersList(database(), region, settings(), out);
-    });
+    co_await produceReport(QStringLiteral("members-list"), ReportArgs{.regionCode = region});
 }
 
 // The regions and the "Personal" heads, checked, then the dialog: nothing when
@@ -142,9 +137,7 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog()
         co_return;
     const QString head = dialog->headId();
     const std::optional<QString> region = dialog->regionCode();
-    co_await produce([this, head, region](ReportOutput out) {
-        return AdvancedReportService::generateDuesReport(database(), head, region, settings(), out);
-    });
+    co_await produceReport(QStringLiteral("dues"), ReportArgs{.regionCode = region, .headId = head});
 }
 
 QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
@@ -155,7 +148,5 @@ QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();
     const std::optional<QString> region = dialog->regionCode();
-    co_await produce([this, ticked, region](ReportOutput out) {
-        return AdvancedReportService::generateComprehensiveDues(database(), ticked, region, settings(), out);
-    });
+    co_await produceReport(QStringLiteral("dues-comprehensive"), ReportArgs{.regionCode = region, .headIds = ticked});
 }

@@ -1,9 +1,7 @@
 #include "ui/reports/reports_screen_state.h"
 
 #include "database/database.h"
-#include "reports/payment_vouchers.h"
-#include "reports/receipt_reports.h"
-#include "reports/report_catalog.h"
+#include "reports/report_registry.h"
 #include "reports/report_lookups.h"
 #include "settings/global_settings.h"
 #include "ui/framework/queries.h"
@@ -16,37 +14,17 @@ void ReportsScreenState::runReport(const QString& key)
 {
     if (busy())
         return;
-    if (key == QLatin1String("donor-statement")) {
+    const ReportEntry* entry = ReportRegistry::find(key);
+    switch (entry ? entry->screen.ask : ReportAsk::Nothing) {
+    case ReportAsk::DonorCode:
         emit donorCodeRequested();
         return;
-    }
-    if (key == QLatin1String("region-head-ledger")) {
+    case ReportAsk::RegionAndDonorHead:
         start(askRegionAndHead(), "Region head dialog");
         return;
+    default:
+        startReport(key);
     }
-    if (Generate receipts = receiptReport(key)) {
-        startReport(std::move(receipts), key == QLatin1String("payment-vouchers")
-                                             ? QStringLiteral("No payments in the period.")
-                                             : QStringLiteral("No receipts in the period."));
-        return;
-    }
-    startReport(catalogReport(key));
-}
-
-ReportScreenState::Generate ReportsScreenState::receiptReport(const QString& key) const
-{
-    if (key == QLatin1String("receipts"))
-        return [this](ReportOutput out) { return ReceiptReports::generateReceipts(database(), settings(), out); };
-    if (key == QLatin1String("receipt-register") || key == QLatin1String("receipt-register-by-head")) {
-        const auto series = key == QLatin1String("receipt-register") ? ReceiptReports::Series::One
-                                                                     : ReceiptReports::Series::ByHead;
-        return [this, series](ReportOutput out) { return ReceiptReports::generateRegister(database(), settings(), series, out); };
-    }
-    if (key == QLatin1String("payment-vouchers"))
-        return [this](ReportOutput out) { return PaymentVouchers::generateVouchers(database(), settings(), out); };
-    if (key == QLatin1String("giving-statements"))
-        return [this](ReportOutput out) { return ReceiptReports::generateGivingStatements(database(), 0, settings(), out); };
-    return {};
 }
 
 bool ReportsScreenState::submitDonorCode(const QString& text)
@@ -55,20 +33,8 @@ bool ReportsScreenState::submitDonorCode(const QString& text)
     const qint64 code = text.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
-    startReport(catalogReport(QStringLiteral("donor-statement"), code), QStringLiteral("No donor has the code %1.").arg(code));
+    startReport(QStringLiteral("donor-statement"), ReportArgs{.donorCode = code});
     return true;
-}
-
-ReportScreenState::Generate ReportsScreenState::catalogReport(const QString& key, qint64 donorCode, QString regionCode,
-                                                              QString headId) const
-{
-    ReportCatalog::Args args{donorCode, std::move(regionCode), std::move(headId)};
-    return [this, key, args](ReportOutput out) {
-        const ReportCatalog::Entry* entry = ReportCatalog::find(key);
-        if (!entry)
-            throw std::runtime_error(("Unknown report " + key).toStdString());
-        return entry->generate(database(), args, settings(), out);
-    };
 }
 
 QCoro::Task<> ReportsScreenState::askRegionAndHead()
@@ -139,6 +105,6 @@ bool ReportsScreenState::submitRegionHead()
 {
     if (m_selectedRegion.isEmpty() || m_selectedHead.isEmpty())
         return false;
-    startReport(catalogReport(QStringLiteral("region-head-ledger"), 0, m_selectedRegion, m_selectedHead));
+    startReport(QStringLiteral("region-head-ledger"), ReportArgs{.regionCode = m_selectedRegion, .headId = m_selectedHead});
     return true;
 }

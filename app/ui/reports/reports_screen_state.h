@@ -40,11 +40,6 @@ public:
     QCoro::Task<> askRegionAndHead();
     // The heads offered for a region: those a voucher of any period links to one of its donors.
     QList<AccountHead> filteredHeads(const QString& regionCode) const;
-    // The catalog's report `key` on the current database and settings of the moment it starts.
-    // The returned generator is called as the report starts, while the screen is there.
-    Generate catalogReport(const QString& key, qint64 donorCode = 0, QString regionCode = {}, QString headId = {}) const;
-    // The receipts section: "receipts", "receipt-register", "giving-statements" (every donor); else nothing.
-    Generate receiptReport(const QString& key) const;
 
 signals:
     void regionDialogChanged();

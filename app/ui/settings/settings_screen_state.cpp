@@ -2,7 +2,9 @@
 
 #include "backup/backup_import.h"
 #include "backup/excel_service.h"
+#include "backup/safeguarded_change.h"
 #include "backup/safety_copies.h"
+#include "backup/undo_last_change.h"
 #include "backup/tandrel_migration.h"
 #include "database/database.h"
 #include "settings/app_context.h"
@@ -54,6 +56,8 @@ QString SettingsScreenState::databaseName() const
 {
     return actualDatabase() ? QStringLiteral("Actual Database") : QStringLiteral("Sample Database");
 }
+
+QString SettingsScreenState::versionText() { return QStringLiteral("Tandrel Plus v" TANDREL_VERSION); }
 
 void SettingsScreenState::exportToExcel()
 {
@@ -122,9 +126,9 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     const auto run = operation.job;
     co_await whileBusy([&]() -> QCoro::Task<> {
         try {
-            auto job = [run, workbook, periodStart, periodEnd](AppDatabase& d) {
+            auto job = [run, workbook, now, periodStart, periodEnd](AppDatabase& d) {
                 return ChangePreview::compute(
-                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook); }, periodStart, periodEnd);
+                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook, now); }, periodStart, periodEnd);
             };
             preview = co_await db.run(std::move(job));
             if (preview->result.refused)
@@ -148,25 +152,21 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 
     m_running = Running::Import;
     co_await whileBusy([&]() -> QCoro::Task<> {
+        std::optional<ImportResult> result;
         std::optional<SafetyCopy> copy;
         try {
-            copy = co_await takeSafetyCopy(db, clock().now(), operation.safetyName);
+            auto job = [run, workbook, now, at = clock().now(), name = operation.safetyName](AppDatabase& d) {
+                SafeguardedChange change(d, at, name);
+                ImportResult r = run(d, workbook, now);
+                return std::pair{r, r.refused ? std::nullopt : change.commit()};
+            };
+            std::tie(result, copy) = co_await db.run(std::move(job));
+            if (result->refused)
+                failure = result->errors.join(u'\n');
+        } catch (const SafetyCopyFailure& e) {
+            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n") + e.message();
         } catch (const std::exception& e) {
-            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n")
-                      + QString::fromUtf8(e.what());
-        }
-        std::optional<ImportResult> result;
-        if (failure.isEmpty()) {
-            try {
-                auto job = [run, workbook](AppDatabase& d) { return run(d, workbook); };
-                result = co_await db.run(std::move(job));
-                if (result->refused)
-                    failure = result->errors.join(u'\n');
-            } catch (const std::exception& e) {
-                failure = QString::fromUtf8(e.what());
-            }
-            if (!failure.isEmpty() && copy) // nothing changed: the copy holds nothing new
-                discardSafetyCopy(*copy);
+            failure = QString::fromUtf8(e.what());
         }
         if (!self)
             co_return;
@@ -206,19 +206,15 @@ QCoro::Task<> SettingsScreenState::runReset()
     std::optional<SafetyCopy> copy;
     QString failure;
     try {
-        copy = co_await takeSafetyCopy(db, clock().now(), QStringLiteral("erase"));
+        copy = co_await db.run([now = clock().now()](AppDatabase& d) {
+            SafeguardedChange change(d, now, QStringLiteral("erase"));
+            BackupImport::resetAllTables(d);
+            return change.commit();
+        });
+    } catch (const SafetyCopyFailure& e) {
+        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n") + e.message();
     } catch (const std::exception& e) {
-        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n")
-                  + QString::fromUtf8(e.what());
-    }
-    if (failure.isEmpty()) {
-        try {
-            co_await ExcelService::resetAllTables(db);
-        } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
-            if (copy)
-                discardSafetyCopy(*copy);
-        }
+        failure = QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
@@ -243,7 +239,22 @@ QCoro::Task<> SettingsScreenState::runUndo()
     }
     QPointer<SettingsScreenState> self(this);
     const GlobalSettings shown = settings();
-    const std::optional<SafetyCopy> last = SafetyCopies::besideBooks(stores().databases().actualPath()).newestUndoable();
+    Database& db = stores().databases().actual();
+    std::optional<SafetyCopy> last;
+    try {
+        // A change a kill interrupted counts only if it committed.
+        last = co_await db.run([](AppDatabase& d) {
+            const SafetyCopies copies = SafetyCopies::besideBooks(d.connection().path());
+            copies.settlePending(d);
+            return copies.newestUndoable();
+        });
+    } catch (const std::exception& e) {
+        if (self)
+            showResult(QStringLiteral("Undo Failed"), QString::fromUtf8(e.what()), Kind::Error);
+        co_return;
+    }
+    if (!self)
+        co_return;
     if (!last) {
         showResult(QStringLiteral("Undo Last Change"),
                    QStringLiteral("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
@@ -259,7 +270,6 @@ QCoro::Task<> SettingsScreenState::runUndo()
                      QStringLiteral("Undo"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("undo")};
     if (!co_await interaction().confirm(question) || !self || busy())
         co_return;
-    Database& db = stores().databases().actual();
     m_running = Running::Undo;
     co_await whileBusy([&]() -> QCoro::Task<> {
         std::optional<UndoneChange> undone;
@@ -292,7 +302,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
                     QStringLiteral("upload_file")},
             ChangePreview::Kind::Merge,
             QStringLiteral("merge"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Merge); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Merge, settings);
+            },
             QString(),
             QStringLiteral("Import"));
 }
@@ -307,7 +319,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
                     QStringLiteral("Erase & Restore"), Color::Red, QStringLiteral("Cancel"), QStringLiteral("warning")},
             ChangePreview::Kind::Restore,
             QStringLiteral("restore"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Restore); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Restore, settings);
+            },
             QStringLiteral("\n\nAll data has been restored from backup."),
             QStringLiteral("Restore"));
 }
@@ -322,7 +336,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
                     QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz")},
             ChangePreview::Kind::Overwrite,
             QStringLiteral("overwrite"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Overwrite); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Overwrite, settings);
+            },
             QStringLiteral("\n\nAccount Heads and Transactions replaced from backup."),
             QStringLiteral("Overwrite"));
 }
@@ -339,7 +355,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::migrationOperation()
                     QStringLiteral("Migrate"), Color::Teal, QStringLiteral("Cancel"), QStringLiteral("move_to_inbox")},
             ChangePreview::Kind::Migration,
             QStringLiteral("migration"),
-            [](AppDatabase& d, const QString& path) { return TandrelMigration::run(d, path); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return TandrelMigration::run(d, path, settings);
+            },
             QString(),
             QStringLiteral("Migration"));
 }

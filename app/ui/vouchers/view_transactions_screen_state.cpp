@@ -120,7 +120,7 @@ QCoro::Task<> ViewTransactionsScreenState::pickFormDateAsync()
     const int generation = m_form.generation();
     QPointer<ViewTransactionsScreenState> self(this);
     const std::optional<QDate> picked =
-        co_await interaction().pickDate(typed.isValid() ? typed : today(), QDate(2000, 1, 1), QDate(2100, 1, 1));
+        co_await interaction().pickDate(typed.isValid() ? typed : today(), firstPickableDate(), lastPickableDate());
     if (!self || !picked || !m_form.isOpen() || m_form.generation() != generation)
         co_return;
     m_form.setValue(QStringLiteral("date"), picked->toString(Qt::ISODate));

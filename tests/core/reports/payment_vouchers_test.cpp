@@ -4,6 +4,7 @@
 #include "pdf_text.h"
 #include "report_fixture.h"
 #include "reports/payment_vouchers.h"
+#include "reports/report_registry.h"
 #include "seams/clock.h"
 
 #include <QCoroTask>
@@ -30,7 +31,7 @@ TEST_F(PaymentVouchersTest, PaidToTheDescriptionTowardsTheHeadWithThreeSignature
 {
     const QString id = voucher(tea, 240, "2025-06-01", "2007", donor(7, "Anna"), QString("Tea leaves"));
     db.rawStatement("UPDATE transactions SET remarks = 'Bill 88' WHERE id = ?", {id});
-    const std::optional<VoucherSlip> slip = PaymentVouchers::voucherSlip(db, id, settings);
+    const std::optional<VoucherSlip> slip = paymentVoucherSlip(db, id, settings);
     ASSERT_TRUE(slip);
     const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(slipDocument(SlipKind::PaymentVoucher, {*slip}, settings, false)));
     ASSERT_EQ(pdf.pageCount, 1);
@@ -44,8 +45,8 @@ TEST_F(PaymentVouchersTest, PaidToTheDescriptionTowardsTheHeadWithThreeSignature
     for (const QString text : {"RECEIPT", "Received with thanks", "Anna", "DUPLICATE"})
         EXPECT_FALSE(pdf.pageContains(0, text)) << text.toStdString();
 
-    EXPECT_FALSE(PaymentVouchers::voucherSlip(db, voucher(gift, 500, "2025-06-01", "1101"), settings)); // money received
-    EXPECT_FALSE(PaymentVouchers::voucherSlip(db, "no such voucher", settings));
+    EXPECT_FALSE(paymentVoucherSlip(db, voucher(gift, 500, "2025-06-01", "1101"), settings)); // money received
+    EXPECT_FALSE(paymentVoucherSlip(db, "no such voucher", settings));
 }
 
 // Not counted copies: printing one twice gives the same voucher and logs nothing.
@@ -63,8 +64,8 @@ TEST_F(PaymentVouchersTest, PeriodsVouchersTwoToASheetAndNeverDuplicates)
     CapturingSink sink;
     FixedClock clock{QDate(2026, 1, 5)};
     for (int i = 0; i < 2; ++i)
-        QCoro::waitFor(PaymentVouchers::generateVouchers(books, settings, ReportOutput{sink, clock}));
-    QCoro::waitFor(PaymentVouchers::generateVoucher(books, "p2008", settings, ReportOutput{sink, clock}));
+        QCoro::waitFor(generateReport(ReportRegistry::get("payment-vouchers"), books, {}, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("payment-voucher"), books, {.voucherId = "p2008"}, settings, ReportOutput{sink, clock}));
     ASSERT_EQ(sink.reports.size(), 3);
     EXPECT_EQ(sink.reports[0].fileName(), "PaymentVouchers_20260105.pdf");
     EXPECT_EQ(sink.reports[2].fileName(), "PaymentVoucher_2008_20260105.pdf");

@@ -5,6 +5,7 @@
 #include "pdf_text.h"
 #include "report_fixture.h"
 #include "reports/receipt_reports.h"
+#include "reports/report_registry.h"
 #include "sample_data/sample_data.h"
 #include "seams/clock.h"
 
@@ -40,7 +41,7 @@ TEST_F(ReceiptsTest, SlipNamesTheDonorOrLeavesThePayerBlank)
 
     for (qsizetype i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        const std::optional<VoucherSlip> r = ReceiptReports::receiptSlip(db, ids[i], settings);
+        const std::optional<VoucherSlip> r = receiptSlip(db, ids[i], settings);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->number, "1001");
         EXPECT_EQ(r->date, "01/06/2025");
@@ -51,7 +52,7 @@ TEST_F(ReceiptsTest, SlipNamesTheDonorOrLeavesThePayerBlank)
         EXPECT_EQ(r->remarks, i == 0 ? "By cheque 4471" : "");
         EXPECT_FALSE(r->duplicate);
     }
-    EXPECT_FALSE(ReceiptReports::receiptSlip(db, "no such voucher", settings));
+    EXPECT_FALSE(receiptSlip(db, "no such voucher", settings));
 }
 
 // A receipt is for money received: not for payments, opening balances or nothing received.
@@ -77,7 +78,7 @@ TEST_F(ReceiptsTest, OnlyMoneyReceivedHasAReceipt)
     for (const Case& c : cases) {
         const QString id = voucher(c.headId, c.amount, "2025-06-01", "7");
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ReceiptReports::receiptSlip(db, id, settings).has_value(), c.receipt);
+        EXPECT_EQ(receiptSlip(db, id, settings).has_value(), c.receipt);
         EXPECT_EQ(slipKindOf(db.accountHeads().selectOne(Query{"id = ?", {c.headId}, {}}).value(), c.amount) ==
                       SlipKind::Receipt,
                   c.receipt);
@@ -85,7 +86,7 @@ TEST_F(ReceiptsTest, OnlyMoneyReceivedHasAReceipt)
             expectedInPeriod << id;
     }
     QStringList inPeriod;
-    for (const VoucherSlip& r : ReceiptReports::periodReceipts(db, settings))
+    for (const VoucherSlip& r : periodReceipts(db, settings))
         inPeriod << r.voucherId;
     EXPECT_EQ(inPeriod, expectedInPeriod);
 }
@@ -97,8 +98,8 @@ TEST_F(ReceiptsTest, PageCarriesEveryFieldAndTheSettingsLines)
     settings.signatureLabel = "Vicar";
     const QString id = voucher(head("Donation", "Income"), 500, "2025-06-01", "1001", donor(7, "Anna"), QString("Feast"));
     remark(id, "Cash");
-    VoucherSlip r = *ReceiptReports::receiptSlip(db, id, settings);
-    const PdfText single = PdfText::read(ReportRenderer::renderToBytes(ReceiptReports::receiptDocument({r}, settings, false)));
+    VoucherSlip r = *receiptSlip(db, id, settings);
+    const PdfText single = PdfText::read(ReportRenderer::renderToBytes(receiptDocument({r}, settings, false)));
     ASSERT_EQ(single.pageCount, 1);
     EXPECT_NEAR(single.pageSizes[0].width(), 419.53, 0.01); // A5 portrait
     EXPECT_NEAR(single.pageSizes[0].height(), 595.28, 0.01);
@@ -113,7 +114,7 @@ TEST_F(ReceiptsTest, PageCarriesEveryFieldAndTheSettingsLines)
     settings.orgRegistration.clear();
     r.remarks.clear();
     r.duplicate = true;
-    const PdfText again = PdfText::read(ReportRenderer::renderToBytes(ReceiptReports::receiptDocument({r}, settings, false)));
+    const PdfText again = PdfText::read(ReportRenderer::renderToBytes(receiptDocument({r}, settings, false)));
     EXPECT_FALSE(again.pageContains(0, "Reg. No."));
     EXPECT_FALSE(again.pageContains(0, "Remarks"));
     EXPECT_EQ(again.pages[0].count("DUPLICATE"), 2) << again.pages[0].toStdString(); // the stamp and beside the number
@@ -129,7 +130,7 @@ TEST_F(ReceiptsTest, MissingNumbersAreRangesBetweenTheLowestAndHighest)
         {{}, {}},
     };
     for (const auto& [numbers, gaps] : cases)
-        EXPECT_EQ(ReceiptReports::missingNumbers(numbers), gaps) << numbers.join(',').toStdString();
+        EXPECT_EQ(missingNumbers(numbers), gaps) << numbers.join(',').toStdString();
 }
 
 class ReceiptRegisterTest : public ReceiptsTest {
@@ -152,9 +153,9 @@ protected:
         ReceiptLog::recordPrints(db, {printedTwice}, QDateTime(QDate(2025, 6, 2), QTime(10, 0)));
         ReceiptLog::recordPrints(db, {printedTwice}, QDateTime(QDate(2025, 6, 3), QTime(10, 0)));
     }
-    QList<QStringList> registerTexts(ReceiptReports::Series series)
+    QList<QStringList> registerTexts(ReceiptSeries series)
     {
-        const std::optional<ReportDocument> doc = ReceiptReports::registerDocument(db, settings, series, today);
+        const std::optional<ReportDocument> doc = registerDocument(db, settings, series, today);
         if (!doc)
             return {};
         QList<QStringList> texts;
@@ -181,7 +182,7 @@ TEST_F(ReceiptRegisterTest, OneSeriesAcrossHeadsByDefault)
         {"Missing numbers: 1004"},
         {"Total", "450.00", ""},
     };
-    EXPECT_EQ(registerTexts(ReceiptReports::Series::One), expected);
+    EXPECT_EQ(registerTexts(ReceiptSeries::One), expected);
 }
 
 TEST_F(ReceiptRegisterTest, ByHeadListsEachHeadsOwnGaps)
@@ -197,13 +198,13 @@ TEST_F(ReceiptRegisterTest, ByHeadListsEachHeadsOwnGaps)
         {"Missing numbers: 1003–1004"},
         {"Total", "450.00", ""},
     };
-    EXPECT_EQ(registerTexts(ReceiptReports::Series::ByHead), expected);
+    EXPECT_EQ(registerTexts(ReceiptSeries::ByHead), expected);
 }
 
 TEST_F(ReceiptsTest, RegisterOfAPeriodWithoutReceiptsIsNothing)
 {
     voucher(head("Rent", "Expense"), 900, "2025-06-03", "1");
-    EXPECT_FALSE(ReceiptReports::registerDocument(db, settings, ReceiptReports::Series::One, today));
+    EXPECT_FALSE(registerDocument(db, settings, ReceiptSeries::One, today));
 }
 
 // Every other number missing over thousands of receipts: the list runs on over pages.
@@ -214,7 +215,7 @@ TEST_F(ReceiptsTest, RegisterGapsOfAnyLengthContinueAcrossPages)
         for (int n = 1; n <= 12001; n += 2)
             voucher(gift, 10, "2025-06-01", QString::number(n));
     });
-    const std::optional<ReportDocument> doc = ReceiptReports::registerDocument(db, settings, ReceiptReports::Series::One, today);
+    const std::optional<ReportDocument> doc = registerDocument(db, settings, ReceiptSeries::One, today);
     ASSERT_TRUE(doc);
     const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(*doc));
     const QString all = PdfText::squeezed(pdf.pages.join(QString()));
@@ -302,8 +303,8 @@ protected:
 
 TEST_F(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
 {
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "v2", settings, ReportOutput{sink, clock}));
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "v2", settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
     ASSERT_EQ(sink.reports.size(), 2);
     EXPECT_EQ(sink.reports[0].fileName(), "Receipt_1002_20260105.pdf");
     const PdfText first = PdfText::read(sink.reports[0].bytes());
@@ -315,8 +316,8 @@ TEST_F(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
     const QList<ReceiptPrint> log = db.runSync([](AppDatabase& d) { return ReceiptLog::all(d); });
     EXPECT_EQ(log, (QList<ReceiptPrint>{{"v2", "2026-01-05T09:30:00.000", 2}}));
 
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "nothing", settings, ReportOutput{sink, clock}));
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "rent", settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "nothing"}, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "rent"}, settings, ReportOutput{sink, clock}));
     EXPECT_EQ(sink.reports.size(), 2); // no such voucher, a payment: nothing delivered, nothing logged
     EXPECT_EQ(timesPrinted("rent"), 0);
 }
@@ -326,7 +327,7 @@ TEST_F(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
 {
     PreviewingSink preview;
     for (int i = 0; i < 2; ++i)
-        QCoro::waitFor(ReceiptReports::generateReceipt(db, "v1", settings, ReportOutput{preview, clock}));
+        QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v1"}, settings, ReportOutput{preview, clock}));
     ASSERT_EQ(preview.previews.size(), 2);
     EXPECT_FALSE(PdfText::read(preview.previews[1].bytes()).pageContains(0, "DUPLICATE"));
     EXPECT_EQ(timesPrinted("v1"), 0);
@@ -345,14 +346,14 @@ TEST_F(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
     EXPECT_TRUE(PdfText::read(savedAgain->bytes()).pageContains(0, "DUPLICATE"));
     EXPECT_EQ(timesPrinted("v1"), 2);
 
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "v1", settings, ReportOutput{preview, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v1"}, settings, ReportOutput{preview, clock}));
     EXPECT_TRUE(PdfText::read(preview.previews.last().bytes()).pageContains(0, "DUPLICATE"));
 }
 
 TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
 {
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "v3", settings, ReportOutput{sink, clock}));
-    QCoro::waitFor(ReceiptReports::generateReceipts(db, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v3"}, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipts"), db, {}, settings, ReportOutput{sink, clock}));
     ASSERT_EQ(sink.reports.size(), 2);
     EXPECT_EQ(sink.reports[1].fileName(), "Receipts_20260105.pdf");
     const PdfText batch = PdfText::read(sink.reports[1].bytes());
@@ -369,7 +370,7 @@ TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
     EXPECT_EQ(timesPrinted("v3"), 2);
     EXPECT_EQ(timesPrinted("rent"), 0);
 
-    QCoro::waitFor(ReceiptReports::generateReceipts(db, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipts"), db, {}, settings, ReportOutput{sink, clock}));
     const PdfText reprint = PdfText::read(sink.reports[2].bytes());
     EXPECT_EQ(reprint.pages[0].count("DUPLICATE"), 4); // both receipts of the sheet, stamp and word
 }
@@ -381,7 +382,7 @@ TEST(GivingStatementsTest, SamplePeriodTotalsPerDonor)
     AppDatabase db{QString::fromLatin1(AppDatabase::memoryPath)};
     db.transaction([&] { SampleData::seed(db); });
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2026, 6, 1));
-    const std::optional<ReportDocument> doc = ReceiptReports::givingStatements(db, 0, s, QDate(2027, 4, 2));
+    const std::optional<ReportDocument> doc = givingStatements(db, 0, s, QDate(2027, 4, 2));
     ASSERT_TRUE(doc);
     const BlockList body = collectBody(*doc);
     QStringList donorsInOrder;
@@ -400,13 +401,13 @@ TEST(GivingStatementsTest, SamplePeriodTotalsPerDonor)
     EXPECT_TRUE(textsOf(body).contains("Rupees Seventy-Five Thousand Eight Hundred Only"));
     EXPECT_TRUE(textsOf(body).contains(s.thankYouLine));
 
-    const std::optional<ReportDocument> one = ReceiptReports::givingStatements(db, 1, s, QDate(2027, 4, 2));
+    const std::optional<ReportDocument> one = givingStatements(db, 1, s, QDate(2027, 4, 2));
     ASSERT_TRUE(one);
     const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(*one));
     ASSERT_EQ(pdf.pageCount, 1);
     EXPECT_TRUE(pdf.pageContains(0, "Statement of Giving"));
     EXPECT_TRUE(pdf.pageContains(0, "₹75,800.00"));
-    EXPECT_FALSE(ReceiptReports::givingStatements(db, 999, s, QDate(2027, 4, 2))); // no such donor
+    EXPECT_FALSE(givingStatements(db, 999, s, QDate(2027, 4, 2))); // no such donor
 }
 
 } // namespace
