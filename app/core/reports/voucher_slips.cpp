@@ -89,7 +89,7 @@ void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSe
     const bool receipt = kind == SlipKind::Receipt;
     if (v.duplicate)
         // Low on the page, clear of the amount and the signature above it.
-        out.add(StampBlock{QStringLiteral("DUPLICATE"), {stampColor, 60, true}, 30, 0.74});
+        out.add(StampBlock{QStringLiteral("DUPLICATE"), {stampColor, 56, true}, 26, 0.78});
     out.add(organisationHeader(s, receipt ? QStringLiteral("RECEIPT") : QStringLiteral("PAYMENT VOUCHER"), 16));
     out.add(SpaceBlock{10});
     out.add(rowOf({textCell((receipt ? QStringLiteral("Receipt No. ") : QStringLiteral("Voucher No. ")) + v.number,

@@ -85,7 +85,7 @@ Page {
                      : [{title: "Type", weight: 1, fixed: 84}, {title: "Date", weight: 1, fixed: 104},
                         {title: "Voucher", weight: 2}, {title: "Acct Head", weight: 2}, {title: "Description", weight: 4},
                         {title: "Amount", weight: 1, fixed: 104}, {title: "Donor ID", weight: 1, fixed: 84},
-                        {title: "Ledger Ref", weight: 1, fixed: 92}, {title: "Rcpt", weight: 1, fixed: 52, centred: true},
+                        {title: "Ledger Ref", weight: 1, fixed: 92}, {title: "Print", weight: 1, fixed: 52, centred: true},
                         {title: "Edit", weight: 1, fixed: 44, centred: true},
                         {title: "Del", weight: 1, fixed: 44, centred: true}]
             model: screenState.vouchers
