@@ -85,7 +85,6 @@ TEST_F(HomeTest, AMonthOfTheChartFiltersTheListUntilItsChipIsRemoved)
         ASSERT_TRUE(waitUntil([&] { return !state->busy(); }));
         ASSERT_FALSE(navigator.pushes.isEmpty());
         EXPECT_TRUE(navigator.pushes.last().properties.value("baseName").toString().startsWith(name));
-        ReportPreview::take(navigator.pushes.last().properties.value("reportPath").toString());
     }
     EXPECT_EQ(navigator.pushes.size(), 2);
 

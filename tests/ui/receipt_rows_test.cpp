@@ -36,8 +36,10 @@ protected:
         ASSERT_EQ(navigator.pushes.size(), before + 1) << dialogs.lastSnack().toStdString();
         const auto& push = navigator.pushes.last();
         EXPECT_EQ(push.screen, "PdfPreviewScreen");
+        ASSERT_TRUE(push.report);
+        ReportHandOver handOver(*push.report, push.issue); // as the push hands them to the page
         preview.attach(services);
-        preview.setReportPath(push.properties.value("reportPath").toString());
+        preview.takeReport(&handOver);
         preview.setBaseName(push.properties.value("baseName").toString());
         ASSERT_TRUE(preview.report());
     }

@@ -146,7 +146,7 @@ TEST_F(ScreenClosedMidOperation, ReportFinishedAfterTheUserWentElsewhereIsNotPus
     navigator.onTop = true; // back on the reports screen, the next report opens as usual
     waitForTask(state.produce(state.reportNamed("summary-alpha")));
     ASSERT_EQ(navigator.pushes.size(), 1);
-    EXPECT_TRUE(ReportPreview::take(navigator.pushes[0].properties.value("reportPath").toString()));
+    EXPECT_TRUE(std::exchange(navigator.pushes[0].report, std::nullopt)); // the preview took it and let it go
     EXPECT_TRUE(reportFiles().isEmpty()) << reportFiles().join(' ').toStdString();
 }
 
@@ -257,9 +257,8 @@ TEST_F(ScreenClosedMidOperation, PreviewClosedDuringDownloadWritesWholeOrNothing
 {
     const auto previewOf = [this](ReportFile file) {
         auto preview = open<PdfPreviewScreenState>();
-        RecordingNavigator pageStack;
-        ReportPreview::open(pageStack, file);
-        preview->setReportPath(file.path());
+        ReportHandOver handOver(file);
+        preview->takeReport(&handOver);
         preview->setBaseName(file.baseName());
         return preview;
     };

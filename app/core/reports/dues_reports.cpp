@@ -8,6 +8,7 @@
 #include "settings/count_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QHash>
 #include <QSet>
 
@@ -100,10 +101,14 @@ std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& 
     const bool several = groups.size() >= 2;
 
     QHash<QString, double> paid;
+    double magnitude = 0;
     d.transactions().forEach(periodQuery(s, QStringLiteral("head_id = ? AND member_id IS NOT NULL"), {headId}),
-                             [&](const Transaction& t) { paid[*t.memberId] += t.amount; });
+                             [&](const Transaction& t) {
+                                 paid[*t.memberId] += t.amount;
+                                 magnitude += std::fabs(t.amount);
+                             });
 
-    const QList<int> widths{1, 6, 2};
+    const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     const QString title = QStringLiteral("Dues Report: %1 - %2").arg(head->headName, scopeOf(regionCode, groups));
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -190,9 +195,11 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
         ids << heads[i].id;
     }
     QHash<QString, QList<double>> paid;
+    double magnitude = 0;
     d.transactions().forEach(
         periodQuery(s, QStringLiteral("member_id IS NOT NULL AND head_id IN (%1)").arg(placeholders.join(u',')), ids),
         [&](const Transaction& t) {
+            magnitude += std::fabs(t.amount);
             QList<double>& perHead = paid[*t.memberId];
             if (perHead.isEmpty())
                 perHead.resize(h, 0.0);
@@ -201,17 +208,20 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
 
     const bool landscape = h >= 4;
     QStringList labels{QStringLiteral("Sl #"), QStringLiteral("Member Details")};
-    // The member column leaves each amount column room for a grand total in the hundreds of crores.
-    QList<int> widths{1, landscape ? 6 : 5};
+    QList<int> weights{1, landscape ? 6 : 5};
     QList<Align> aligns{Align::Center, Align::Left};
+    QList<qsizetype> amountColumns;
     for (const AccountHead& head : heads) {
         labels << head.headName;
-        widths << 2;
+        amountColumns << weights.size();
+        weights << 2;
         aligns << Align::Right;
     }
     labels << QStringLiteral("Total");
-    widths << 2;
+    amountColumns << weights.size();
+    weights << 2;
     aligns << Align::Right;
+    const PdfHelper::Columns widths = PdfHelper::amountColumns(weights, amountColumns, PdfHelper::widestAmount(s, magnitude));
 
     ReportDocument doc;
     doc.format = landscape ? PageFormat::A4Landscape : PageFormat::A4Portrait;
@@ -283,7 +293,10 @@ ReportEntry report::duesEntry()
         .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("[REGION_CODE]")},
                         .read = duesArguments,
                         .nothing = cliSays(QStringLiteral("There are no members."))},
-        .screen = {.section = ReportSection::Advanced, .ask = ReportAsk::RegionAndHead},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Dues Report"),
+                   .icon = QStringLiteral("pending_actions"),
+                   .ask = ReportAsk::RegionAndHead},
         .baseName = [](const ReportArgs& a, QDate today) { return duesBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return duesReport(d, a.headId, a.regionCode, s, today);
@@ -299,7 +312,10 @@ ReportEntry report::comprehensiveDuesEntry()
                                  QStringLiteral("[--region REGION_CODE]")},
                         .read = comprehensiveDuesArguments,
                         .nothing = cliSays(QStringLiteral("There are no members."))},
-        .screen = {.section = ReportSection::Advanced, .ask = ReportAsk::RegionAndHeads},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Comprehensive Dues Report"),
+                   .icon = QStringLiteral("table_chart"),
+                   .ask = ReportAsk::RegionAndHeads},
         .baseName = [](const ReportArgs& a, QDate today) { return comprehensiveDuesBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return comprehensiveDues(d, a.headIds, a.regionCode, s, today);

@@ -80,7 +80,10 @@ ReportEntry report::membersListEntry()
         .commandLine = {.args = {QStringLiteral("[REGION_CODE]")},
                         .read = [](Database& db, const QStringList& a) { return ReportArgs{.regionCode = knownRegion(db, a, 0)}; },
                         .nothing = cliSays(QStringLiteral("No region has that code."))},
-        .screen = {.section = ReportSection::Advanced, .ask = ReportAsk::Region},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Members List"),
+                   .icon = QStringLiteral("groups"),
+                   .ask = ReportAsk::Region},
         .baseName = [](const ReportArgs& a, QDate today) { return membersListBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return membersList(d, a.regionCode, s, today);

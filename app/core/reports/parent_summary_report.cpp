@@ -72,6 +72,8 @@ ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const Gl
         return sum;
     };
     const double incomeTotal = sumOf(income), expenseTotal = sumOf(expense);
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({4, 2}, {1}, PdfHelper::widestAmount(s, incomeTotal + expenseTotal));
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -79,8 +81,8 @@ ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const Gl
     const QString title = alphabetical ? QStringLiteral("Summary of Parent Accounts (Alphabetical)")
                                        : QStringLiteral("Summary of Parent Accounts (Sequence)");
     doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
+    doc.continuedNote = PdfHelper::continuedNote();
     doc.body = [=](BlockSink& out) {
-        const QList<int> widths{4, 2};
         const QStringList labels{QStringLiteral("Parent Head"), QStringLiteral("Total Amount (%1)").arg(s.currencySymbol)};
         const auto section = [&](const QString& caption, const QList<ParentTotal>& parents, double total) {
             out.add(PdfHelper::sectionTitle(caption));
@@ -109,7 +111,10 @@ ReportEntry report::parentSummaryEntry(bool alphabetical)
 {
     return {
         .name = alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"),
-        .screen = {.section = ReportSection::Advanced},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = alphabetical ? QStringLiteral("Summary of Parent Accounts (Alphabetical)")
+                                         : QStringLiteral("Summary of Parent Accounts (Sequence)"),
+                   .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
         .baseName = [alphabetical](const ReportArgs&, QDate today) { return parentSummaryBaseName(alphabetical, today); },
         .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
             -> std::optional<BuiltReport> { return parentSummary(d, alphabetical, s, today); },

@@ -56,7 +56,10 @@ ReportEntry report::paymentVouchersEntry()
     return {
         .name = QStringLiteral("payment-vouchers"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no payments."))},
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No payments in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("Payment Vouchers of the Period"),
+                   .icon = QStringLiteral("request_quote"),
+                   .nothing = screenSays(QStringLiteral("No payments in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVouchers"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate) -> std::optional<BuiltReport> {
             QList<VoucherSlip> slips = periodPaymentVouchers(d, s);

@@ -12,6 +12,7 @@
 #include "reports/voucher_spool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace report;
@@ -33,7 +34,8 @@ void addGaps(BlockSink& out, const QStringList& gaps)
     out.add(SpaceBlock{4});
     QString line = QStringLiteral("Missing numbers: ");
     for (qsizetype i = 0; i < gaps.size(); ++i) {
-        const QString item = gaps[i] + (i + 1 < gaps.size() ? QStringLiteral(", ") : QString());
+        // Semicolons: a list of numbers with commas reads like amounts.
+        const QString item = gaps[i] + (i + 1 < gaps.size() ? QStringLiteral("; ") : QString());
         if (line.size() + item.size() > gapLineLength && !line.isEmpty()) {
             out.add(TextBlock{{line.trimmed(), style}});
             line.clear();
@@ -80,9 +82,11 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
     const QString order = byHead ? QStringLiteral("(SELECT head_name FROM account_heads WHERE id = head_id), head_id, ") +
                                        byVoucherNumber
                                  : byVoucherNumber;
+    double magnitude = 0;
     d.transactions().forEach(periodQuery(s, receiptCondition(), {}, order), [&](const Transaction& t) {
         vouchers->append(t);
         printed->push_back(printedById.value(t.id));
+        magnitude += std::fabs(t.amount);
     });
     if (vouchers->count() == 0)
         return std::nullopt;
@@ -90,7 +94,8 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
-    const QList<int> widths{3, 3, 7, 6, 4, 2, 2};
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
     const QStringList labels{QStringLiteral("No."),   QStringLiteral("Date"),    QStringLiteral("Donor"),
                              QStringLiteral("Head"),  QStringLiteral("Amount (%1)").arg(s.currencySymbol),
                              QStringLiteral("Printed"), QStringLiteral("Times")};
@@ -127,7 +132,8 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
             ++i;
         });
         addGaps(out, missingNumbers(numbers));
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()}, {19, 4, 4}));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()},
+                                         widths.merged(0, 4).merged(2, 4)));
     };
     return doc;
 }
@@ -135,14 +141,16 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
 namespace {
 
 // The register as the command line and the screens name it; `seriesOf` says whose gaps it lists.
-ReportEntry registerEntry(QString name, ReportEntry::CommandLine commandLine,
+ReportEntry registerEntry(QString name, ReportEntry::CommandLine commandLine, ReportEntry::Screen screen,
                           std::function<ReceiptSeries(const ReportArgs&)> seriesOf)
 {
     commandLine.nothing = cliSays(QStringLiteral("The period has no receipts."));
+    screen.section = ReportSection::Receipts;
+    screen.nothing = screenSays(QStringLiteral("No receipts in the period."));
     return {
         .name = std::move(name),
         .commandLine = std::move(commandLine),
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+        .screen = std::move(screen),
         .baseName = [seriesOf](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(seriesOf(a) == ReceiptSeries::ByHead ? QStringLiteral("ReceiptRegisterByHead")
                                                                               : QStringLiteral("ReceiptRegister"),
@@ -164,10 +172,13 @@ ReportEntry report::receiptRegisterEntry()
                                   throw ReportArgumentError{ReportArgumentError::Usage, {}};
                               return ReportArgs{.byHead = !a.isEmpty()};
                           }},
+                         {.title = QStringLiteral("Receipt Register"), .icon = QStringLiteral("list")},
                          [](const ReportArgs& a) { return a.byHead ? ReceiptSeries::ByHead : ReceiptSeries::One; });
 }
 
 ReportEntry report::receiptRegisterByHeadEntry()
 {
-    return registerEntry(QStringLiteral("receipt-register-by-head"), {}, [](const ReportArgs&) { return ReceiptSeries::ByHead; });
+    return registerEntry(QStringLiteral("receipt-register-by-head"), {},
+                         {.title = QStringLiteral("Receipt Register (by Head)"), .icon = QStringLiteral("format_list_numbered")},
+                         [](const ReportArgs&) { return ReceiptSeries::ByHead; });
 }

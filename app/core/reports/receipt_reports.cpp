@@ -276,7 +276,10 @@ ReportEntry report::receiptsEntry()
     return {
         .name = QStringLiteral("receipts"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no receipts."))},
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("All Receipts of the Period"),
+                   .icon = QStringLiteral("receipt"),
+                   .nothing = screenSays(QStringLiteral("No receipts in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) {
             return receiptsReport(periodReceipts(d, s), s, true, today);
@@ -297,7 +300,10 @@ ReportEntry report::givingStatementsEntry()
                             return a.isEmpty() ? QStringLiteral("No donor gave in the period.")
                                                : QStringLiteral("Donor %1 gave nothing in the period.").arg(a[0].toLongLong());
                         }},
-        .screen = {.section = ReportSection::Receipts, .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("Giving Statements (All Donors)"),
+                   .icon = QStringLiteral("favorite"),
+                   .nothing = screenSays(QStringLiteral("No receipts in the period."))},
         .baseName = [](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
                                                          : QStringLiteral("GivingStatements"),

@@ -16,13 +16,15 @@ class Database;
 
 // What a report is: one entry of the registry (report_registry.h). Its name
 // is the command line's `report NAME` and the key the screens start it by;
-// the entry says what the command line takes, where a screen offers it and
-// how it asks, what its file is called, and how its document is built. The
-// command line, the two reports screens and the receipt row actions all go
-// the same way: find the entry, fill ReportArgs, generateReport().
+// the entry says what the command line takes, where a screen offers it (its
+// button, and how the screen asks for its parameters), what its file is
+// called, and how its document is built. The command line, the two reports
+// screens and the receipt row actions all go the same way: find the entry,
+// fill ReportArgs, generateReport().
 //
 // Adding a report: write its builder and its entry in its family's file,
-// then list the entry in report_registry.cpp.
+// then list the entry in report_registry.cpp; `report --list` and its screen
+// section show it in that order.
 
 // Every parameter any report takes; each report reads those it names.
 struct ReportArgs {
@@ -57,10 +59,10 @@ enum class ReportAsk {
 
 // Where the screens offer a report.
 enum class ReportSection {
-    Standard, // the reports screen's menu
-    Receipts, // the reports screen's receipts section
-    Advanced, // the advanced reports screen
-    VoucherRow, // a voucher row's action (home list, vouchers screen)
+    Standard,   // the reports screen's menu
+    Receipts,   // the reports screen's receipts section
+    Advanced,   // the advanced reports screen
+    VoucherRow, // a voucher row's own action (home list, vouchers screen): no menu button
 };
 
 // A command-line argument that cannot be used. Usage: the arguments do not
@@ -85,6 +87,8 @@ struct ReportEntry {
 
     struct Screen {
         ReportSection section = ReportSection::Standard;
+        QString title; // the menu button: "Summary of Accounts (Alphabetical)"
+        QString icon;  // its Material icon: "sort_by_alpha"
         ReportAsk ask = ReportAsk::Nothing;
         // The snack when the report produced nothing; empty function or text: none.
         std::function<QString(const ReportArgs&)> nothing;

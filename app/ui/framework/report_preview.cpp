@@ -2,33 +2,27 @@
 
 #include "seams/page_navigator.h"
 
-#include <QHash>
+#include <QQmlEngine>
+#include <utility>
 
-namespace {
-
-QHash<QString, ReportPreview::Held>& held()
+ReportHandOver::ReportHandOver(ReportFile file, IssueCopy issue, QObject* parent)
+    : QObject(parent), m_file(std::move(file)), m_issue(std::move(issue))
 {
-    static QHash<QString, ReportPreview::Held> files;
-    return files;
+    // The push hands it through QML, which must never take it over.
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
-} // namespace
+std::optional<ReportFile> ReportHandOver::take() { return std::exchange(m_file, std::nullopt); }
 
 void ReportPreview::open(PageNavigator& navigator, ReportFile report, IssueCopy issue)
 {
-    held().insert(report.path(), Held{report, std::move(issue)});
+    const QString baseName = report.baseName();
+    // The page is made during the push (StackView creates it at once), so
+    // this object only has to last as long as the push.
+    ReportHandOver handOver(std::move(report), std::move(issue));
     navigator.push(QStringLiteral("PdfPreviewScreen"),
-                   {{QStringLiteral("reportPath"), report.path()}, {QStringLiteral("baseName"), report.baseName()}});
-}
-
-std::optional<ReportPreview::Held> ReportPreview::take(const QString& path)
-{
-    auto it = held().find(path);
-    if (it == held().end())
-        return std::nullopt;
-    Held report = std::move(*it);
-    held().erase(it);
-    return report;
+                   {{QStringLiteral("report"), QVariant::fromValue<QObject*>(&handOver)},
+                    {QStringLiteral("baseName"), baseName}});
 }
 
 QCoro::Task<bool> PreviewReportSink::deliver(ReportFile report)

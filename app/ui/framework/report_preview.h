@@ -3,24 +3,35 @@
 #include "seams/report_sink.h"
 
 #include <optional>
+#include <utility>
+#include <QObject>
 
 class PageNavigator;
 
-// The preview page of a finished report: "PdfPreviewScreen" is pushed with
-// the report's path and base name, and the file is held until the page takes
-// it (PdfPreviewScreenState), so it lives exactly as long as the preview.
-// A counted report (a receipt) comes with how to issue the copy that is
-// saved or shared: what is previewed is not handed out.
-namespace ReportPreview {
+// A finished report on its way to the preview page. The navigator push
+// carries it ("report"); the page's state takes the file out as the page is
+// made, so the file lives exactly as long as the preview. Whatever no page
+// took goes when the push returns. A counted report (a receipt) comes with
+// how to issue the copy that is saved or shared: what is previewed is not
+// handed out.
+class ReportHandOver : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportHandOver(ReportFile file, IssueCopy issue = {}, QObject* parent = nullptr);
+    // The file, no longer held here; nothing once taken.
+    std::optional<ReportFile> take();
+    // How to issue a counted report's copy, no longer held here; empty for other reports.
+    IssueCopy takeIssue() { return std::exchange(m_issue, {}); }
 
-struct Held {
-    ReportFile file;
-    IssueCopy issue; // empty: the previewed file is what is saved
+private:
+    std::optional<ReportFile> m_file;
+    IssueCopy m_issue;
 };
 
+namespace ReportPreview {
+
+// Pushes "PdfPreviewScreen" with the report and its base name.
 void open(PageNavigator& navigator, ReportFile report, IssueCopy issue = {});
-// The held report of that path, no longer held here.
-std::optional<Held> take(const QString& path);
 
 } // namespace ReportPreview
 

@@ -11,17 +11,13 @@
 
 PdfPreviewScreenState::PdfPreviewScreenState(QObject* parent) : ScreenState(parent) {}
 
-void PdfPreviewScreenState::setReportPath(const QString& path)
+void PdfPreviewScreenState::takeReport(QObject* handOver)
 {
-    if (path == m_path)
+    auto* report = qobject_cast<ReportHandOver*>(handOver);
+    if (!report)
         return;
-    m_path = path;
-    m_report.reset();
-    m_issue = {};
-    if (std::optional<ReportPreview::Held> held = ReportPreview::take(path)) {
-        m_report = held->file;
-        m_issue = std::move(held->issue);
-    }
+    m_report = report->take();
+    m_issue = report->takeIssue();
     emit reportChanged();
 }
 

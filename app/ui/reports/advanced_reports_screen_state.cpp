@@ -30,14 +30,22 @@ void AdvancedReportsScreenState::snack(const QString& message) { interaction().s
 
 // ---- the buttons
 
-void AdvancedReportsScreenState::parentSummary(bool alphabetical)
+bool AdvancedReportsScreenState::askFor(const ReportEntry& entry)
 {
-    startReport(alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"));
+    switch (entry.screen.ask) {
+    case ReportAsk::Region:
+        start(membersDialog(entry.name), "Members list");
+        return true;
+    case ReportAsk::RegionAndHead:
+        start(duesDialog(entry.name), "Dues report");
+        return true;
+    case ReportAsk::RegionAndHeads:
+        start(comprehensiveDialog(entry.name), "Comprehensive dues report");
+        return true;
+    default:
+        return false;
+    }
 }
-
-void AdvancedReportsScreenState::membersList() { start(membersDialog(), "Members list"); }
-void AdvancedReportsScreenState::duesReport() { start(duesDialog(), "Dues report"); }
-void AdvancedReportsScreenState::comprehensiveDues() { start(comprehensiveDialog(), "Comprehensive dues report"); }
 
 // ---- loading
 
@@ -86,7 +94,7 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
     co_return dialog;
 }
 
-QCoro::Task<> AdvancedReportsScreenState::membersDialog()
+QCoro::Task<> AdvancedReportsScreenState::membersDialog(QString name)
 {
     QPointer<AdvancedReportsScreenState> self(this);
     QList<Region> regions = co_await loadRegions();
@@ -101,7 +109,7 @@ QCoro::Task<> AdvancedReportsScreenState::membersDialog()
     if (!dialog || !dialog->accepted())
         co_return;
     const std::optional<QString> region = dialog->regionCode();
-    co_await produceReport(QStringLiteral("members-list"), ReportArgs{.regionCode = region});
+    co_await produceReport(name, ReportArgs{.regionCode = region});
 }
 
 // The regions and the "Personal" heads, checked, then the dialog: nothing when
@@ -129,7 +137,7 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
     co_return dialog;
 }
 
-QCoro::Task<> AdvancedReportsScreenState::duesDialog()
+QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 {
     const std::shared_ptr<ReportChoiceDialog> dialog =
         co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
@@ -137,10 +145,10 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog()
         co_return;
     const QString head = dialog->headId();
     const std::optional<QString> region = dialog->regionCode();
-    co_await produceReport(QStringLiteral("dues"), ReportArgs{.regionCode = region, .headId = head});
+    co_await produceReport(name, ReportArgs{.regionCode = region, .headId = head});
 }
 
-QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
+QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog(QString name)
 {
     const std::shared_ptr<ReportChoiceDialog> dialog =
         co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
@@ -148,5 +156,5 @@ QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();
     const std::optional<QString> region = dialog->regionCode();
-    co_await produceReport(QStringLiteral("dues-comprehensive"), ReportArgs{.regionCode = region, .headIds = ticked});
+    co_await produceReport(name, ReportArgs{.regionCode = region, .headIds = ticked});
 }

@@ -10,20 +10,18 @@
 
 ReportsScreenState::ReportsScreenState(QObject* parent) : ReportScreenState(parent) {}
 
-void ReportsScreenState::runReport(const QString& key)
+bool ReportsScreenState::askFor(const ReportEntry& entry)
 {
-    if (busy())
-        return;
-    const ReportEntry* entry = ReportRegistry::find(key);
-    switch (entry ? entry->screen.ask : ReportAsk::Nothing) {
+    switch (entry.screen.ask) {
     case ReportAsk::DonorCode:
+        m_asking = entry.name;
         emit donorCodeRequested();
-        return;
+        return true;
     case ReportAsk::RegionAndDonorHead:
-        start(askRegionAndHead(), "Region head dialog");
-        return;
+        start(askRegionAndHead(entry.name), "Region head dialog");
+        return true;
     default:
-        startReport(key);
+        return false;
     }
 }
 
@@ -33,11 +31,11 @@ bool ReportsScreenState::submitDonorCode(const QString& text)
     const qint64 code = text.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
-    startReport(QStringLiteral("donor-statement"), ReportArgs{.donorCode = code});
+    startReport(m_asking, ReportArgs{.donorCode = code});
     return true;
 }
 
-QCoro::Task<> ReportsScreenState::askRegionAndHead()
+QCoro::Task<> ReportsScreenState::askRegionAndHead(QString name)
 {
     QPointer<ReportsScreenState> self(this);
     struct Loaded {
@@ -60,6 +58,7 @@ QCoro::Task<> ReportsScreenState::askRegionAndHead()
     Loaded loaded = co_await database().run(std::move(job));
     if (!self)
         co_return;
+    m_asking = name;
     m_regions = loaded.regions;
     m_heads = loaded.heads;
     m_headIdsByRegion = loaded.headIdsByRegion;
@@ -105,6 +104,6 @@ bool ReportsScreenState::submitRegionHead()
 {
     if (m_selectedRegion.isEmpty() || m_selectedHead.isEmpty())
         return false;
-    startReport(QStringLiteral("region-head-ledger"), ReportArgs{.regionCode = m_selectedRegion, .headId = m_selectedHead});
+    startReport(m_asking, ReportArgs{.regionCode = m_selectedRegion, .headId = m_selectedHead});
     return true;
 }

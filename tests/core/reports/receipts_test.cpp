@@ -191,7 +191,7 @@ TEST_F(ReceiptRegisterTest, ByHeadListsEachHeadsOwnGaps)
         {"1001", "01/06/2025", "Anna (7)", "Donation", "100.00", "No", "0"},
         {"1003", "01/06/2025", "Anna (7)", "Donation", "100.00", "No", "0"},
         {"1006", "01/06/2025", "Anna (7)", "Donation", "100.00", "Yes", "2"},
-        {"Missing numbers: 1002, 1004–1005"},
+        {"Missing numbers: 1002; 1004–1005"},
         {"K-9", "02/06/2025", "Collection", "Kanikka", "50.00", "No", "0"},
         {"1002", "02/06/2025", "Collection", "Kanikka", "50.00", "No", "0"},
         {"1005", "02/06/2025", "Collection", "Kanikka", "50.00", "No", "0"},
@@ -222,11 +222,11 @@ TEST_F(ReceiptsTest, RegisterGapsOfAnyLengthContinueAcrossPages)
     const qsizetype from = all.indexOf("Missingnumbers:"), to = all.lastIndexOf("Total");
     ASSERT_TRUE(from >= 0 && to > from);
     const QString gaps = all.mid(from, to - from);
-    EXPECT_TRUE(gaps.startsWith("Missingnumbers:2,4,6,"));
-    EXPECT_TRUE(gaps.endsWith("11998,12000"));
-    EXPECT_EQ(gaps.count(","), 5999); // 6000 gaps, every one printed
+    EXPECT_TRUE(gaps.startsWith("Missingnumbers:2;4;6;"));
+    EXPECT_TRUE(gaps.endsWith("11998;12000"));
+    EXPECT_EQ(gaps.count(";"), 5999); // 6000 gaps, every one printed
     // More than a page of gaps: the list went on over at least one page break.
-    const QRegularExpression gapList(R"((\d+,){5}\d+)");
+    const QRegularExpression gapList(R"((\d+;){5}\d+)");
     int pagesWithGaps = 0;
     for (const QString& page : pdf.pages)
         pagesWithGaps += PdfText::squeezed(page).contains(gapList);
