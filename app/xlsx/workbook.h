@@ -18,6 +18,9 @@
 // Every failure is a WorkbookError with a text for the user.
 class Workbook {
 public:
+    // The shared strings are held whole while the workbook is open: no more than this (UTF-8).
+    static constexpr qint64 maxSharedStringBytes = 128ll * 1024 * 1024;
+
     explicit Workbook(const QString& path, ZipLimits limits = {});
 
     QStringList sheetNames() const; // in workbook order

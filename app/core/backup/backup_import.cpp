@@ -34,6 +34,10 @@ struct FoundSheet {
     std::optional<WorkbookRow> header;
 };
 
+// The rows made ready and waiting to be written hold no more text than
+// this (or one batch, when it alone holds more).
+constexpr size_t waitingBytes = 16 * 1024 * 1024;
+
 class SheetImport {
 public:
     SheetImport(BulkWriter& writer, ImportResult& result, VoucherReferences& references)
@@ -80,7 +84,8 @@ public:
                         m_references.refusedDonor(batch.values.textAt(row.values, 0), row.index);
                 }
             },
-            [&] { return rows.makeBatch(); });
+            [&] { return rows.makeBatch(); }, 8,
+            [](const BackupRows::Batch& batch) { return size_t(batch.values.textBytes()); }, waitingBytes);
     }
 
 private:

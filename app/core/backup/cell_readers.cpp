@@ -9,7 +9,14 @@
 
 namespace CellReaders {
 
-QString str(const WorkbookRow& row, int i) { return row.cell(i).toText().trimmed(); }
+QString str(const WorkbookRow& row, int i)
+{
+    const QString text = row.cell(i).toText();
+    // Trimmed only when there is something to trim: a long text is not copied for nothing.
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
+}
 
 QString safeStr(const WorkbookRow& row, int i) { return str(row, i); }
 

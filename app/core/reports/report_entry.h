@@ -22,9 +22,17 @@ class Database;
 // screens and the receipt row actions all go the same way: find the entry,
 // fill ReportArgs, generateReport().
 //
-// Adding a report: write its builder and its entry in its family's file,
-// then list the entry in report_registry.cpp; `report --list` and its screen
-// section show it in that order.
+// Adding a report: write its builder and its entry in its family's file (a
+// new family's file also joins CMakeLists.txt), then list the entry in
+// report_registry.cpp; `report --list` and its screen section show it in that
+// order. A report without parameters needs no more than
+//   return {.name = QStringLiteral("cashbook-date"),
+//           .screen = {.title = QStringLiteral("Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
+//           .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(…, today); },
+//           .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+//               -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); }};
+// A new kind of parameter is a member of ReportArgs, read by the entry's
+// commandLine.read and asked for by a screen's dialog (ReportAsk).
 
 // Every parameter any report takes; each report reads those it names.
 struct ReportArgs {

@@ -234,6 +234,34 @@ TEST_F(BackupImportTest, NumbersThatCannotBeCodesAreRowErrors)
     }
 }
 
+// An amount goes out as the shortest text that reads back as the same
+// double, however many digits that takes; a restore gives it back exactly.
+TEST_F(BackupImportTest, AmountsSurviveTheRoundTripToTheLastBit)
+{
+    const QList<double> amounts{0.1 + 0.2, 1.0 / 3, 3e-7 * 3, 1234.5, 123456789.12345679, 1e21 + 65536, 0.1};
+    constexpr int vouchers = 20000; // a sheet of some megabytes: cells to put right on both sides of every chunk read
+    onDb([&](AppDatabase& d) {
+        d.transaction([&] {
+            d.accountHeads().insert(AccountHeadsCompanion::insert("h1", "Rent", "Expense"));
+            for (int i = 0; i < vouchers; ++i)
+                d.transactions().insert(TransactionsCompanion::insert(QString("t%1").arg(i), "h1", amounts[i % amounts.size()],
+                                                                      "2024-04-01", QString("%1").arg(i, 5, 10, QChar('0'))));
+        });
+        return 0;
+    });
+    const QString path = waitForTask(ExcelService::exportAllTables(db, dir.filePath("exact.xlsx")));
+    Database fresh(std::make_unique<AppDatabase>(dir.filePath("fresh.db")));
+    EXPECT_FALSE(waitForTask(ExcelService::resetAndRestore(fresh, path)).hasErrors());
+    const QList<Transaction> back = fresh.runSync([](AppDatabase& d) { return d.transactions().select(Query{.orderBy = "voucher_no"}); });
+    ASSERT_EQ(back.size(), vouchers);
+    int exact = 0;
+    for (int i = 0; i < vouchers; ++i)
+        exact += back[i].amount == amounts[i % amounts.size()]; // exactly, not within a tolerance
+    EXPECT_EQ(exact, vouchers);
+    EXPECT_EQ(Workbook(path).rows("Transactions")[1].cell(2).toText(), "0.30000000000000004");
+    EXPECT_EQ(cellsOf(path), cellsOf(waitForTask(ExcelService::exportAllTables(fresh, dir.filePath("again.xlsx")))));
+}
+
 // Control characters go out as the _xHHHH_ escape and come back as themselves.
 TEST_F(BackupImportTest, ControlCharactersSurviveTheRoundTrip)
 {
