@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 // A bounded queue from one thread that makes items to one that takes them:
 // at most `most` wait between the two, and (when items are given a size)

@@ -3,11 +3,13 @@
 #include "cli_runner.h"
 #include "home_fixture.h"
 #include "many_vouchers.h"
+#include "pdf_text.h"
 #include "settings/global_settings_notifier.h"
 
 // The program keeps its connections open while the command line changes the
 // books under it: each reload must show the books as they now are, read
-// whole on every connection it uses.
+// whole on every connection it uses, as a fresh reader and the summary
+// report of the command line find them.
 TEST_F(HomeTest, AfterUndoAndRestoreOnTheCommandLineTheHomeShowsTheBooksAsTheyAre)
 {
     const QString books = t.actualDatabasePath();
@@ -38,6 +40,18 @@ TEST_F(HomeTest, AfterUndoAndRestoreOnTheCommandLineTheHomeShowsTheBooksAsTheyAr
         EXPECT_DOUBLE_EQ(state->totalIncome(), now.totalIncome);
         EXPECT_DOUBLE_EQ(state->totalExpense(), now.totalExpense);
         EXPECT_EQ(state->rows()->count(), qsizetype(now.rows.size()));
+
+        const QString pdf = t.folder() + "/summary.pdf";
+        ASSERT_EQ(runCli({"--db", books, "--from", settings.periodStartText(), "--to", settings.periodEndText(), "report",
+                          "summary-alpha", "--out", pdf},
+                         t.folder())
+                      .exitCode,
+                  0);
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PdfText summary = PdfText::read(file.readAll());
+        EXPECT_TRUE(summary.pageContains(0, "Sub Total of Income" + settings.formatAmount(state->totalIncome())));
+        EXPECT_TRUE(summary.pageContains(0, "Sub Total of Expense" + settings.formatAmount(state->totalExpense())));
     }
     EXPECT_DOUBLE_EQ(state->totalIncome(), everything); // the restore undone
 }

@@ -1,7 +1,10 @@
+#include "base/read_ahead.h"
 #include "workbook_files.h"
 #include "xlsx/workbook.h"
 #include "xlsx/workbook_error.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <QFile>
@@ -278,6 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"RowWiderThanASheet",
                     [](const QString& p) { sheet(p, "<row r=\"1\">" + QByteArray("<c><v>1</v></c>").repeated(16385) + "</row>"); },
                     "has a row with more than 16384 cells"},
+        // Each text is allowed, but a row is held whole: no more text in it than in one cell.
+        HostileCase{"RowOfManyLongTexts",
+                    [](const QString& p) {
+                        const QByteArray cell = "<c t=\"inlineStr\"><is><t>" + QByteArray(6 * 1024 * 1024, 'a') + "</t></is></c>";
+                        sheet(p, "<row r=\"1\">" + cell.repeated(3) + "</row>");
+                    },
+                    "has a row (row 1) with more than 16 million characters of text"},
         HostileCase{"MissingSharedString", [](const QString& p) { sheet(p, "<row r=\"1\"><c t=\"s\"><v>7</v></c></row>"); },
                     "shared string that does not exist"},
         HostileCase{"NoWorkbookPart", [](const QString& p) { WorkbookFiles::writeZip(p, {{"hello.txt", "hi"}}); },
@@ -352,6 +362,38 @@ TEST(WorkbookReader, ReadingAheadKeepsOrderFailuresAndStops)
                                       }),
                  std::runtime_error);
     EXPECT_EQ(handed, 700);
+}
+
+// Batches of a size wait between the two threads no more than their byte
+// budget allows, the one being used counted; a batch larger than the whole
+// budget still goes, alone.
+TEST(ReadAhead, HoldsNoMoreBytesThanItsBudget)
+{
+    struct Batch {
+        size_t bytes = 0;
+        bool isEmpty() const { return bytes == 0; }
+    };
+    for (const size_t size : {size_t(10), size_t(100)}) {
+        SCOPED_TRACE(size);
+        std::atomic<int> handed = 0, used = 0;
+        int mostAhead = 0;
+        readAhead<Batch>(
+            [&](Batch& batch, const std::function<void()>& handOver) {
+                for (int i = 0; i < 200; ++i) {
+                    batch.bytes = size;
+                    handOver();
+                    ++handed;
+                }
+            },
+            [&](Batch&) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                mostAhead = std::max(mostAhead, handed - used);
+                ++used;
+            },
+            [] { return Batch{}; }, 8, [](const Batch& b) { return b.bytes; }, 25);
+        EXPECT_EQ(used, 200);
+        EXPECT_LE(mostAhead, size == 10 ? 2 : 1); // in use and waiting: 20 of 25 bytes, or the one large batch
+    }
 }
 
 // Number cells read exactly as the full decimal parse reads their text,

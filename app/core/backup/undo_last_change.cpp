@@ -51,6 +51,7 @@ UndoneChange undoLastChange(AppDatabase& books, const QDateTime& now)
     // be in neither: then the copy is taken again.
     for (int attempt = 1;; ++attempt) {
         PendingSafetyCopy before = copies.takePending(books, now, QStringLiteral("undo"));
+        books.close(); // a fresh connection: no statement of an earlier job keeps a read open on the books
         if (putBackDatabase(books.connection(), last->path, before.changeCounter())) {
             books.close(); // opened anew at the next statement, with the copy's schema checked
             return UndoneChange{*last, before.makeFinal()};

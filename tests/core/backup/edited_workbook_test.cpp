@@ -1,6 +1,7 @@
 #include "backup/backup_import.h"
 #include "backup/backup_tables.h"
 #include "backup/backup_workbook_writer.h"
+#include "backup/change_preview.h"
 #include "backup/tandrel_migration.h"
 #include "database/app_database.h"
 #include "workbook_files.h"
@@ -268,6 +269,24 @@ INSTANTIATE_TEST_SUITE_P(
                  refused("Invalid backup file. Missing sheets: AccountHeads, Transactions"),
                  refused("File must contain at least an AccountHeads or Transactions sheet.")}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// The preview before a run counts the sheets the run reads, in whatever letter case.
+TEST_F(ExportedBooks, PreviewCountsSheetsNamedInOtherCase)
+{
+    QList<Sheet> book = cellsOf(exported());
+    for (Sheet& s : book)
+        s.name = s.name.toUpper();
+    const QString path = dir.filePath("capitals.xlsx");
+    writeCells(path, book);
+    AppDatabase d(dir.filePath("books.db"));
+    seedBooks(d);
+    const ChangePreview preview = ChangePreview::compute(
+        d, path, [&](AppDatabase& db) { return BackupImport::run(db, path, Mode::Merge); }, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    QStringList counts;
+    for (const ChangePreview::TableChange& t : preview.tables)
+        counts << QString("%1 %2/%3").arg(t.title).arg(t.inFile).arg(t.replaced);
+    EXPECT_EQ(counts.mid(0, 5), (QStringList{"Account Heads 2/2", "Regions 1/1", "Relationships 1/1", "Donors 2/2", "Transactions 3/3"}));
+}
 
 // A backup opened and saved again by another spreadsheet program restores
 // to the same books.
