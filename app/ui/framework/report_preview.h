@@ -17,7 +17,8 @@ class PageNavigator;
 class ReportHandOver : public QObject {
     Q_OBJECT
 public:
-    explicit ReportHandOver(ReportFile file, IssueCopy issue = {}, QObject* parent = nullptr);
+    explicit ReportHandOver(ReportFile file, QObject* parent = nullptr) : ReportHandOver(std::move(file), {}, parent) {}
+    ReportHandOver(ReportFile file, IssueCopy issue, QObject* parent = nullptr);
     // The file, no longer held here; nothing once taken.
     std::optional<ReportFile> take();
     // How to issue a counted report's copy, no longer held here; empty for other reports.
