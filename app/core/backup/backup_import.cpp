@@ -6,6 +6,7 @@
 #include "backup/voucher_references.h"
 #include "base/read_ahead.h"
 #include "database/bulk_writer.h"
+#include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "xlsx/workbook.h"
 
@@ -117,6 +118,8 @@ void resetAllTables(AppDatabase& db)
         db.regions().remove();
         db.relationships().remove();
         ReceiptLog::clear(db);
+        HeadNatures::clear(db);
+        db.rawStatement(QStringLiteral("DELETE FROM closed_years"));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "reports/parent_summary_report.h"
 #include "reports/payment_vouchers.h"
 #include "reports/receipt_reports.h"
+#include "reports/statements.h"
 #include "reports/summary_ledger_reports.h"
 
 #include <stdexcept>
@@ -39,6 +40,9 @@ const QList<ReportEntry>& entries()
         givingStatementsEntry(),
         paymentVoucherEntry(),
         paymentVouchersEntry(),
+        Statements::receiptsPaymentsEntry(),
+        Statements::incomeExpenditureEntry(),
+        Statements::yearOnYearEntry(),
     };
     return all;
 }

@@ -169,6 +169,16 @@ Page {
         FormComboBox {
             Layout.fillWidth: true
             form: screenState.form
+            key: "nature"
+            caption: "Nature (for the auditor's statements)"
+            model: screenState.natureChoices(form.fields.category)
+            // Another category offers other natures: its first until one is chosen.
+            onModelChanged: if (form.open && model.indexOf(form.fields.nature) < 0)
+                                form.fields.nature = model[0]
+        }
+        FormComboBox {
+            Layout.fillWidth: true
+            form: screenState.form
             key: "type"
             caption: "Type"
             model: ["General", "Personal"]

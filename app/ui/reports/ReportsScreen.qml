@@ -70,39 +70,25 @@ Page {
             }
             Item { Layout.preferredHeight: 20 }
 
-            Repeater {
-                model: screenState.standardReports
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData.name
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData.icon
-                    text: modelData.title
-                    onClicked: screenState.runReport(modelData.name)
-                }
-            }
-
-            Label {
+            ReportMenuList {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
-                Layout.bottomMargin: 8
-                text: "Receipts and Vouchers"
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.primary
+                busy: screenState.busy
+                entries: screenState.standardReports
+                onChosen: (name) => screenState.runReport(name)
             }
-            Repeater {
-                model: screenState.receiptReports
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData.name
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData.icon
-                    text: modelData.title
-                    onClicked: screenState.runReport(modelData.name)
-                }
+            ReportMenuList {
+                Layout.fillWidth: true
+                title: "Receipts and Vouchers"
+                busy: screenState.busy
+                entries: screenState.receiptReports
+                onChosen: (name) => screenState.runReport(name)
+            }
+            ReportMenuList {
+                Layout.fillWidth: true
+                title: "Statements"
+                busy: screenState.busy
+                entries: screenState.statementReports
+                onChosen: (name) => screenState.runReport(name)
             }
 
             Item { Layout.preferredHeight: 8 }
