@@ -61,7 +61,7 @@ QList<VoucherSlip> oneReceipt(AppDatabase& d, const QString& voucherId, const Gl
 QString notThatKind(const NumberedVoucher& v, SlipKind wanted)
 {
     const QString number = v.voucher.voucherNo;
-    const std::optional<SlipKind> kind = v.head ? slipKindOf(*v.head, v.voucher.amount) : std::nullopt;
+    const std::optional<SlipKind> kind = v.printsAs();
     if (kind == SlipKind::PaymentVoucher)
         return QStringLiteral("Voucher %1 is a payment: print its payment voucher instead.").arg(number);
     if (kind == SlipKind::Receipt)
@@ -70,7 +70,7 @@ QString notThatKind(const NumberedVoucher& v, SlipKind wanted)
         return QStringLiteral("Voucher %1 has no account head any more: it prints as nothing.").arg(number);
     if (wanted == SlipKind::PaymentVoucher)
         return QStringLiteral("Voucher %1 is not a payment: it has no payment voucher.").arg(number);
-    if (v.voucher.amount > 0)
+    if (v.nature == HeadNature::OpeningBalance)
         return QStringLiteral("Voucher %1 is an opening balance: it has no receipt.").arg(number);
     return QStringLiteral("Voucher %1 is not an amount received: it has no receipt.").arg(number);
 }
@@ -111,7 +111,7 @@ QString report::voucherToPrint(Database& db, const QStringList& args, SlipKind w
     if (found.isEmpty())
         throw ReportArgumentError{ReportArgumentError::Unknown, QStringLiteral("No voucher has the number %1.").arg(number)};
     QList<NumberedVoucher> printable = found;
-    printable.removeIf([&](const NumberedVoucher& v) { return !v.head || slipKindOf(*v.head, v.voucher.amount) != wanted; });
+    printable.removeIf([&](const NumberedVoucher& v) { return v.printsAs() != wanted; });
     if (printable.isEmpty())
         throw ReportArgumentError{ReportArgumentError::Invalid, notThatKind(found.first(), wanted)};
     if (printable.size() > 1) {
@@ -130,12 +130,15 @@ QString report::voucherToPrint(Database& db, const QStringList& args, SlipKind w
 QList<NumberedVoucher> report::vouchersNumbered(AppDatabase& d, const QString& voucherNo)
 {
     const QHash<QString, AccountHead> heads = headsById(d);
+    const QHash<QString, HeadNature> natures = HeadNatures::of(d, heads.values());
     QList<NumberedVoucher> found;
     d.transactions().forEach(Query{QStringLiteral("voucher_no = ?"), {voucherNo}, QStringLiteral("transaction_date")},
                              [&](const Transaction& t) {
                                  const auto h = heads.constFind(t.headId);
-                                 found << NumberedVoucher{t, h == heads.constEnd() ? std::nullopt
-                                                                                   : std::optional<AccountHead>(*h)};
+                                 if (h == heads.constEnd())
+                                     found << NumberedVoucher{t, std::nullopt, HeadNature::RevenueReceipt};
+                                 else
+                                     found << NumberedVoucher{t, *h, natures.value(h->id)};
                              });
     return found;
 }

@@ -22,7 +22,12 @@ namespace report {
 struct NumberedVoucher {
     Transaction voucher;
     std::optional<AccountHead> head; // nothing: the head is gone
+    HeadNature nature = HeadNature::RevenueReceipt; // the head's
     QString headName() const { return head ? head->headName : QString(); }
+    std::optional<SlipKind> printsAs() const
+    {
+        return head ? slipKindOf(*head, nature, voucher.amount) : std::nullopt;
+    }
 };
 QList<NumberedVoucher> vouchersNumbered(AppDatabase& d, const QString& voucherNo);
 

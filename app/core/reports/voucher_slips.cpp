@@ -114,22 +114,27 @@ void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSe
 
 } // namespace
 
-std::optional<SlipKind> slipKindOf(const AccountHead& head, double amount)
+std::optional<SlipKind> slipKindOf(const AccountHead& head, HeadNature nature, double amount)
 {
     if (head.id.isEmpty())
         return std::nullopt;
     if (head.category != QLatin1String("Income"))
         return SlipKind::PaymentVoucher;
-    // Until heads say what they are, an opening balance is known by its name.
-    if (amount > 0 && !head.headName.startsWith(QLatin1String("Opening Balance"), Qt::CaseInsensitive))
+    if (amount > 0 && nature != HeadNature::OpeningBalance)
         return SlipKind::Receipt;
     return std::nullopt;
 }
 
 QString receiptCondition()
 {
-    return QStringLiteral("amount > 0 AND head_id IN (SELECT id FROM account_heads WHERE category = 'Income' "
-                          "AND head_name NOT LIKE 'Opening Balance%')");
+    // The head's nature as HeadNatures::of gives it: the stored one when it
+    // fits an income head, else the default by the head's name.
+    const auto quoted = [](HeadNature n) { return u'\'' + HeadNatures::text(n) + u'\''; };
+    return QStringLiteral("amount > 0 AND head_id IN (SELECT h.id FROM account_heads h "
+                          "LEFT JOIN head_natures n ON n.id = h.id WHERE h.category = 'Income' AND "
+                          "CASE WHEN n.nature IN (%1, %2, %3) THEN n.nature <> %1 "
+                          "ELSE substr(h.head_name, 1, 15) <> 'Opening Balance' END)")
+        .arg(quoted(HeadNature::OpeningBalance), quoted(HeadNature::RevenueReceipt), quoted(HeadNature::CapitalReceipt));
 }
 
 QString paymentCondition()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/head_natures.h"
 #include "database/records.h"
 #include "pdf/report_document.h"
 #include "settings/global_settings.h"
@@ -32,11 +33,11 @@ namespace report {
 enum class SlipKind { Receipt, PaymentVoucher };
 
 // What a voucher prints as: a receipt for money received (income of a
-// positive amount on a head that is no opening balance), a payment voucher
-// for money paid (any voucher on a head that is not income), or nothing (an
-// opening balance, an income of nothing, a voucher whose head is gone: an
-// empty head id).
-std::optional<SlipKind> slipKindOf(const AccountHead& head, double amount);
+// positive amount on a head whose nature is no opening balance), a payment
+// voucher for money paid (any voucher on a head that is not income), or
+// nothing (an opening balance, an income of nothing, a voucher whose head is
+// gone: an empty head id).
+std::optional<SlipKind> slipKindOf(const AccountHead& head, HeadNature nature, double amount);
 // The same as conditions on transactions, for queries.
 QString receiptCondition();
 QString paymentCondition();

@@ -9,7 +9,7 @@
 // What a voucher row's print button makes: its receipt, its payment voucher, or nothing.
 inline std::optional<report::SlipKind> printKindOf(const HomeRows& rows, size_t row)
 {
-    return report::slipKindOf(rows.head(row), rows.amount(row));
+    return report::slipKindOf(rows.head(row), rows.headNature(row), rows.amount(row));
 }
 
 // The list role: "receipt", "voucher", or "" for no button.

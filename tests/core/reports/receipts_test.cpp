@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "fonts/app_fonts.h"
 #include "pdf/report_renderer.h"
@@ -60,8 +61,13 @@ TEST_F(ReceiptsTest, OnlyMoneyReceivedHasAReceipt)
 {
     const QString gift = head("Donation", "Income");
     const QString rent = head("Rent", "Expense");
-    const QString opening = head("Opening Balance - Bank", "Income");
-    const QString openingLower = head("opening balance - cash", "Income");
+    const QString opening = head("Opening Balance - Bank", "Income");  // by its name, until a nature is chosen
+    const QString corpus = head("Corpus Fund", "Income");
+    HeadNatures::put(db, corpus, HeadNature::OpeningBalance);            // chosen
+    const QString renamed = head("Opening Balance Refund", "Income");
+    HeadNatures::put(db, renamed, HeadNature::RevenueReceipt);           // chosen otherwise
+    const QString misfiled = head("Opening Balance - Cash", "Income");
+    HeadNatures::put(db, misfiled, HeadNature::CapitalPayment);          // fits no income head: the default holds
     struct Case {
         const char* what;
         QString headId;
@@ -70,8 +76,10 @@ TEST_F(ReceiptsTest, OnlyMoneyReceivedHasAReceipt)
     };
     const QList<Case> cases{{"income", gift, 240, true},
                             {"expense", rent, 240, false},
-                            {"opening balance", opening, 5000, false},
-                            {"opening balance, any case", openingLower, 5000, false},
+                            {"opening balance by name", opening, 5000, false},
+                            {"opening balance by nature", corpus, 5000, false},
+                            {"a receipt by nature", renamed, 5000, true},
+                            {"a nature that does not fit", misfiled, 5000, false},
                             {"nothing received", gift, 0, false},
                             {"a refund", gift, -50, false}};
     QStringList expectedInPeriod;
@@ -79,9 +87,8 @@ TEST_F(ReceiptsTest, OnlyMoneyReceivedHasAReceipt)
         const QString id = voucher(c.headId, c.amount, "2025-06-01", "7");
         SCOPED_TRACE(c.what);
         EXPECT_EQ(receiptSlip(db, id, settings).has_value(), c.receipt);
-        EXPECT_EQ(slipKindOf(db.accountHeads().selectOne(Query{"id = ?", {c.headId}, {}}).value(), c.amount) ==
-                      SlipKind::Receipt,
-                  c.receipt);
+        const AccountHead h = db.accountHeads().selectOne(Query{"id = ?", {c.headId}, {}}).value();
+        EXPECT_EQ(slipKindOf(h, HeadNatures::of(db, h), c.amount) == SlipKind::Receipt, c.receipt);
         if (c.receipt)
             expectedInPeriod << id;
     }
