@@ -18,8 +18,8 @@ using BackupImport::Mode;
 
 QStringList sheetsRead(Mode mode)
 {
-    if (mode == Mode::Overwrite)
-        return {BackupLayout::accountHeads, BackupLayout::transactions};
+    if (mode == Mode::Overwrite) // the heads' natures are replaced with the heads
+        return {BackupLayout::accountHeads, BackupLayout::transactions, BackupLayout::headNatures};
     return BackupLayout::sheetOrder();
 }
 
@@ -167,6 +167,7 @@ ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSet
             db.transaction([&] {
                 db.transactions().remove();
                 db.accountHeads().remove();
+                HeadNatures::clear(db);
             });
         }
         VoucherReferences references;

@@ -5,11 +5,16 @@
 #include <array>
 #include <utility>
 
+FieldList HeadNatureRow::toMap() const
+{
+    return {{QStringLiteral("id"), headId}, {QStringLiteral("nature"), nature}};
+}
+
 namespace HeadNatures {
 
 namespace {
 
-const std::array<std::pair<HeadNature, const char*>, 5> texts{{
+const std::array<std::pair<HeadNature, const char*>, 5> names{{
     {HeadNature::OpeningBalance, "Opening balance"},
     {HeadNature::RevenueReceipt, "Revenue receipt"},
     {HeadNature::CapitalReceipt, "Capital receipt"},
@@ -23,7 +28,7 @@ const QString openingBalancePrefix = QStringLiteral("Opening Balance");
 
 QString text(HeadNature nature)
 {
-    for (const auto& [n, t] : texts)
+    for (const auto& [n, t] : names)
         if (n == nature)
             return QString::fromLatin1(t);
     return {};
@@ -31,10 +36,18 @@ QString text(HeadNature nature)
 
 std::optional<HeadNature> fromText(const QString& value)
 {
-    for (const auto& [n, t] : texts)
+    for (const auto& [n, t] : names)
         if (value == QLatin1String(t))
             return n;
     return std::nullopt;
+}
+
+QStringList texts()
+{
+    QStringList all;
+    for (const auto& [n, t] : names)
+        all << QString::fromLatin1(t);
+    return all;
 }
 
 bool isIncomeNature(HeadNature nature)
@@ -84,12 +97,23 @@ QHash<QString, HeadNature> of(AppDatabase& db, const QList<AccountHead>& heads)
 
 HeadNature of(AppDatabase& db, const AccountHead& head) { return of(db, QList<AccountHead>{head}).value(head.id); }
 
-void put(AppDatabase& db, const QString& headId, HeadNature nature)
+QList<HeadNatureRow> rows(AppDatabase& db, const QList<AccountHead>& heads)
 {
-    db.rawStatement(QStringLiteral("INSERT INTO head_natures (id, nature) VALUES (?, ?) "
-                                   "ON CONFLICT (id) DO UPDATE SET nature = excluded.nature"),
-                    {headId, text(nature)});
+    const QHash<QString, HeadNature> natures = stored(db);
+    QList<HeadNatureRow> out;
+    for (const AccountHead& h : heads)
+        if (const auto it = natures.constFind(h.id); it != natures.constEnd())
+            out << HeadNatureRow{h.id, text(*it)};
+    return out;
 }
+
+QString putSql()
+{
+    return QStringLiteral("INSERT INTO head_natures (id, nature) VALUES (?, ?) "
+                          "ON CONFLICT (id) DO UPDATE SET nature = excluded.nature");
+}
+
+void put(AppDatabase& db, const QString& headId, HeadNature nature) { db.rawStatement(putSql(), {headId, text(nature)}); }
 
 void remove(AppDatabase& db, const QString& headId)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "database/record_fields.h"
 #include "database/records.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class AppDatabase;
@@ -14,11 +16,20 @@ class AppDatabase;
 // heads revenue or capital payments.
 enum class HeadNature { OpeningBalance, RevenueReceipt, CapitalReceipt, RevenuePayment, CapitalPayment };
 
+// One stored nature as a backup carries it.
+struct HeadNatureRow {
+    QString headId;
+    QString nature; // "Capital receipt"
+    FieldList toMap() const;
+    bool operator==(const HeadNatureRow&) const = default;
+};
+
 namespace HeadNatures {
 
 // "Opening balance", "Revenue receipt", … as stored, shown and written to backups.
 QString text(HeadNature nature);
 std::optional<HeadNature> fromText(const QString& text);
+QStringList texts(); // all five, as stored
 // The natures a head of `category` may have, in the order the head form offers them.
 QList<HeadNature> choicesFor(const QString& category);
 bool isIncomeNature(HeadNature nature);
@@ -35,6 +46,12 @@ HeadNature of(AppDatabase& db, const AccountHead& head);
 // The stored natures by head id, chosen or filled in by the upgrade, with
 // no default added (what a backup holds).
 QHash<QString, HeadNature> stored(AppDatabase& db);
+
+// The stored natures of `heads`, in their order, as a backup carries them
+// (a head without one has its default, in the books and after a restore).
+QList<HeadNatureRow> rows(AppDatabase& db, const QList<AccountHead>& heads);
+// The statement that stores a backup's row (id, nature), replacing what was stored.
+QString putSql();
 
 // Stores `nature` for the head `headId` (replacing what was stored).
 void put(AppDatabase& db, const QString& headId, HeadNature nature);
