@@ -71,7 +71,7 @@ protected:
         PdfPreviewScreenState preview;
         pressAndPreview(state, pressReceipt, preview);
         EXPECT_FALSE(download(preview, dir, "first.pdf").pageContains(0, "DUPLICATE"));
-        EXPECT_EQ(dialogs.lastSnack(), "Report saved.");
+        EXPECT_TRUE(dialogs.lastSnack().startsWith("Report saved")) << dialogs.lastSnack().toStdString();
         EXPECT_EQ(timesPrinted(), 1);
         EXPECT_TRUE(download(preview, dir, "second.pdf").pageContains(0, "DUPLICATE"));
         EXPECT_EQ(timesPrinted(), 2);

@@ -154,19 +154,16 @@ Page {
                 Layout.fillWidth: true
                 caption: "Donor Code"
                 inputMethodHints: Qt.ImhDigitsOnly
-                field.onAccepted: generateDonor.clicked()
+                field.onAccepted: donorActions.confirmed()
             }
         }
-        footer: DialogButtonBox {
-            Button { text: "Cancel"; flat: true; onClicked: donorDialog.close() }
-            Button {
-                id: generateDonor
-                objectName: "generateDonor"
-                text: "Generate"
-                Material.background: "#00695C"
-                Material.foreground: "white"
-                onClicked: if (screenState.submitDonorCode(codeField.text)) donorDialog.close()
-            }
+        footer: DialogActions {
+            id: donorActions
+            confirmText: "Generate"
+            confirmName: "generateDonor"
+            confirmTint: "#00695C"
+            onCancelled: donorDialog.close()
+            onConfirmed: if (screenState.submitDonorCode(codeField.text)) donorDialog.close()
         }
     }
 
@@ -228,16 +225,13 @@ Page {
                 }
             }
         }
-        footer: DialogButtonBox {
-            Button { text: "Cancel"; flat: true; onClicked: regionDialog.close() }
-            Button {
-                objectName: "generateRegionHead"
-                text: "Generate"
-                enabled: screenState.selectedHead.length > 0
-                Material.background: "#00695C"
-                Material.foreground: "white"
-                onClicked: if (screenState.submitRegionHead()) regionDialog.close()
-            }
+        footer: DialogActions {
+            confirmText: "Generate"
+            confirmName: "generateRegionHead"
+            confirmTint: "#00695C"
+            confirmEnabled: screenState.selectedHead.length > 0
+            onCancelled: regionDialog.close()
+            onConfirmed: if (screenState.submitRegionHead()) regionDialog.close()
         }
     }
 }
