@@ -1,10 +1,10 @@
-#include "advanced_report_service.h"
-#include "app_database.h"
-#include "blocking_wait.h"
+#include "base/blocking_wait.h"
 #include "books_generator.h"
-#include "clock.h"
-#include "database.h"
-#include "report_sink.h"
+#include "database/app_database.h"
+#include "database/database.h"
+#include "reports/advanced_report_service.h"
+#include "seams/clock.h"
+#include "seams/report_sink.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>

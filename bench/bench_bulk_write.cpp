@@ -1,6 +1,6 @@
-#include "app_database.h"
-#include "bulk_writer.h"
-#include "new_id.h"
+#include "database/app_database.h"
+#include "database/bulk_writer.h"
+#include "database/new_id.h"
 
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>

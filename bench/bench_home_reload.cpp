@@ -1,7 +1,7 @@
-#include "app_database.h"
-#include "global_settings.h"
+#include "books/home_rows.h"
+#include "database/app_database.h"
 #include "home_books_file.h"
-#include "home_rows.h"
+#include "settings/global_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -2,13 +2,14 @@
 // 1,000 and 5,000 donors with twenty gifts each (100,000 at 5,000 donors).
 // rss_growth_MB (the peak resident size above where it started) should stay
 // flat as the donors grow: the statements stream from a spool page by page.
-#include "app_database.h"
 #include "books_generator.h"
-#include "global_settings.h"
-#include "pdf_helper.h"
-#include "receipt_reports.h"
-#include "report_fonts.h"
-#include "report_renderer.h"
+#include "database/app_database.h"
+#include "fonts/app_fonts.h"
+#include "pdf/report_fonts.h"
+#include "pdf/report_renderer.h"
+#include "reports/pdf_helper.h"
+#include "reports/receipt_reports.h"
+#include "settings/global_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     for (int donors : {1000, 5000}) // before any measuring: the peak then is the reports' alone
         booksFile(donors);
-    report::loadFontsFrom(QStringLiteral(":/fonts/NotoSans-Regular.ttf"), QStringLiteral(":/fonts/NotoSans-Bold.ttf"));
+    AppFonts::loadReportFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,16 +2,17 @@
 // The period covers every generated year, so the cash book lists them all.
 // Compare with bench/reportlab_cashbook.py (run both: bench/compare_cashbook.sh).
 // TANDREL_BENCH_BOOKS_<n>=FILE takes a books file from build/bench/generate_books.
-#include "app_database.h"
-#include "blocking_wait.h"
+#include "base/blocking_wait.h"
 #include "books_generator.h"
-#include "clock.h"
-#include "database.h"
-#include "global_settings.h"
-#include "pdf_helper.h"
-#include "report_fonts.h"
-#include "report_renderer.h"
-#include "report_service.h"
+#include "database/app_database.h"
+#include "database/database.h"
+#include "fonts/app_fonts.h"
+#include "pdf/report_fonts.h"
+#include "pdf/report_renderer.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_service.h"
+#include "seams/clock.h"
+#include "settings/global_settings.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -317,7 +318,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    report::loadFontsFrom(QStringLiteral(":/fonts/NotoSans-Regular.ttf"), QStringLiteral(":/fonts/NotoSans-Bold.ttf"));
+    AppFonts::loadReportFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

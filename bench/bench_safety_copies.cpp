@@ -1,11 +1,11 @@
-#include "app_database.h"
+#include "backup/backup_import.h"
+#include "backup/change_preview.h"
+#include "backup/excel_service.h"
+#include "backup/safety_copies.h"
+#include "base/blocking_wait.h"
+#include "database/app_database.h"
+#include "database/database.h"
 #include "home_books_file.h"
-#include "backup_import.h"
-#include "blocking_wait.h"
-#include "change_preview.h"
-#include "database.h"
-#include "excel_service.h"
-#include "safety_copies.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "app_database.h"
-#include "backup_import.h"
-#include "backup_tables.h"
+#include "backup/backup_import.h"
+#include "backup/backup_tables.h"
+#include "backup/encoded_backup.h"
 #include "books_generator.h"
-#include "encoded_backup.h"
-#include "workbook.h"
+#include "database/app_database.h"
+#include "xlsx/workbook.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "books_generator.h"
 
-#include "app_database.h"
-#include "new_id.h"
+#include "database/app_database.h"
+#include "database/new_id.h"
 
 #include <QDate>
 #include <random>

@@ -1,6 +1,6 @@
 #include "books_generator.h"
 
-#include "app_database.h"
+#include "database/app_database.h"
 
 #include <iostream>
 #include <QCoreApplication>

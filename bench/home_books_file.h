@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_database.h"
 #include "books_generator.h"
-#include "sqlite_connection.h"
+#include "database/app_database.h"
+#include "database/sqlite_connection.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

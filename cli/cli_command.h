@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "global_settings.h"
+#include "settings/global_settings.h"
 
 class Clock;
 class Database;

@@ -1,13 +1,13 @@
 #include "cli_command.h"
 #include "cli_options.h"
 
-#include "app_fonts.h"
-#include "clock.h"
-#include "database.h"
-#include "database_stores.h"
-#include "global_settings_notifier.h"
-#include "preferences.h"
-#include "sample_data.h"
+#include "database/database.h"
+#include "fonts/app_fonts.h"
+#include "sample_data/sample_data.h"
+#include "seams/clock.h"
+#include "settings/database_stores.h"
+#include "settings/global_settings_notifier.h"
+#include "settings/preferences.h"
 
 #include <QDir>
 #include <QFile>

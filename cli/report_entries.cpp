@@ -1,6 +1,6 @@
 #include "report_entries.h"
 
-#include "database.h"
+#include "database/database.h"
 
 QList<ReportEntry>& registeredReports()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli_command.h"
-#include "report_sink.h"
+#include "seams/report_sink.h"
 
 #include <functional>
 #include <QCoroTask>

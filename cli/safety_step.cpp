@@ -1,8 +1,8 @@
 #include "safety_step.h"
 
-#include "blocking_wait.h"
+#include "base/blocking_wait.h"
 #include "cli_command.h"
-#include "clock.h"
+#include "seams/clock.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safety_copies.h"
+#include "backup/safety_copies.h"
 
 #include <optional>
 #include <QString>

@@ -3,11 +3,11 @@
 // the zip reader, the XML parser, the sheet reader and the import paths all
 // see hostile input. Any failure must be a WorkbookError; anything else
 // (a crash, a sanitizer report, another exception) is a finding.
-#include "app_database.h"
-#include "backup_import.h"
-#include "tandrel_migration.h"
-#include "workbook.h"
-#include "workbook_error.h"
+#include "backup/backup_import.h"
+#include "backup/tandrel_migration.h"
+#include "database/app_database.h"
+#include "xlsx/workbook.h"
+#include "xlsx/workbook_error.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "app_context.h"
-#include "daily_backup_scheduler.h"
-#include "db_mode.h"
 #include "first_frame.h"
-#include "tandrel_app.h"
+#include "settings/app_context.h"
+#include "settings/db_mode.h"
+#include "ui/shell/daily_backup_scheduler.h"
+#include "ui/shell/tandrel_app.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,17 +1,17 @@
-#include "app_context.h"
-#include "dashboard_screen_state.h"
-#include "db_mode.h"
-#include "global_settings_notifier.h"
-#include "page_navigator.h"
-#include "preferences.h"
-#include "tandrel_app.h"
-#include "window_services.h"
-#include "navigator.h"
-#include "qml_interaction.h"
+#include "seams/page_navigator.h"
+#include "settings/app_context.h"
+#include "settings/db_mode.h"
+#include "settings/global_settings_notifier.h"
+#include "settings/preferences.h"
+#include "ui/home/home_screen_state.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/qml_interaction.h"
+#include "ui/shell/tandrel_app.h"
+#include "ui/shell/window_services.h"
 
-#include "guarded_task.h"
-#include "report_preview.h"
-#include "report_catalog.h"
+#include "reports/report_catalog.h"
+#include "ui/framework/guarded_task.h"
+#include "ui/framework/report_preview.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
             if (!object || !object->setProperty(target.section(u'.', 1).toUtf8(), assignment.section(u'=', 1)))
                 fprintf(stderr, "cannot set %s\n", qPrintable(assignment));
         }
-        auto* screen = window->findChild<DashboardScreenState*>();
+        auto* screen = window->findChild<HomeScreenState*>();
         QObject* form = screen->entry();
         for (const auto& [name, value] : sets) { // the entry form's fields, else the home screen's
             QObject* owner = form->metaObject()->indexOfProperty(name.toLatin1()) >= 0 ? form : screen;

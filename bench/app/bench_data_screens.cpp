@@ -1,12 +1,12 @@
-#include "app_context.h"
+#include "database/database.h"
 #include "home_books_file.h"
-#include "database.h"
-#include "db_mode.h"
-#include "global_settings_notifier.h"
-#include "headless_services.h"
-#include "manage_donors_screen_state.h"
-#include "preferences.h"
-#include "view_transactions_screen_state.h"
+#include "settings/app_context.h"
+#include "settings/db_mode.h"
+#include "settings/global_settings_notifier.h"
+#include "settings/preferences.h"
+#include "ui/records/manage_donors_screen_state.h"
+#include "ui/shell/headless_services.h"
+#include "ui/vouchers/view_transactions_screen_state.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

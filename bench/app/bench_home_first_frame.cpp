@@ -1,6 +1,6 @@
 #include "bench_window.h"
-#include "dashboard_screen_state.h"
-#include "tandrel_app.h"
+#include "ui/home/home_screen_state.h"
+#include "ui/shell/tandrel_app.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -56,7 +56,7 @@ static void BM_HomeFirstFrame(benchmark::State& state)
         spinUntil([&] { return framed; });
         const double frame = clock.nsecsElapsed() / 1e9;
 
-        auto* home = window->findChild<DashboardScreenState*>();
+        auto* home = window->findChild<HomeScreenState*>();
         bool loaded = false;
         spinUntil([&] { return home && home->rows()->count() > 0; });
         loaded = home && home->rows()->count() > 0;

@@ -1,7 +1,7 @@
 #include "bench_window.h"
-#include "dashboard_screen_state.h"
-#include "entry_form_state.h"
-#include "tandrel_app.h"
+#include "ui/home/entry_form_state.h"
+#include "ui/home/home_screen_state.h"
+#include "ui/shell/tandrel_app.h"
 
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
@@ -47,7 +47,7 @@ static void BM_KeyboardEntrySave(benchmark::State& state)
         return;
     }
     QQuickWindow* window = app.window();
-    auto* home = window->findChild<DashboardScreenState*>();
+    auto* home = window->findChild<HomeScreenState*>();
     if (!home || !spinUntil([&] { return home->rows()->count() > 0; })) {
         state.SkipWithError("the vouchers did not show");
         return;
@@ -62,7 +62,7 @@ static void BM_KeyboardEntrySave(benchmark::State& state)
     const QString headId = entry->loadedHeads().first().id;
     int ready = 0, reloads = 0, saved = 0;
     QObject::connect(entry, &EntryFormState::readyForNext, [&] { ++ready; });
-    QObject::connect(home, &DashboardScreenState::reloaded, [&] { ++reloads; });
+    QObject::connect(home, &HomeScreenState::reloaded, [&] { ++reloads; });
 
     double toReady = 0, toListed = 0, worst = 0;
     for (auto _ : state) {

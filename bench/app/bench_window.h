@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_context.h"
-#include "db_mode.h"
 #include "home_books_file.h"
-#include "preferences.h"
+#include "settings/app_context.h"
+#include "settings/db_mode.h"
+#include "settings/preferences.h"
 
 #include <memory>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "report_entries.h"
 
-#include "advanced_report_service.h"
-#include "database.h"
+#include "database/database.h"
+#include "reports/advanced_report_service.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "blocking_wait.h"
+#include "backup/excel_service.h"
+#include "base/blocking_wait.h"
 #include "cli_command.h"
-#include "excel_service.h"
 #include "safety_step.h"
 
 namespace {

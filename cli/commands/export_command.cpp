@@ -1,7 +1,7 @@
-#include "blocking_wait.h"
+#include "backup/excel_service.h"
+#include "base/blocking_wait.h"
 #include "cli_command.h"
-#include "clock.h"
-#include "excel_service.h"
+#include "seams/clock.h"
 
 #include <QDir>
 #include <QFileInfo>

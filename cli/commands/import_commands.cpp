@@ -1,8 +1,8 @@
-#include "blocking_wait.h"
+#include "backup/excel_service.h"
+#include "backup/import_result.h"
+#include "base/blocking_wait.h"
 #include "cli_command.h"
-#include "database.h"
-#include "excel_service.h"
-#include "import_result.h"
+#include "database/database.h"
 #include "safety_step.h"
 
 #include <QFileInfo>

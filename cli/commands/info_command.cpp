@@ -1,6 +1,6 @@
 #include "cli_command.h"
 
-#include "database.h"
+#include "database/database.h"
 
 namespace {
 

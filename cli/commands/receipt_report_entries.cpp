@@ -1,7 +1,7 @@
 #include "report_entries.h"
 
-#include "database.h"
-#include "receipt_reports.h"
+#include "database/database.h"
+#include "reports/receipt_reports.h"
 
 // Receipts, the receipt register and the giving statements of `tandrel-cli report`.
 namespace {

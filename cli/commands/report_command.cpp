@@ -1,11 +1,11 @@
 #include "cli_command.h"
 
-#include "blocking_wait.h"
-#include "clock.h"
-#include "database.h"
-#include "report_catalog.h"
+#include "base/blocking_wait.h"
+#include "database/database.h"
 #include "report_entries.h"
-#include "report_sink.h"
+#include "reports/report_catalog.h"
+#include "seams/clock.h"
+#include "seams/report_sink.h"
 
 #include <QCoroTask>
 #include <QDir>

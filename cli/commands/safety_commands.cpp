@@ -1,8 +1,8 @@
-#include "blocking_wait.h"
+#include "backup/safety_copies.h"
+#include "base/blocking_wait.h"
 #include "cli_command.h"
-#include "clock.h"
-#include "database.h"
-#include "safety_copies.h"
+#include "database/database.h"
+#include "seams/clock.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "app_database.h"
 #include "cli_run.h"
-#include "receipt_log.h"
+#include "database/app_database.h"
+#include "database/receipt_log.h"
 #include "test_context.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
+#include "backup/safety_copies.h"
 #include "cli_runner.h"
-#include "database.h"
+#include "database/database.h"
 #include "many_vouchers.h"
-#include "safety_copies.h"
-#include "sample_data.h"
+#include "sample_data/sample_data.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "bulk_writer.h"
+#include "backup/excel_service.h"
 #include "cli_runner.h"
-#include "database.h"
-#include "excel_service.h"
+#include "database/bulk_writer.h"
+#include "database/database.h"
 #include "many_vouchers.h"
-#include "sample_data.h"
+#include "sample_data/sample_data.h"
 #include "wait_for.h"
 #include "workbook_files.h"
 

@@ -13,7 +13,7 @@ Item {
     width: 1280
     height: 900
 
-    DashboardScreen {
+    HomeScreen {
         id: home
         anchors.fill: parent
     }

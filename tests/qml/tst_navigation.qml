@@ -25,7 +25,7 @@ TestCase {
     }
 
     function test_reportsOpensAndBackReturns() {
-        const component = Qt.createComponent("qrc:/Tandrel/Main.qml")
+        const component = Qt.createComponent("qrc:/Tandrel/shell/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         const window = createTemporaryObject(component, null)
         verify(window)
@@ -56,7 +56,7 @@ TestCase {
                 {tag: "Alt+Left", key: Qt.Key_Left, modifiers: Qt.AltModifier}]
     }
     function test_escapeAndAltLeftGoBack(data) {
-        const window = createTemporaryObject(Qt.createComponent("qrc:/Tandrel/Main.qml"), null)
+        const window = createTemporaryObject(Qt.createComponent("qrc:/Tandrel/shell/Main.qml"), null)
         verify(window)
         const stack = window.stack
         tryCompare(stack, "busy", false)
@@ -78,10 +78,10 @@ TestCase {
                 {tag: "Alt+5", key: Qt.Key_5, modifiers: Qt.AltModifier, screen: "globalSettingsScreen"},
                 {tag: "Alt+6", key: Qt.Key_6, modifiers: Qt.AltModifier, screen: "helpScreen"},
                 {tag: "F1", key: Qt.Key_F1, modifiers: Qt.NoModifier, screen: "helpScreen"},
-                {tag: "Alt+1", key: Qt.Key_1, modifiers: Qt.AltModifier, screen: "dashboardScreen"}]
+                {tag: "Alt+1", key: Qt.Key_1, modifiers: Qt.AltModifier, screen: "homeScreen"}]
     }
     function test_globalKeys(data) {
-        const window = createTemporaryObject(Qt.createComponent("qrc:/Tandrel/Main.qml"), null)
+        const window = createTemporaryObject(Qt.createComponent("qrc:/Tandrel/shell/Main.qml"), null)
         const stack = window.stack
         tryCompare(stack, "busy", false)
         Navigator.push("ViewTransactionsScreen")
@@ -94,7 +94,7 @@ TestCase {
         keyClick(data.key, data.modifiers)
         tryCompare(stack, "busy", false)
         tryCompare(stack.currentItem, "objectName", data.screen)
-        compare(stack.depth, data.screen === "dashboardScreen" ? 1 : 2)
+        compare(stack.depth, data.screen === "homeScreen" ? 1 : 2)
     }
 
     Component {

@@ -1,7 +1,7 @@
 #include "books_snapshot.h"
 
-#include "app_database.h"
-#include "receipt_log.h"
+#include "database/app_database.h"
+#include "database/receipt_log.h"
 
 QStringList booksSnapshot(AppDatabase& d)
 {

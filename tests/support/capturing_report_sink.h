@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_sink.h"
+#include "seams/report_sink.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_database.h"
-#include "bulk_writer.h"
+#include "database/app_database.h"
+#include "database/bulk_writer.h"
 
 // Books large enough that copying or restoring them takes a moment: one head and `count` vouchers.
 inline void fillWithVouchers(AppDatabase& db, int count)

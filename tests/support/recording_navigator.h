@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_navigator.h"
+#include "seams/page_navigator.h"
 
 #include <QList>
 #include <QStringList>

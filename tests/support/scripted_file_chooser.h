@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_chooser.h"
+#include "seams/file_chooser.h"
 
 #include <functional>
 #include <QList>

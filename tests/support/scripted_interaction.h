@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction.h"
+#include "seams/interaction.h"
 
 #include <functional>
 #include <QList>

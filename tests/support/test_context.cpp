@@ -1,6 +1,6 @@
 #include "test_context.h"
 
-#include "preferences.h"
+#include "settings/preferences.h"
 
 #include <QDir>
 

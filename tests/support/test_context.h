@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_context.h"
-#include "clock.h"
+#include "seams/clock.h"
+#include "settings/app_context.h"
 
 #include <memory>
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blocking_wait.h"
+#include "base/blocking_wait.h"
 
 #include <functional>
 

@@ -1,0 +1,175 @@
+#include "backup/change_preview.h"
+
+#include "backup/backup_layout.h"
+#include "database/app_database.h"
+#include "database/sqlite_connection.h"
+#include "settings/global_settings.h"
+#include "xlsx/workbook.h"
+
+#include <QUnhandledException>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+struct PreviewedTable {
+    const char* table;
+    QString sheet; // empty: no sheet of its own
+    QString title;
+};
+
+const QList<PreviewedTable>& previewedTables()
+{
+    static const QList<PreviewedTable> tables = {
+        {"account_heads", BackupLayout::accountHeads, QStringLiteral("Account Heads")},
+        {"regions", BackupLayout::regions, QStringLiteral("Regions")},
+        {"relationships", BackupLayout::relationships, QStringLiteral("Relationships")},
+        {"donors", BackupLayout::donors, QStringLiteral("Donors")},
+        {"transactions", BackupLayout::transactions, QStringLiteral("Transactions")},
+        {"donor_families", QString(), QStringLiteral("Family Members")},
+    };
+    return tables;
+}
+
+QString snapshotOf(const char* table) { return QStringLiteral("temp.preview_%1").arg(QLatin1String(table)); }
+
+qint64 count(AppDatabase& db, const QString& sql) { return db.scalar(sql).toLongLong(); }
+
+ChangePreview::Totals periodTotals(AppDatabase& db, QDate from, QDate to)
+{
+    ChangePreview::Totals t;
+    // A voucher whose head is missing counts as income, as on the home screen.
+    db.rawSelect(QStringLiteral("SELECT TOTAL(CASE WHEN COALESCE(h.category, 'Income') = 'Income' THEN t.amount END),"
+                                   " TOTAL(CASE WHEN COALESCE(h.category, 'Income') = 'Income' THEN 0 ELSE t.amount END)"
+                                   " FROM transactions t LEFT JOIN account_heads h ON h.id = t.head_id"
+                                   " WHERE t.transaction_date >= ? AND t.transaction_date <= ?"),
+                    {from.toString(Qt::ISODate), to.toString(Qt::ISODate)}, [&](SqliteStatement& s) {
+                        t.income = s.real(0);
+                        t.expense = s.real(1);
+                    });
+    return t;
+}
+
+// Data rows of each table's sheet (a row below the header whose first cell
+// holds something); -1 for a table without a sheet in the file.
+QList<int> countFileRows(const QString& workbookPath)
+{
+    Workbook book(workbookPath);
+    QList<int> counts;
+    for (const PreviewedTable& t : previewedTables()) {
+        int rows = -1;
+        if (!t.sheet.isEmpty() && book.hasSheet(t.sheet)) {
+            rows = 0;
+            book.forEachRow(t.sheet, [&](const WorkbookRow& row) {
+                if (row.index > 0 && row.cellCount() > 0 && !row.cell(0).toText().trimmed().isEmpty())
+                    ++rows;
+            });
+        }
+        counts << rows;
+    }
+    return counts;
+}
+
+// The value of work done on another thread, or its own exception (QtConcurrent wraps it).
+template <typename T>
+T resultOf(QFuture<T>& future)
+{
+    try {
+        return future.result();
+    } catch (const QUnhandledException& e) {
+        if (e.exception())
+            std::rethrow_exception(e.exception());
+        throw;
+    }
+}
+
+// Notes the id of every row the run inserts or writes again.
+void watchWrites(AppDatabase& db, const QString& table)
+{
+    const QString written = QStringLiteral("preview_written_%1").arg(table);
+    db.rawStatement(QStringLiteral("CREATE TEMP TABLE %1 (id TEXT)").arg(written));
+    // A trigger's body may not name a schema; the temporary table is found first.
+    for (const char* event : {"INSERT", "UPDATE"})
+        db.rawStatement(QStringLiteral("CREATE TEMP TRIGGER preview_%1_%2 AFTER %3 ON main.%1 BEGIN "
+                                          "INSERT INTO %4 VALUES (NEW.id); END")
+                               .arg(table, QString::fromLatin1(event).toLower(), QLatin1String(event), written));
+}
+
+} // namespace
+
+ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPath,
+                                     const std::function<ImportResult(AppDatabase&)>& operation, QDate periodStart,
+                                     QDate periodEnd)
+{
+    ChangePreview preview;
+    for (const PreviewedTable& t : previewedTables())
+        preview.tables.append(TableChange{t.title});
+
+    // Everything below, the temporary tables included, is undone at the end.
+    SqliteTransaction everything(db.connection());
+    preview.now = periodTotals(db, periodStart, periodEnd);
+    for (qsizetype i = 0; i < previewedTables().size(); ++i) {
+        const char* table = previewedTables()[i].table;
+        db.rawStatement(QStringLiteral("CREATE TABLE %1 AS SELECT id FROM main.%2").arg(snapshotOf(table), QLatin1String(table)));
+        preview.tables[i].inBooks = count(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(snapshotOf(table)));
+    }
+    // The file's rows are counted on another thread while the run reads them too.
+    QFuture<QList<int>> counting = QtConcurrent::run([workbookPath] { return countFileRows(workbookPath); });
+    for (const PreviewedTable& t : previewedTables())
+        watchWrites(db, QLatin1String(t.table));
+
+    preview.result = operation(db);
+    const QList<int> inFile = resultOf(counting);
+    for (qsizetype i = 0; i < inFile.size(); ++i)
+        preview.tables[i].inFile = inFile[i];
+
+    preview.after = periodTotals(db, periodStart, periodEnd);
+    for (qsizetype i = 0; i < previewedTables().size(); ++i) {
+        const QString table = QLatin1String(previewedTables()[i].table);
+        const QString before = snapshotOf(previewedTables()[i].table);
+        const QString written = QStringLiteral("temp.preview_written_%1").arg(table);
+        TableChange& c = preview.tables[i];
+        c.added = count(db, QStringLiteral("SELECT COUNT(*) FROM main.%1 WHERE id NOT IN (SELECT id FROM %2)").arg(table, before));
+        c.removed = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id NOT IN (SELECT id FROM main.%2)").arg(before, table));
+        c.replaced = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id IN (SELECT id FROM main.%2)"
+                                              " AND id IN (SELECT id FROM %3)")
+                                   .arg(before, table, written));
+    }
+    return preview; // `everything` rolls back
+}
+
+QString ChangePreview::describe(Kind kind, const GlobalSettings& settings) const
+{
+    QStringList lines;
+    for (const TableChange& t : tables) {
+        if (t.inFile < 0 && t.added == 0 && t.replaced == 0 && t.removed == 0)
+            continue; // not in the file and left alone
+        QStringList parts;
+        if (t.inFile >= 0)
+            parts << QStringLiteral("%1 in the file").arg(t.inFile);
+        parts << QStringLiteral("%1 in the books now").arg(t.inBooks);
+        QStringList effects{QStringLiteral("%1 added").arg(t.added)};
+        if (kind == Kind::Merge || kind == Kind::Overwrite)
+            effects << QStringLiteral("%1 replaced").arg(t.replaced);
+        if (kind == Kind::Restore || kind == Kind::Overwrite)
+            effects << QStringLiteral("%1 removed").arg(t.removed);
+        lines << QStringLiteral("%1: %2 — would be %3.").arg(t.title, parts.join(QStringLiteral(", ")),
+                                                             effects.join(QStringLiteral(", ")));
+    }
+    if (lines.isEmpty())
+        lines << QStringLiteral("Nothing in the books would change.");
+    const auto money = [&](double v) { return settings.formatCurrency(v); };
+    lines << QString()
+          << QStringLiteral("This accounting period (%1 – %2):")
+                 .arg(settings.formatDate(settings.periodStartText()), settings.formatDate(settings.periodEndText()))
+          << QStringLiteral("Now: income %1, expense %2, balance %3")
+                 .arg(money(now.income), money(now.expense), money(now.balance()))
+          << QStringLiteral("After: income %1, expense %2, balance %3")
+                 .arg(money(after.income), money(after.expense), money(after.balance()));
+    if (result.hasErrors())
+        lines << QString()
+              << (result.errors.size() == 1 ? QStringLiteral("1 row of the file would not be read: %1")
+                                            : QStringLiteral("%1 rows of the file would not be read; the first: %2"))
+                     .arg(result.errors.size() == 1 ? result.errors.first() : QString::number(result.errors.size()),
+                          result.errors.first());
+    return lines.join(u'\n');
+}

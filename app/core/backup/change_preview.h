@@ -1,0 +1,49 @@
+#pragma once
+
+#include "backup/import_result.h"
+
+#include <functional>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class AppDatabase;
+struct GlobalSettings;
+
+// What a merge, restore, overwrite or migration would do to the books,
+// found by running it for real inside a transaction that is then rolled
+// back: the figures are exactly what the run will do, with no second copy
+// of its rules.
+struct ChangePreview {
+    struct TableChange {
+        QString title;       // "Transactions"
+        int inFile = -1;     // data rows of its sheet; -1 when the file has no such sheet
+        qint64 inBooks = 0;  // rows in the books now
+        qint64 added = 0;    // rows the books would gain
+        qint64 replaced = 0; // rows of the books written again from the file
+        qint64 removed = 0;  // rows the books would lose
+    };
+    struct Totals {
+        double income = 0;
+        double expense = 0;
+        double balance() const { return income - expense; }
+    };
+
+    QList<TableChange> tables; // the backup's tables in sheet order, then family members
+    Totals now;                // the accounting period in the books now
+    Totals after;              // and after the run
+    ImportResult result;       // what the run would report
+
+    // On the database's worker. `operation` is the run itself (it opens its
+    // own transaction, which becomes a savepoint here). Throws what the run
+    // throws (a file that cannot be read) and changes nothing either way.
+    enum class Kind { Merge, Restore, Overwrite, Migration };
+    // The preview in sentences for the confirmation, one a line: per table
+    // what the run does to it (tables it leaves alone are not named), then
+    // the accounting period's totals now and after.
+    QString describe(Kind kind, const GlobalSettings& settings) const;
+
+    static ChangePreview compute(AppDatabase& db, const QString& workbookPath,
+                                 const std::function<ImportResult(AppDatabase&)>& operation, QDate periodStart,
+                                 QDate periodEnd);
+};

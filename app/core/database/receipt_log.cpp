@@ -1,0 +1,60 @@
+#include "database/receipt_log.h"
+
+#include "database/app_database.h"
+
+FieldList ReceiptPrint::toMap() const
+{
+    return {{QStringLiteral("voucherId"), voucherId}, {QStringLiteral("firstPrintedAt"), firstPrintedAt},
+            {QStringLiteral("timesPrinted"), timesPrinted}};
+}
+
+namespace ReceiptLog {
+
+QString putSql()
+{
+    return QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES (?, ?, ?) "
+                          "ON CONFLICT (id) DO UPDATE SET "
+                          "times_printed = max(times_printed, excluded.times_printed), "
+                          "first_printed_at = min(first_printed_at, excluded.first_printed_at)");
+}
+
+QHash<QString, qint64> timesPrinted(AppDatabase& db)
+{
+    QHash<QString, qint64> times;
+    db.rawSelect(QStringLiteral("SELECT id, times_printed FROM receipts"), {},
+                 [&](const SqliteStatement& s) { times.insert(s.text(0), s.integer(1)); });
+    return times;
+}
+
+qint64 timesPrinted(AppDatabase& db, const QString& voucherId)
+{
+    return db.scalar(QStringLiteral("SELECT times_printed FROM receipts WHERE id = ?"), {voucherId}).toLongLong();
+}
+
+void recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at)
+{
+    const QString stamp = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    db.transaction([&] {
+        for (const QString& id : voucherIds)
+            db.rawStatement(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES (?, ?, 1) "
+                                           "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1"),
+                            {id, stamp});
+    });
+}
+
+QList<ReceiptPrint> all(AppDatabase& db)
+{
+    QList<ReceiptPrint> rows;
+    db.rawSelect(QStringLiteral("SELECT id, first_printed_at, times_printed FROM receipts ORDER BY id"), {},
+                 [&](const SqliteStatement& s) { rows << ReceiptPrint{s.text(0), s.text(1), s.integer(2)}; });
+    return rows;
+}
+
+void put(AppDatabase& db, const ReceiptPrint& print)
+{
+    db.rawStatement(putSql(), {print.voucherId, print.firstPrintedAt, print.timesPrinted});
+}
+
+void clear(AppDatabase& db) { db.rawStatement(QStringLiteral("DELETE FROM receipts")); }
+
+} // namespace ReceiptLog

@@ -1,0 +1,239 @@
+// The cash book in date order and in the order of the manual ledger.
+// Both spool their vouchers while they read and draw them from the spool,
+// holding one day (or one manual page) at a time.
+#include "reports/report_service.h"
+
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
+
+#include <vector>
+
+using namespace report;
+
+namespace {
+
+const QString incomeCategory = QStringLiteral("Income");
+// The five amount columns are wide enough for running totals in the thousands
+// of crores (13 digits) at no less than 7.5 pt.
+const QList<int> columnWidths{4, 7, 8, 6, 13, 20, 10, 10, 10, 10, 10};
+// A group's total row: its label over the first six columns, then the five amounts.
+const QList<int> totalWidths{4 + 7 + 8 + 6 + 13 + 20, 10, 10, 10, 10, 10};
+
+struct Totals {
+    double income = 0;
+    double expense = 0;
+    double balance() const { return income - expense; }
+};
+
+// A voucher without a head counts as income.
+bool isIncome(const QHash<QString, AccountHead>& heads, const QString& headId)
+{
+    auto it = heads.constFind(headId);
+    return it == heads.constEnd() || it->category == incomeCategory;
+}
+
+Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QString, AccountHead>& heads,
+                       const QString& extraWhere)
+{
+    Totals totals;
+    QString sql = QStringLiteral("SELECT head_id, SUM(amount) FROM transactions WHERE transaction_date >= ? AND "
+                                 "transaction_date <= ?");
+    if (!extraWhere.isEmpty())
+        sql += QStringLiteral(" AND ") + extraWhere;
+    sql += QStringLiteral(" GROUP BY head_id");
+    d.rawSelect(sql, {s.periodStartText(), s.periodEndText()}, [&](const SqliteStatement& row) {
+        (isIncome(heads, row.text(0)) ? totals.income : totals.expense) += row.real(1);
+    });
+    return totals;
+}
+
+// The vouchers in the order they are listed, read now and drawn later.
+std::shared_ptr<VoucherSpool> spooled(AppDatabase& d, const Query& query)
+{
+    auto spool = std::make_shared<VoucherSpool>();
+    d.transactions().forEach(query, [&](const Transaction& t) { spool->append(t); });
+    return spool;
+}
+
+// What both orders share: header, voucher rows with running totals, group totals.
+class CashBookWriter {
+public:
+    CashBookWriter(const GlobalSettings& s, QHash<QString, AccountHead> heads, QHash<QString, Donor> donors, QList<Align> aligns)
+        : m_s(s), m_heads(std::move(heads)), m_donors(std::move(donors)), m_aligns(std::move(aligns))
+    {
+    }
+
+    static ReportDocument document(const GlobalSettings& s, QDate today, Totals all, QStringList firstLabels)
+    {
+        ReportDocument doc;
+        doc.format = PageFormat::A4Landscape;
+        doc.margins = Margins::all(24);
+        QStringList labels = firstLabels;
+        labels << QStringLiteral("Account Head") << QStringLiteral("Description")
+               << QStringLiteral("Income (%1)").arg(s.currencySymbol) << QStringLiteral("Expense (%1)").arg(s.currencySymbol)
+               << QStringLiteral("Total Income") << QStringLiteral("Total Expense") << QStringLiteral("Balance");
+        // Made once: a million vouchers take tens of thousands of pages.
+        auto header = [&](bool first) {
+            BlockList h = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), QStringLiteral("Cash Book"), today);
+            if (first)
+                for (Block& b : PdfHelper::summaryBox(s.formatAmount(all.balance()), s.formatAmount(all.expense),
+                                                      s.formatAmount(all.income)))
+                    h.push_back(std::move(b));
+            h.push_back(PdfHelper::tableHeader(labels, columnWidths));
+            return h;
+        };
+        doc.header = [first = header(true), others = header(false)](int page) { return page == 0 ? first : others; };
+        return doc;
+    }
+
+    void startGroup(BlockSink& out, const QString& band)
+    {
+        m_group = {};
+        out.add(PdfHelper::groupHeader(band));
+    }
+
+    // `firstCells` are the four leading columns; `typeColumn` is where "Income"/"Expense" stands.
+    void voucher(BlockSink& out, const Transaction& t, QStringList firstCells, int typeColumn, int index)
+    {
+        const auto head = m_heads.constFind(t.headId);
+        const bool income = head == m_heads.constEnd() || head->category == incomeCategory;
+        (income ? m_group.income : m_group.expense) += t.amount;
+        (income ? m_running.income : m_running.expense) += t.amount;
+        const QString amount = m_s.formatAmount(t.amount);
+        firstCells.reserve(columnWidths.size());
+        firstCells << (head == m_heads.constEnd() ? QStringLiteral("Unknown") : head->headName)
+                   << ReportService::computedDesc(t, m_donors) << (income ? amount : QString())
+                   << (income ? QString() : amount) << m_s.formatAmount(m_running.income)
+                   << m_s.formatAmount(m_running.expense) << m_s.formatAmount(m_running.balance());
+        PdfHelper::RowOptions options;
+        options.aligns = m_aligns;
+        options.cellColors = QList<QColor>(columnWidths.size());
+        options.cellColors[typeColumn] = income ? palette::incomeGreen : palette::expenseRed;
+        options.cellColors[6] = palette::incomeGreen;
+        options.cellColors[7] = palette::expenseRed;
+        options.cellColors[10] = m_running.balance() >= 0 ? palette::incomeGreen : palette::expenseRed;
+        out.add(PdfHelper::dataRow(firstCells, index, columnWidths, options));
+    }
+
+    void endGroup(BlockSink& out, const QString& label)
+    {
+        PdfHelper::RowOptions options;
+        options.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right};
+        options.bgColor = palette::paleTeal;
+        options.bold = true;
+        options.textColor = palette::teal;
+        out.add(PdfHelper::dataRow({label, m_s.formatAmount(m_group.income), m_s.formatAmount(m_group.expense),
+                                    m_s.formatAmount(m_running.income), m_s.formatAmount(m_running.expense),
+                                    m_s.formatAmount(m_running.balance())},
+                                   0, totalWidths, options));
+        out.add(SpaceBlock{8});
+    }
+
+    const QHash<QString, AccountHead>& heads() const { return m_heads; }
+
+private:
+    GlobalSettings m_s;
+    QHash<QString, AccountHead> m_heads;
+    QHash<QString, Donor> m_donors;
+    QList<Align> m_aligns;
+    Totals m_group;
+    Totals m_running;
+};
+
+} // namespace
+
+ReportDocument ReportService::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+{
+    QHash<QString, AccountHead> heads = headsById(d);
+    const Totals all = selectionTotals(d, s, heads, {});
+    ReportDocument doc = CashBookWriter::document(s, today, all, {"Ln", "Ref", "Type", "R/V"});
+    doc.body = [spool = spooled(d, periodQuery(s, {}, {}, QStringLiteral("transaction_date ASC"))), s, heads,
+                donors = donorsById(d)](BlockSink& out) {
+        using A = Align;
+        CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Center, A::Left, A::Left, A::Left, A::Right,
+                                                 A::Right, A::Right, A::Right, A::Right});
+        // Income heads first, then by the head's sequence; a missing head sorts as expense 999.
+        auto key = [&](const Transaction& t) {
+            auto h = heads.constFind(t.headId);
+            if (h == heads.constEnd())
+                return std::pair<int, qint64>(1, 999);
+            return std::pair<int, qint64>(h->category == incomeCategory ? 0 : 1, h->sequence);
+        };
+        QList<Transaction> day;
+        std::vector<std::pair<std::pair<int, qint64>, int>> order; // key, index in the day
+        auto flush = [&]() {
+            if (day.isEmpty())
+                return;
+            // Each voucher's key is looked up once, not at every comparison.
+            order.clear();
+            for (int i = 0; i < day.size(); ++i)
+                order.emplace_back(key(day[i]), i);
+            std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            const QString date = s.formatDate(day.first().transactionDate);
+            writer.startGroup(out, QStringLiteral("Date: ") + date);
+            for (int i = 0; i < day.size(); ++i) {
+                const Transaction& t = day[order[size_t(i)].second];
+                const bool income = isIncome(heads, t.headId);
+                writer.voucher(out, t,
+                               {QString::number(i + 1), t.preDigitizationRef ? QString::number(*t.preDigitizationRef) : QString(),
+                                income ? QStringLiteral("Income") : QStringLiteral("Expense"), t.voucherNo},
+                               2, i + 2); // shaded by line number + 1: lines 1, 3, 5… of a day
+            }
+            writer.endGroup(out, QStringLiteral("Total of ") + date);
+            day.clear();
+        };
+        spool->forEach([&](const Transaction& t) {
+            if (!day.isEmpty() && day.first().transactionDate != t.transactionDate)
+                flush();
+            day.append(t);
+        });
+        flush();
+    };
+    return doc;
+}
+
+namespace {
+
+// Manual ledger page and line of a reference: page × 100 + line, floor division.
+std::pair<qint64, qint64> pageAndLine(qint64 ref)
+{
+    const qint64 page = ref >= 0 ? ref / 100 : -((-ref + 99) / 100);
+    return {page, ref - 100 * page};
+}
+
+} // namespace
+
+ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+{
+    QHash<QString, AccountHead> heads = headsById(d);
+    const Totals all = selectionTotals(d, s, heads, QStringLiteral("pre_digitization_ref IS NOT NULL"));
+    ReportDocument doc = CashBookWriter::document(s, today, all, {"Line", "Type", "Date", "R/V No"});
+    const Query withReference =
+        periodQuery(s, QStringLiteral("pre_digitization_ref IS NOT NULL"), {}, QStringLiteral("pre_digitization_ref ASC"));
+    doc.body = [spool = spooled(d, withReference), s, heads, donors = donorsById(d)](BlockSink& out) {
+        using A = Align;
+        CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right,
+                                                 A::Right, A::Right, A::Right, A::Right});
+        std::optional<qint64> currentPage;
+        auto endPage = [&]() {
+            if (currentPage)
+                writer.endGroup(out, QStringLiteral("Total of Page %1").arg(*currentPage));
+        };
+        spool->forEach([&](const Transaction& t) {
+            const auto [page, line] = pageAndLine(*t.preDigitizationRef);
+            if (currentPage != page) {
+                endPage();
+                currentPage = page;
+                writer.startGroup(out, QStringLiteral("Page: %1").arg(page));
+            }
+            const bool income = isIncome(heads, t.headId);
+            writer.voucher(out, t,
+                           {QString::number(line), income ? QStringLiteral("Income") : QStringLiteral("Expense"),
+                            s.formatDate(t.transactionDate), t.voucherNo},
+                           1, int(line));
+        });
+        endPage();
+    };
+    return doc;
+}

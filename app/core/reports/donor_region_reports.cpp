@@ -1,0 +1,210 @@
+// The donor statement and the three region reports.
+#include "reports/report_service.h"
+
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
+
+#include <QSet>
+
+using namespace report;
+
+namespace {
+
+QString amountHeading(const GlobalSettings& s) { return QStringLiteral("Amount (%1)").arg(s.currencySymbol); }
+
+// The region code of a donor-linked voucher, or nothing when it counts for no region.
+std::optional<QString> regionOf(const Transaction& t, const QHash<QString, Donor>& donors)
+{
+    if (!t.memberId)
+        return std::nullopt;
+    auto it = donors.constFind(*t.memberId);
+    if (it == donors.constEnd())
+        return std::nullopt;
+    return it->regionCode;
+}
+
+std::function<BlockList(int)> standardHeader(const GlobalSettings& s, QDate today, const QString& title,
+                                             QStringList labels = {}, QList<int> widths = {})
+{
+    return [org = s.orgName, period = PdfHelper::periodLabel(s), today, title, labels, widths](int) {
+        BlockList h = PdfHelper::reportHeader(org, period, title, today);
+        if (!labels.isEmpty())
+            h.push_back(PdfHelper::tableHeader(labels, widths));
+        return h;
+    };
+}
+
+} // namespace
+
+std::optional<ReportDocument> ReportService::donorStatement(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
+                                                            QDate today)
+{
+    const std::optional<Donor> donor = d.donors().selectOne(Query{QStringLiteral("donor_code = ?"), {donorCode}, {}});
+    if (!donor)
+        return std::nullopt;
+    auto vouchers = std::make_shared<VoucherSpool>();
+    double total = 0;
+    d.transactions().forEach(Query{QStringLiteral("member_id = ?"), {donor->id}, QStringLiteral("transaction_date ASC")},
+                             [&](const Transaction& t) {
+                                 vouchers->append(t);
+                                 total += t.amount;
+                             });
+    const QHash<QString, AccountHead> heads = headsById(d);
+
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    // Its own header, in the standard font: no organisation and no period.
+    doc.header = [label = donorLabel(*donor), today](int) {
+        const TextStyle title{palette::teal, 13, true, FontFace::Standard};
+        const TextStyle sub{palette::grey, 10, false, FontFace::Standard};
+        const TextStyle date{palette::grey, 9, false, FontFace::Standard};
+        return BlockList{
+            TextBlock{{QStringLiteral("Donor Statement of ") + label, title, Align::Center}},
+            SpaceBlock{4},
+            TextBlock{{QStringLiteral("For All Periods (Complete History)"), sub, Align::Center}},
+            TextBlock{{QStringLiteral("Print Date: ") + PdfHelper::printDate(today), date, Align::Right}},
+            RuleBlock{palette::teal, 1.5},
+            SpaceBlock{6},
+        };
+    };
+    const QList<int> widths{2, 2, 3, 4, 2};
+    doc.body = [=](BlockSink& out) {
+        out.add(PdfHelper::tableHeader({QStringLiteral("Date"), QStringLiteral("Voucher"), QStringLiteral("Account Head"),
+                                        QStringLiteral("Description"), amountHeading(s)},
+                                       widths));
+        int i = 0;
+        vouchers->forEach([&](const Transaction& t) {
+            const auto h = heads.constFind(t.headId);
+            out.add(PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
+                                        h == heads.constEnd() ? QStringLiteral("Unknown") : h->headName,
+                                        t.description.value_or(QString()), s.formatAmount(t.amount)},
+                                       i++, widths));
+        });
+        out.add(PdfHelper::grandTotalRow({"", "", "", QStringLiteral("Total"), s.formatAmount(total)}, widths));
+    };
+    return doc;
+}
+
+ReportDocument ReportService::regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+{
+    const QList<Region> regions = regionsByName(d);
+    const QHash<QString, Donor> donors = donorsById(d);
+    QHash<QString, double> totals;
+    double grand = 0;
+    d.transactions().forEach(periodQuery(s, QStringLiteral("member_id IS NOT NULL")), [&](const Transaction& t) {
+        if (const auto code = regionOf(t, donors)) {
+            totals[*code] += t.amount;
+            grand += t.amount;
+        }
+    });
+
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = {64, 32, 64, 32};
+    const QList<int> widths{4, 2};
+    doc.header = standardHeader(s, today, QStringLiteral("Region Summary"),
+                                {QStringLiteral("Region"), QStringLiteral("Total Amount (%1)").arg(s.currencySymbol)}, widths);
+    doc.body = [=](BlockSink& out) {
+        for (int i = 0; i < regions.size(); ++i) {
+            const double total = totals.value(regions[i].regionCode, 0);
+            if (total != 0) // skipped regions keep their place in the shading
+                out.add(PdfHelper::dataRow({regionLabel(regions[i]), s.formatAmount(total)}, i, widths));
+        }
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total"), s.formatAmount(grand)}, widths));
+    };
+    return doc;
+}
+
+ReportDocument ReportService::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+{
+    const QList<Region> regions = regionsByName(d);
+    const QHash<QString, AccountHead> heads = headsById(d);
+    const QHash<QString, Donor> donors = donorsById(d);
+
+    struct HeadTotals {
+        QStringList order; // head ids by first occurrence
+        QHash<QString, double> totals;
+    };
+    QHash<QString, HeadTotals> byRegion;
+    d.transactions().forEach(periodQuery(s, QStringLiteral("member_id IS NOT NULL")), [&](const Transaction& t) {
+        if (const auto code = regionOf(t, donors)) {
+            HeadTotals& r = byRegion[*code];
+            if (!r.totals.contains(t.headId))
+                r.order << t.headId;
+            r.totals[t.headId] += t.amount;
+        }
+    });
+
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    doc.header = standardHeader(s, today, QStringLiteral("Region Account Head Summary"),
+                                {QStringLiteral("Region"), QStringLiteral("Account Head"), amountHeading(s)}, {3, 4, 2});
+    doc.body = [=](BlockSink& out) {
+        double grand = 0;
+        for (const Region& region : regions) {
+            const auto r = byRegion.constFind(region.regionCode);
+            if (r == byRegion.constEnd() || r->order.isEmpty())
+                continue;
+            double regionTotal = 0;
+            bool first = true;
+            for (int i = 0; i < r->order.size(); ++i) {
+                const auto head = heads.constFind(r->order[i]);
+                if (head == heads.constEnd()) // a deleted head: left out of rows and totals
+                    continue;
+                const double amount = r->totals.value(r->order[i]);
+                out.add(PdfHelper::dataRow({first ? regionLabel(region) : QString(), head->headName, s.formatAmount(amount)},
+                                           i, {3, 4, 2}));
+                first = false;
+                regionTotal += amount;
+            }
+            out.add(PdfHelper::subtotalRow({QStringLiteral("Total of ") + regionLabel(region), s.formatAmount(regionTotal)},
+                                           {7, 2}));
+            out.add(SpaceBlock{10});
+            grand += regionTotal;
+        }
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total"), s.formatAmount(grand)}, {7, 2}));
+    };
+    return doc;
+}
+
+std::optional<ReportDocument> ReportService::regionHeadLedger(AppDatabase& d, const QString& headId,
+                                                              const QString& regionCode, const GlobalSettings& s,
+                                                              QDate today)
+{
+    const std::optional<Region> region = d.regions().selectOne(Query{QStringLiteral("region_code = ?"), {regionCode}, {}});
+    const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
+    if (!region || !head)
+        return std::nullopt;
+    QSet<QString> memberIds;
+    d.donors().forEach(Query{QStringLiteral("region_code = ?"), {regionCode}, {}}, [&](const Donor& x) { memberIds.insert(x.id); });
+    const QHash<QString, Donor> donors = donorsById(d);
+
+    auto vouchers = std::make_shared<VoucherSpool>();
+    double total = 0;
+    d.transactions().forEach(periodQuery(s, QStringLiteral("head_id = ?"), {headId}, QStringLiteral("transaction_date ASC")),
+                             [&](const Transaction& t) {
+                                 if (!t.memberId || !memberIds.contains(*t.memberId))
+                                     return;
+                                 vouchers->append(t);
+                                 total += t.amount;
+                             });
+
+    const QString title = QStringLiteral("%1 – %2").arg(head->headName, regionLabel(*region));
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    const QList<int> widths{1, 6, 2};
+    doc.header = standardHeader(s, today, title, {QStringLiteral("#"), QStringLiteral("Description"), amountHeading(s)}, widths);
+    doc.body = [=](BlockSink& out) {
+        int i = 0;
+        vouchers->forEach([&](const Transaction& t) {
+            out.add(PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)}, i, widths));
+            ++i;
+        });
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total ") + title, s.formatAmount(total)}, {7, 2}));
+    };
+    return doc;
+}

@@ -1,0 +1,214 @@
+#include "reports/advanced_report_service.h"
+
+#include "database/app_database.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "settings/count_text.h"
+
+#include <algorithm>
+#include <QHash>
+#include <QSet>
+
+using namespace report;
+
+namespace {
+
+const QString blankMeansUnpaid = QStringLiteral("A blank amount means dues are yet to be collected.");
+
+BlockList closingNote()
+{
+    return {SpaceBlock{8}, TextBlock{Paragraph{blankMeansUnpaid, pdfStyle(palette::grey, 8), Align::Left, 0}}};
+}
+
+QString scopeOf(const std::optional<QString>& regionCode, const QList<AdvancedReportService::RegionGroup>& groups)
+{
+    return regionCode ? groups.first().label : QStringLiteral("All Regions");
+}
+
+QString amountOrBlank(const GlobalSettings& s, double amount) { return amount > 0 ? s.formatAmount(amount) : QString(); }
+
+QString paidCount(qsizetype paid, qsizetype members)
+{
+    return QStringLiteral("  (%1 of %2 paid)").arg(paid).arg(countText(members, QStringLiteral("member")));
+}
+
+} // namespace
+
+std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, const QString& headId,
+                                                                const std::optional<QString>& regionCode,
+                                                                const GlobalSettings& s, QDate today)
+{
+    const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
+    if (!head)
+        return std::nullopt;
+    const QList<RegionGroup> groups = regionGroups(d, regionCode);
+    if (groups.isEmpty())
+        return std::nullopt;
+    const bool several = groups.size() >= 2;
+
+    QHash<QString, double> paid;
+    d.transactions().forEach(periodQuery(s, QStringLiteral("head_id = ? AND member_id IS NOT NULL"), {headId}),
+                             [&](const Transaction& t) { paid[*t.memberId] += t.amount; });
+
+    const QList<int> widths{1, 6, 2};
+    const QString title = QStringLiteral("Dues Report: %1 - %2").arg(head->headName, scopeOf(regionCode, groups));
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    doc.header = [=](int) {
+        BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today);
+        header.push_back(PdfHelper::tableHeader(
+            {QStringLiteral("Sl #"), QStringLiteral("Member Details"), QStringLiteral("Paid (%1)").arg(s.currencySymbol)},
+            widths, centered(3)));
+        return header;
+    };
+    doc.body = [=](BlockSink& out) {
+        const PdfHelper::RowOptions bodyRow = PdfHelper::RowOptions::aligned({Align::Center, Align::Left, Align::Right});
+        double grandTotal = 0;
+        qsizetype paidMembers = 0, members = 0;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const RegionGroup& group = groups[g];
+            startGroup(out, g, group, several);
+            double groupTotal = 0;
+            qsizetype groupPaid = 0;
+            for (qsizetype i = 0; i < group.members.size(); ++i) {
+                const Donor& m = group.members[i];
+                const double amount = paid.value(m.id);
+                groupTotal += amount;
+                if (amount > 0)
+                    ++groupPaid;
+                out.add(PdfHelper::dataRow({QString::number(i + 1), memberLabel(m), amountOrBlank(s, amount)}, int(i), widths,
+                                           bodyRow));
+            }
+            if (several)
+                out.add(PdfHelper::subtotalRow(
+                    {QString(), QStringLiteral("Total of ") + group.label + paidCount(groupPaid, group.members.size()),
+                     s.formatAmount(groupTotal)},
+                    widths));
+            grandTotal += groupTotal;
+            paidMembers += groupPaid;
+            members += group.members.size();
+        }
+        const QString label = several ? QStringLiteral("Grand Total - All Regions") : QStringLiteral("Total collected");
+        out.add(SpaceBlock{8});
+        out.add(PdfHelper::grandTotalRow({QString(), label + paidCount(paidMembers, members), s.formatAmount(grandTotal)},
+                                         widths));
+        out.add(closingNote());
+    };
+    return doc;
+}
+
+std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDatabase& d, const QStringList& headIds,
+                                                                       const std::optional<QString>& regionCode,
+                                                                       const GlobalSettings& s, QDate today)
+{
+    if (headIds.size() < 2 || headIds.size() > 6)
+        return std::nullopt;
+    const QList<AccountHead> allHeads = d.accountHeads().select();
+    QList<AccountHead> heads;
+    QSet<QString> taken;
+    for (const QString& id : headIds) {
+        // A head named twice would count its payments twice in the member's total.
+        if (taken.contains(id))
+            continue;
+        const auto found = std::find_if(allHeads.begin(), allHeads.end(), [&](const AccountHead& h) { return h.id == id; });
+        if (found != allHeads.end()) {
+            heads << *found;
+            taken.insert(id);
+        }
+    }
+    std::stable_sort(heads.begin(), heads.end(),
+                     [](const AccountHead& a, const AccountHead& b) { return a.headName.toLower() < b.headName.toLower(); });
+    if (heads.size() < 2)
+        return std::nullopt;
+    const QList<RegionGroup> groups = regionGroups(d, regionCode);
+    if (groups.isEmpty())
+        return std::nullopt;
+    const bool several = groups.size() >= 2;
+    const qsizetype h = heads.size();
+
+    // Paid amounts per member, one slot per head column.
+    QHash<QString, qsizetype> column;
+    QStringList placeholders;
+    QVariantList ids;
+    for (qsizetype i = 0; i < h; ++i) {
+        column.insert(heads[i].id, i);
+        placeholders << QStringLiteral("?");
+        ids << heads[i].id;
+    }
+    QHash<QString, QList<double>> paid;
+    d.transactions().forEach(
+        periodQuery(s, QStringLiteral("member_id IS NOT NULL AND head_id IN (%1)").arg(placeholders.join(u',')), ids),
+        [&](const Transaction& t) {
+            QList<double>& perHead = paid[*t.memberId];
+            if (perHead.isEmpty())
+                perHead.resize(h, 0.0);
+            perHead[column.value(t.headId)] += t.amount;
+        });
+
+    const bool landscape = h >= 4;
+    QStringList labels{QStringLiteral("Sl #"), QStringLiteral("Member Details")};
+    // The member column leaves each amount column room for a grand total in the hundreds of crores.
+    QList<int> widths{1, landscape ? 6 : 5};
+    QList<Align> aligns{Align::Center, Align::Left};
+    for (const AccountHead& head : heads) {
+        labels << head.headName;
+        widths << 2;
+        aligns << Align::Right;
+    }
+    labels << QStringLiteral("Total");
+    widths << 2;
+    aligns << Align::Right;
+
+    ReportDocument doc;
+    doc.format = landscape ? PageFormat::A4Landscape : PageFormat::A4Portrait;
+    doc.margins = Margins::all(landscape ? 24 : 32);
+    const QString title = QStringLiteral("Comprehensive Dues Report - ") + scopeOf(regionCode, groups);
+    doc.header = [=](int) {
+        BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today);
+        header.push_back(PdfHelper::tableHeader(labels, widths, centered(int(labels.size()))));
+        return header;
+    };
+    doc.body = [=](BlockSink& out) {
+        const auto totalRow = [&](const QString& label, const QList<double>& totals, bool grand) {
+            QStringList cells{QString(), label};
+            double sum = 0;
+            for (double t : totals) {
+                cells << s.formatAmount(t);
+                sum += t;
+            }
+            cells << s.formatAmount(sum);
+            return PdfHelper::dataRow(cells, 0, widths,
+                                      PdfHelper::RowOptions{aligns, grand ? palette::teal : palette::paleTeal, true, {},
+                                                            grand ? palette::white : palette::teal});
+        };
+        const QList<double> none(h, 0.0);
+        QList<double> grandTotals = none;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const RegionGroup& group = groups[g];
+            startGroup(out, g, group, several);
+            QList<double> groupTotals = none;
+            for (qsizetype i = 0; i < group.members.size(); ++i) {
+                const Donor& m = group.members[i];
+                const QList<double> amounts = paid.value(m.id, none);
+                QStringList cells{QString::number(i + 1), memberLabel(m)};
+                double memberTotal = 0;
+                for (qsizetype c = 0; c < h; ++c) {
+                    cells << amountOrBlank(s, amounts[c]);
+                    memberTotal += amounts[c];
+                    groupTotals[c] += amounts[c];
+                }
+                cells << amountOrBlank(s, memberTotal);
+                out.add(PdfHelper::dataRow(cells, int(i), widths, PdfHelper::RowOptions::aligned(aligns)));
+            }
+            for (qsizetype c = 0; c < h; ++c)
+                grandTotals[c] += groupTotals[c];
+            if (several)
+                out.add(totalRow(QStringLiteral("Total of ") + group.label, groupTotals, false));
+        }
+        out.add(SpaceBlock{8});
+        out.add(totalRow(several ? QStringLiteral("Grand Total - All Regions") : QStringLiteral("Total"), grandTotals, true));
+        out.add(closingNote());
+    };
+    return doc;
+}

@@ -1,0 +1,67 @@
+#include "reports/advanced_report_service.h"
+
+#include "database/app_database.h"
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+
+using namespace report;
+
+namespace {
+
+// "Rose (104)", or "(104)" without a family name.
+QString familyPart(const Donor& donor)
+{
+    const QString family = donor.donorFamilyName.value_or(QString()).trimmed();
+    const QString code = QStringLiteral("(%1)").arg(donor.donorCode);
+    return family.isEmpty() ? code : family + QLatin1Char(' ') + code;
+}
+
+} // namespace
+
+std::optional<ReportDocument> AdvancedReportService::membersList(AppDatabase& d, const std::optional<QString>& regionCode,
+                                                                 const GlobalSettings& s, QDate today)
+{
+    QString scope = QStringLiteral("All Regions");
+    if (regionCode) {
+        const QList<Region> regions = regionsIgnoringCase(d);
+        const auto chosen = std::find_if(regions.begin(), regions.end(),
+                                         [&](const Region& r) { return r.regionCode == *regionCode; });
+        if (chosen == regions.end())
+            return std::nullopt;
+        scope = QStringLiteral("Region: ") + regionLabel(*chosen);
+    }
+    // Unlike the dues reports, a chosen region without members lists no group at all.
+    QList<RegionGroup> groups = regionGroups(d, regionCode);
+    groups.removeIf([](const RegionGroup& g) { return g.members.isEmpty(); });
+    qsizetype memberCount = 0;
+    for (const RegionGroup& g : groups)
+        memberCount += g.members.size();
+
+    const QList<int> widths{1, 4, 5, 3};
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    doc.header = [=](int) {
+        BlockList header = PdfHelper::reportHeader(s.orgName, scope, QStringLiteral("Members List"), today);
+        header.push_back(PdfHelper::tableHeader({QStringLiteral("Sl #"), QStringLiteral("Name"),
+                                                 QStringLiteral("Family Name (Family Code)"), QStringLiteral("Phone")},
+                                                widths, centered(4)));
+        return header;
+    };
+    doc.body = [=](BlockSink& out) {
+        const QList<Align> aligns{Align::Center, Align::Left, Align::Left, Align::Left};
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            startGroup(out, g, groups[g], true);
+            const QList<Donor>& members = groups[g].members;
+            for (qsizetype i = 0; i < members.size(); ++i) {
+                const Donor& m = members[i];
+                out.add(PdfHelper::dataRow({QString::number(i + 1), m.donorName, familyPart(m), m.phoneNumber.value_or(QString())},
+                                           int(i), widths, PdfHelper::RowOptions::aligned(aligns)));
+            }
+        }
+        out.add(SpaceBlock{8});
+        out.add(PdfHelper::grandTotalRow({QString(), QStringLiteral("Total Members"), QString::number(memberCount), QString()},
+                                         widths));
+    };
+    return doc;
+}

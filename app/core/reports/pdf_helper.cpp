@@ -1,0 +1,244 @@
+#include "reports/pdf_helper.h"
+#include "fonts/app_fonts.h"
+
+#include "base/off_thread.h"
+#include "pdf/report_fonts.h"
+#include "pdf/report_renderer.h"
+#include "settings/global_settings.h"
+
+#include <QFile>
+#include <QLocale>
+
+using namespace report;
+
+namespace {
+
+Cell textCell(const QString& text, const TextStyle& style, Align align, int weight, Padding padding)
+{
+    Cell c;
+    c.weight = weight;
+    c.padding = padding;
+    c.paragraphs.reserve(1);
+    c.paragraphs.emplaceBack(Paragraph{text, style, align, 0});
+    return c;
+}
+
+TextBlock line(const QString& text, const TextStyle& style, Align align) { return TextBlock{Paragraph{text, style, align, 0}}; }
+
+Align defaultAlign(qsizetype i, qsizetype count) { return i == count - 1 ? Align::Right : Align::Left; }
+
+} // namespace
+
+BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodLine, const QString& title, QDate date)
+{
+    return {
+        line(orgName, pdfStyle(palette::teal, 14, true), Align::Center),
+        SpaceBlock{4},
+        line(title, pdfStyle(palette::ink, 13, true), Align::Center),
+        SpaceBlock{2},
+        line(periodLine, pdfStyle(palette::grey, 10), Align::Center),
+        SpaceBlock{2},
+        line(QStringLiteral("Print Date: ") + printDate(date), pdfStyle(palette::grey, 9), Align::Right),
+        RuleBlock{palette::teal, 1.5},
+        SpaceBlock{6},
+    };
+}
+
+RowBlock PdfHelper::tableHeader(const QStringList& labels, const QList<int>& widths, const QList<Align>& aligns)
+{
+    RowBlock row;
+    row.background = palette::teal;
+    row.keepWithNext = true;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const Align align = i < aligns.size() ? aligns[i] : defaultAlign(i, labels.size());
+        row.cells << textCell(labels[i], pdfStyle(palette::white, 9, true), align, i < widths.size() ? widths[i] : 1,
+                              Padding::symmetric(6, 5));
+    }
+    return row;
+}
+
+RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const QList<int>& widths, const RowOptions& o)
+{
+    RowBlock row;
+    row.background = o.bgColor ? *o.bgColor : rowColor(index);
+    row.cells.reserve(cells.size());
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        QColor color = palette::ink;
+        if (i < o.cellColors.size() && o.cellColors[i].isValid())
+            color = o.cellColors[i];
+        else if (o.textColor)
+            color = *o.textColor;
+        const Align align = i < o.aligns.size() ? o.aligns[i] : defaultAlign(i, cells.size());
+        row.cells << textCell(cells[i], pdfStyle(color, 9, o.bold), align, i < widths.size() ? widths[i] : 1,
+                              Padding::symmetric(6, 4));
+    }
+    return row;
+}
+
+RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const QList<int>& widths)
+{
+    return dataRow(cells, index, widths, RowOptions{});
+}
+
+QColor PdfHelper::rowColor(int index) { return index % 2 == 0 ? palette::zebra : palette::white; }
+
+RowBlock PdfHelper::grandTotalRow(const QStringList& cells, const QList<int>& widths)
+{
+    return dataRow(cells, 0, widths, RowOptions{{}, palette::teal, true, {}, palette::white});
+}
+
+RowBlock PdfHelper::subtotalRow(const QStringList& cells, const QList<int>& widths)
+{
+    return dataRow(cells, 0, widths, RowOptions{{}, palette::paleTeal, true, {}, palette::teal});
+}
+
+BlockList PdfHelper::sectionTitle(const QString& text)
+{
+    TextBlock title = line(text, pdfStyle(palette::ink, 12, true), Align::Center);
+    title.keepWithNext = true;
+    return {SpaceBlock{8}, title, SpaceBlock{8}};
+}
+
+BoxBlock PdfHelper::groupHeader(const QString& text)
+{
+    BoxBlock box;
+    box.fill = palette::paleTeal;
+    box.fitContent = true;
+    box.keepWithNext = true;
+    box.content.cells << textCell(text, pdfStyle(palette::teal, 9, true), Align::Left, 1, Padding::symmetric(6, 4));
+    return box;
+}
+
+RowBlock PdfHelper::band(const QString& text)
+{
+    RowBlock row;
+    row.background = palette::paleTeal;
+    row.keepWithNext = true;
+    row.cells << textCell(text, pdfStyle(palette::teal, 10, true), Align::Center, 1, Padding::symmetric(6, 5));
+    return row;
+}
+
+Cell PdfHelper::summaryCell(const QString& caption, const QString& value, const QColor& color, bool large)
+{
+    Cell c;
+    c.weight = 1;
+    c.padding = Padding::symmetric(6, 8);
+    c.paragraphs << Paragraph{caption, pdfStyle(palette::grey, 9), Align::Center, 0}
+                 << Paragraph{value, pdfStyle(color, large ? 13 : 11, true), Align::Center, 2};
+    return c;
+}
+
+Cell PdfHelper::summaryDivider()
+{
+    Cell c;
+    c.fixedWidth = 0.5;
+    c.minHeight = 40;
+    c.fill = palette::paleTeal;
+    return c;
+}
+
+BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, const QString& income)
+{
+    BoxBlock box;
+    box.borderColor = palette::teal;
+    box.borderWidth = 0.5;
+    box.radius = 4;
+    box.content.cells << summaryCell(QStringLiteral("Income"), income, palette::incomeGreen) << summaryDivider()
+                      << summaryCell(QStringLiteral("Balance"), balance, palette::teal, true) << summaryDivider()
+                      << summaryCell(QStringLiteral("Expense"), expense, palette::expenseRed);
+    return {box, SpaceBlock{12}};
+}
+
+QString PdfHelper::periodLabel(const GlobalSettings& settings)
+{
+    return QStringLiteral("Period: %1 to %2")
+        .arg(settings.formatDateTime(settings.periodStart), settings.formatDateTime(settings.periodEnd));
+}
+
+QString PdfHelper::printDate(QDate date)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString PdfHelper::fileDate(QDate date) { return date.toString(QStringLiteral("yyyyMMdd")); }
+
+namespace {
+
+// While a report reads: a small page cache and sorts in a temporary file
+// rather than memory, so reading costs the same memory however large the
+// books. Restored afterwards.
+class StreamingReads {
+public:
+    explicit StreamingReads(AppDatabase& d)
+        : m_d(d), m_cacheSize(d.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong()),
+          m_tempStore(d.scalar(QStringLiteral("PRAGMA temp_store")).toLongLong())
+    {
+        m_d.rawStatement(QStringLiteral("PRAGMA cache_size = -4096"));
+        m_d.rawStatement(QStringLiteral("PRAGMA temp_store = FILE"));
+    }
+    ~StreamingReads()
+    {
+        try {
+            m_d.rawStatement(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize));
+            m_d.rawStatement(QStringLiteral("PRAGMA temp_store = %1").arg(m_tempStore));
+        } catch (const std::exception& e) {
+            // A destructor must not throw; the connection keeps the report's
+            // smaller cache, which costs speed, not correctness.
+            qWarning("The database cache settings were not restored: %s", e.what());
+        }
+    }
+    StreamingReads(const StreamingReads&) = delete;
+    StreamingReads& operator=(const StreamingReads&) = delete;
+
+private:
+    AppDatabase& m_d;
+    qint64 m_cacheSize;
+    qint64 m_tempStore;
+};
+
+} // namespace
+
+std::optional<ReportDocument> PdfHelper::readDocument(AppDatabase& d, const Build& build)
+{
+    // temp_store cannot change inside a transaction: set it first.
+    std::optional<StreamingReads> streaming;
+    if (!d.inTransaction())
+        streaming.emplace(d);
+    return d.readTransaction([&] { return build(d); });
+}
+
+ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseName)
+{
+    ReportFile file = ReportFile::create(baseName);
+    QFile out(file.path());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(out.errorString().toStdString());
+    ReportRenderer::render(doc, out, baseName);
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        throw std::runtime_error(out.errorString().toStdString());
+    return file;
+}
+
+// Every awaited task is made into a named local first: GCC 12 destroys
+// temporaries inside a co_await expression twice.
+QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutput output, Build build)
+{
+    auto reading = db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
+    std::optional<ReportDocument> doc = co_await std::move(reading);
+    if (!doc)
+        co_return false;
+    auto rendering = offThread([doc = std::move(*doc), baseName] { return renderFile(doc, baseName); });
+    ReportFile report = co_await std::move(rendering);
+    auto delivering = output.sink.deliver(std::move(report));
+    const bool reached = co_await std::move(delivering);
+    co_return reached;
+}
+
+QString PdfHelper::datedName(const QString& prefix, QDate today) { return prefix + QLatin1Char('_') + fileDate(today); }
+
+QCoro::Task<> PdfHelper::produce(Database& db, QString baseName, ReportOutput output, Build build)
+{
+    AppFonts::loadReportFonts();
+    co_await savePdf(db, std::move(baseName), output, std::move(build));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "database/app_database.h"
+#include "database/query.h"
+#include "database/records.h"
+#include "settings/global_settings.h"
+
+#include <algorithm>
+#include <QHash>
+#include <QList>
+
+// Small helpers the report generators share for reading their rows.
+namespace report {
+
+// The vouchers of the settings' period: transaction_date between its ends, both inclusive.
+Query periodQuery(const GlobalSettings& s, QString extraWhere = {}, QVariantList extraArgs = {}, QString orderBy = {});
+
+QHash<QString, AccountHead> headsById(AppDatabase& d);
+QHash<QString, Donor> donorsById(AppDatabase& d);
+
+// Text order of the database: by character code, upper case before lower case.
+inline bool textBefore(const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); }
+
+// "{donorName} {familyName} ({donorCode})", as every report names a donor.
+inline QString donorLabel(const Donor& d)
+{
+    QString label = d.donorName;
+    if (d.donorFamilyName)
+        label += QLatin1Char(' ') + *d.donorFamilyName;
+    return label + QStringLiteral(" (%1)").arg(d.donorCode);
+}
+
+// "{regionName} ({regionCode})"
+inline QString regionLabel(const Region& r) { return QStringLiteral("%1 (%2)").arg(r.regionName, r.regionCode); }
+
+// All regions by code, then by name (stable, so equal names keep code order).
+QList<Region> regionsByName(AppDatabase& d);
+
+} // namespace report

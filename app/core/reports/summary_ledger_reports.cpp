@@ -1,0 +1,151 @@
+// Summary of accounts and the income / expense ledgers.
+#include "reports/report_service.h"
+
+#include "reports/pdf_helper.h"
+#include "reports/report_lookups.h"
+#include "reports/voucher_spool.h"
+
+using namespace report;
+
+namespace {
+
+const QString incomeCategory = QStringLiteral("Income");
+const QString expenseCategory = QStringLiteral("Expense");
+
+QString amountLabel(const GlobalSettings& s) { return QStringLiteral("Total Amount (%1)").arg(s.currencySymbol); }
+
+} // namespace
+
+ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+{
+    const QList<AccountHead> heads = d.accountHeads().select();
+    QHash<QString, double> totals;
+    d.transactions().forEach(periodQuery(s), [&](const Transaction& t) { totals[t.headId] += t.amount; });
+
+    struct Line {
+        AccountHead head;
+        double total;
+    };
+    QList<Line> income, expense;
+    for (const AccountHead& h : heads) {
+        const double total = totals.value(h.id, 0);
+        if (total <= 0)
+            continue;
+        if (h.category == incomeCategory)
+            income << Line{h, total};
+        else if (h.category == expenseCategory)
+            expense << Line{h, total};
+    }
+    auto order = [alphabetical](const Line& a, const Line& b) {
+        return alphabetical ? textBefore(a.head.headName, b.head.headName) : a.head.sequence < b.head.sequence;
+    };
+    std::stable_sort(income.begin(), income.end(), order);
+    std::stable_sort(expense.begin(), expense.end(), order);
+    double incomeTotal = 0, expenseTotal = 0;
+    for (const Line& l : income)
+        incomeTotal += l.total;
+    for (const Line& l : expense)
+        expenseTotal += l.total;
+
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = {64, 32, 64, 32};
+    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today](int) {
+        return PdfHelper::reportHeader(org, period, QStringLiteral("Summary of Accounts"), today);
+    };
+    doc.body = [=](BlockSink& out) {
+        const QList<int> widths{4, 2};
+        auto section = [&](const QString& title, const QList<Line>& lines, double total) {
+            out.add(PdfHelper::sectionTitle(title));
+            out.add(PdfHelper::tableHeader({QStringLiteral("Account Head"), amountLabel(s)}, widths));
+            for (int i = 0; i < lines.size(); ++i)
+                out.add(PdfHelper::dataRow({lines[i].head.headName, s.formatAmount(lines[i].total)}, i, widths));
+            out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + title, s.formatAmount(total)}, widths));
+        };
+        section(incomeCategory, income, incomeTotal);
+        out.add(SpaceBlock{20});
+        section(expenseCategory, expense, expenseTotal);
+        out.add(SpaceBlock{16});
+        out.add(PdfHelper::summaryBox(s.formatAmount(incomeTotal - expenseTotal), s.formatAmount(expenseTotal),
+                                      s.formatAmount(incomeTotal)));
+    };
+    return doc;
+}
+
+ReportDocument ReportService::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today)
+{
+    const QList<AccountHead> heads = d.accountHeads().select(
+        Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});
+    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today);
+}
+
+ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& donors,
+                                                 const QString& periodEnd, const QList<AccountHead>& heads, bool income,
+                                                 const GlobalSettings& s, const QString& periodStart, QDate today)
+{
+    const QString category = income ? incomeCategory : expenseCategory;
+    // The category's vouchers, spooled head by head: each head's run is drawn
+    // from where it starts, in the order of the head names.
+    struct Run {
+        VoucherSpool::Mark start;
+        qint64 count = 0;
+        double total = 0;
+    };
+    QHash<QString, Run> runs;
+    auto spool = std::make_shared<VoucherSpool>();
+    Run* run = nullptr;
+    QString runHead;
+    d.transactions().forEach(
+        Query{QStringLiteral("transaction_date >= ? AND transaction_date <= ? AND head_id IN "
+                             "(SELECT id FROM account_heads WHERE category = ?)"),
+              {periodStart, periodEnd, category}, QStringLiteral("head_id, transaction_date ASC, voucher_no ASC, rowid")},
+        [&](const Transaction& t) {
+            if (!run || t.headId != runHead) {
+                runHead = t.headId;
+                run = &runs[runHead];
+                run->start = spool->mark();
+            }
+            spool->append(t);
+            ++run->count;
+            run->total += t.amount;
+        });
+
+    struct Group {
+        QString headName;
+        Run run;
+    };
+    QList<Group> groups;
+    for (const AccountHead& h : heads)
+        if (const auto it = runs.constFind(h.id); it != runs.constEnd())
+            groups << Group{h.headName, *it};
+
+    ReportDocument doc;
+    doc.format = PageFormat::A4Portrait;
+    doc.margins = Margins::all(32);
+    const QList<int> widths{1, 6, 2};
+    // The same on every page: made once.
+    BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), QStringLiteral("Ledger Report"), today);
+    header.push_back(PdfHelper::tableHeader(
+        {QStringLiteral("#"), QStringLiteral("Description"), QStringLiteral("Amount (%1)").arg(s.currencySymbol)}, widths));
+    doc.header = [header](int) { return header; };
+    doc.body = [=](BlockSink& out) {
+        out.add(PdfHelper::sectionTitle(category));
+        double grand = 0;
+        for (const Group& g : groups) {
+            out.add(SpaceBlock{8});
+            out.add(PdfHelper::band(g.headName));
+            int i = 0;
+            spool->read(g.run.start, g.run.count, [&](const Transaction& t) {
+                out.add(PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)}, i,
+                                           widths));
+                ++i;
+            });
+            out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + g.headName, s.formatAmount(g.run.total)},
+                                           {7, 2}));
+            grand += g.run.total;
+        }
+        out.add(SpaceBlock{12});
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total of ") + category, s.formatAmount(grand)}, {7, 2}));
+    };
+    return doc;
+}

@@ -1,0 +1,204 @@
+#include "pdf/block_layout.h"
+
+#include "pdf/pdf_text_array.h"
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+bool allPlain(const std::vector<PlacedLine>& lines)
+{
+    for (const PlacedLine& l : lines)
+        if (!l.line.shaped)
+            return false;
+    return true;
+}
+
+} // namespace
+
+BlockLayout::BlockLayout(ReportFontSet fonts, QPaintDevice* device, LayoutFrame frame)
+    : m_shaper(std::move(fonts), device), m_frame(frame), m_width(frame.width)
+{
+}
+
+void BlockLayout::lay(LaidBlock& laid)
+{
+    laid.row.cells.clear();
+    laid.text.clear();
+    laid.textArrays.clear();
+    laid.height = measure(laid.block, laid);
+    laid.portable = allPlain(laid.text);
+    for (const LaidCell& c : laid.row.cells)
+        laid.portable = laid.portable && allPlain(c.lines);
+    if (m_frame.textArrays && laid.portable)
+        writeTextArrays(laid);
+}
+
+// Each line starts where the page writer draws it: the same sums in the same
+// order, so the same positions to the last bit.
+void BlockLayout::writeTextArrays(LaidBlock& laid)
+{
+    qreal left = m_frame.left;
+    if (const auto* box = std::get_if<BoxBlock>(&laid.block))
+        left = m_frame.left + (box->borderColor ? box->borderWidth : 0);
+    for (LaidCell& cell : laid.row.cells)
+        for (PlacedLine& line : cell.lines)
+            writeTextArray(line, left + cell.x + line.x, laid.textArrays);
+    for (PlacedLine& line : laid.text)
+        writeTextArray(line, m_frame.left + line.x, laid.textArrays);
+}
+
+void BlockLayout::writeTextArray(PlacedLine& placed, qreal x, std::string& out)
+{
+    const TextShaper::Line& line = placed.line;
+    placed.hasArray = true;
+    placed.arrayFrom = quint32(out.size());
+    const qsizetype count = line.to - line.from;
+    if (count > 0) {
+        const TextShaper::Shaped& shaped = *line.shaped;
+        qreal pen = x;
+        pdf::appendTextArray(out, m_shaper.advances(line.font), m_shaper.rawFont(line.font).pixelSize(),
+                             shaped.glyphs.constData() + line.from, count, [&](qsizetype i) {
+                                 const qreal at = pen;
+                                 pen += shaped.advances[line.from + i];
+                                 return at;
+                             });
+    }
+    placed.arrayTo = quint32(out.size());
+}
+
+qreal BlockLayout::measure(const Block& block, LaidBlock& out)
+{
+    if (const auto* b = std::get_if<RowBlock>(&block)) {
+        layoutRow(*b, m_width, out.row);
+        return out.row.height;
+    }
+    if (const auto* b = std::get_if<BoxBlock>(&block)) {
+        const qreal inset = b->borderColor ? b->borderWidth : 0;
+        qreal width = m_width - 2 * inset;
+        if (b->fitContent)
+            width = std::min(width, naturalRowWidth(b->content));
+        layoutRow(b->content, width, out.row);
+        return out.row.height + 2 * inset;
+    }
+    if (const auto* b = std::get_if<TextBlock>(&block)) {
+        qreal height = 0;
+        fitParagraph(b->paragraph, m_width, m_width, 0, out.text, height);
+        return height;
+    }
+    if (const auto* b = std::get_if<SpaceBlock>(&block))
+        return b->height;
+    if (const auto* b = std::get_if<RuleBlock>(&block))
+        return b->thickness;
+    return 0; // page breaks and stamps take no room
+}
+
+// Wraps a paragraph into `out`; `height` grows by what it takes. Returns the
+// widest line (wider than `width` when a word does not fit).
+qreal BlockLayout::placeParagraph(const Paragraph& p, qreal width, std::vector<PlacedLine>& out, qreal& height,
+                                  TextShaper::Breaks breaks)
+{
+    height += p.spaceBefore;
+    const QRgb color = p.style.color.isValid() ? p.style.color.rgba() : qRgb(0, 0, 0);
+    std::vector<TextShaper::Line> lines = m_shaper.wrap(p.text, p.style, std::max<qreal>(width, 1), breaks);
+    qreal widest = 0;
+    for (TextShaper::Line& line : lines) {
+        PlacedLine placed;
+        placed.baseline = height + line.ascent;
+        placed.color = color;
+        placed.style = p.style;
+        if (p.align == Align::Right)
+            placed.x = width - line.width;
+        else if (p.align == Align::Center)
+            placed.x = (width - line.width) / 2;
+        height += line.height;
+        widest = std::max(widest, line.width);
+        placed.line = std::move(line);
+        out.push_back(std::move(placed));
+    }
+    return widest;
+}
+
+// A paragraph in a cell `outer` wide with `inner` between its paddings.
+// Returns the x of the lines' box.
+qreal BlockLayout::fitParagraph(const Paragraph& p, qreal inner, qreal outer, qreal paddingLeft,
+                                std::vector<PlacedLine>& out, qreal& height)
+{
+    constexpr qreal minPadding = 3, minShrunkSize = 7.5, slack = 0.01;
+    const size_t first = out.size();
+    const qreal before = height;
+    qreal widest = placeParagraph(p, inner, out, height, TextShaper::Breaks::BetweenWords);
+    if (widest <= inner + slack)
+        return paddingLeft;
+    auto again = [&](const Paragraph& q, qreal width, TextShaper::Breaks breaks) {
+        out.resize(first);
+        height = before;
+        return placeParagraph(q, width, out, height, breaks);
+    };
+    const qreal room = std::max(inner, outer - 2 * minPadding);
+    const qreal left = room > inner ? (outer - room) / 2 : paddingLeft;
+    if (room > inner && (widest = again(p, room, TextShaper::Breaks::BetweenWords)) <= room + slack)
+        return left;
+    Paragraph smaller = p;
+    smaller.style.size = std::min(p.style.size, std::max(minShrunkSize, std::floor(p.style.size * room / widest * 4) / 4));
+    if (smaller.style.size < p.style.size && again(smaller, room, TextShaper::Breaks::BetweenWords) <= room + slack)
+        return left;
+    again(smaller, room, TextShaper::Breaks::Anywhere);
+    return left;
+}
+
+qreal BlockLayout::naturalRowWidth(const RowBlock& row)
+{
+    qreal width = 0;
+    for (const Cell& c : row.cells) {
+        if (c.fixedWidth > 0) {
+            width += c.fixedWidth;
+            continue;
+        }
+        qreal widest = 0;
+        for (const Paragraph& p : c.paragraphs)
+            widest = std::max(widest, m_shaper.naturalWidth(p.text, p.style));
+        width += c.padding.left + widest + c.padding.right;
+    }
+    return width;
+}
+
+void BlockLayout::layoutRow(const RowBlock& row, qreal width, LaidRow& out)
+{
+    out.width = width;
+    out.height = 0;
+    out.cells.resize(size_t(row.cells.size()));
+    qreal fixed = 0;
+    qint64 weights = 0;
+    for (const Cell& c : row.cells) {
+        if (c.fixedWidth > 0)
+            fixed += c.fixedWidth;
+        else
+            weights += std::max(c.weight, 0);
+    }
+    const qreal perWeight = weights > 0 ? std::max<qreal>(width - fixed, 0) / qreal(weights) : 0;
+    qreal x = 0;
+    for (qsizetype i = 0; i < row.cells.size(); ++i) {
+        const Cell& c = row.cells[i];
+        LaidCell& laid = out.cells[size_t(i)];
+        laid.x = x;
+        laid.width = c.fixedWidth > 0 ? c.fixedWidth : perWeight * std::max(c.weight, 0);
+        laid.lines.clear();
+        qreal h = c.padding.top;
+        const qreal inner = laid.width - c.padding.left - c.padding.right;
+        for (const Paragraph& p : c.paragraphs) {
+            const size_t first = laid.lines.size();
+            const qreal left = fitParagraph(p, inner, laid.width, c.padding.left, laid.lines, h);
+            for (size_t k = first; k < laid.lines.size(); ++k)
+                laid.lines[k].x += left;
+        }
+        h += c.padding.bottom;
+        laid.height = std::max(h, c.minHeight);
+        out.height = std::max(out.height, laid.height);
+        x += laid.width;
+    }
+}
+
+} // namespace report

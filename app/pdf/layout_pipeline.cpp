@@ -1,0 +1,233 @@
+#include "pdf/layout_pipeline.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <QImage>
+#include <thread>
+
+namespace report {
+
+namespace {
+
+// Blocks laid out as one job, and jobs in flight: large enough that the
+// threads seldom wait on each other, small enough to keep memory flat.
+constexpr size_t blocksPerBatch = 64;
+constexpr size_t batchesInFlight = 12;
+
+int layoutThreads()
+{
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 3, 1, 4);
+}
+
+// Batches are used again rather than freed: the body's thread drops the
+// blocks it made when it fills a batch again, and lines keep their memory for
+// the next use. Memory given back by the thread that took it costs the least;
+// frees of another thread's memory would contend for its allocator.
+struct Batch {
+    std::vector<LaidBlock> blocks; // the first `count` are this batch's
+    size_t count = 0;
+    bool laid = false;
+    std::exception_ptr error; // thrown while laying it out
+
+    void clear()
+    {
+        for (size_t i = 0; i < count; ++i)
+            blocks[i].block = SpaceBlock{};
+        count = 0;
+        laid = false;
+        error = nullptr;
+    }
+};
+
+// Thrown into the body once the pipeline stops early.
+struct Stopped {};
+
+class Pipeline : public BlockSink {
+public:
+    Pipeline(const ReportFontSet& fonts, LayoutFrame frame) : m_fonts(fonts), m_frame(frame) {}
+
+    ~Pipeline() { stop(); }
+
+    void start(const std::function<void(BlockSink&)>& body)
+    {
+        const int threads = layoutThreads();
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { layBatches(); });
+        m_threads.emplace_back([this, &body] { produce(body); });
+    }
+
+    // On the calling thread: every block in the body's order.
+    void drain(const LayoutPipeline::Consume& consume)
+    {
+        for (;;) {
+            std::unique_ptr<Batch> batch;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] {
+                    return (!m_queue.empty() && m_queue.front()->laid) || (m_produced && m_queue.empty());
+                });
+                if (m_queue.empty())
+                    break;
+                batch = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            m_changed.notify_all(); // room for the body
+            if (batch->error)
+                std::rethrow_exception(batch->error);
+            for (size_t i = 0; i < batch->count; ++i)
+                consume(batch->blocks[i]);
+            std::lock_guard lock(m_mutex);
+            m_spent.push_back(std::move(batch));
+        }
+        stop();
+        if (m_bodyError)
+            std::rethrow_exception(m_bodyError);
+    }
+
+    using BlockSink::add;
+    void add(Block block) override
+    {
+        if (!m_open)
+            m_open = spentOrNew();
+        if (m_open->count < m_open->blocks.size())
+            m_open->blocks[m_open->count].block = std::move(block);
+        else
+            m_open->blocks.emplace_back().block = std::move(block);
+        if (++m_open->count >= blocksPerBatch)
+            submit();
+    }
+
+private:
+    // A batch drawn already, else a new one.
+    std::unique_ptr<Batch> spentOrNew()
+    {
+        std::unique_ptr<Batch> batch;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_spent.empty()) {
+                batch = std::move(m_spent.front());
+                m_spent.pop_front();
+            }
+        }
+        if (!batch) {
+            batch = std::make_unique<Batch>();
+            batch->blocks.reserve(blocksPerBatch);
+        }
+        batch->clear();
+        return batch;
+    }
+
+    void submit()
+    {
+        if (!m_open)
+            return;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_queue.size() < batchesInFlight || m_stopping; });
+            if (m_stopping)
+                throw Stopped{};
+            m_toLay.push_back(m_open.get());
+            m_queue.push_back(std::move(m_open));
+        }
+        m_changed.notify_all();
+    }
+
+    void produce(const std::function<void(BlockSink&)>& body)
+    {
+        try {
+            body(*this);
+            submit();
+        } catch (const Stopped&) {
+        } catch (...) {
+            m_bodyError = std::current_exception();
+            try {
+                submit(); // the blocks before the failure are drawn first, as their own failures come first
+            } catch (const Stopped&) {
+            }
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_produced = true;
+        }
+        m_changed.notify_all();
+    }
+
+    void layBatches()
+    {
+        // A shaper and a 72 dpi device of this thread's own.
+        QImage device(1, 1, QImage::Format_ARGB32);
+        device.setDotsPerMeterX(2835);
+        device.setDotsPerMeterY(2835);
+        ReportFontSet fonts;
+        {
+            std::lock_guard lock(m_mutex);
+            fonts = m_fonts;
+        }
+        BlockLayout layout(fonts, &device, m_frame);
+        for (;;) {
+            Batch* batch = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_toLay.empty() || m_stopping; });
+                if (m_stopping)
+                    return;
+                batch = m_toLay.front();
+                m_toLay.pop_front();
+            }
+            try {
+                layout.shaper().trimCache();
+                for (size_t i = 0; i < batch->count; ++i)
+                    layout.lay(batch->blocks[i]);
+            } catch (...) {
+                batch->error = std::current_exception();
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                batch->laid = true;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+        m_threads.clear();
+    }
+
+    const ReportFontSet& m_fonts;
+    const LayoutFrame m_frame;
+    std::unique_ptr<Batch> m_open; // the body's batch being filled
+    std::exception_ptr m_bodyError;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<Batch>> m_queue; // in the body's order
+    std::deque<Batch*> m_toLay;
+    std::deque<std::unique_ptr<Batch>> m_spent; // drawn, for the body to fill again
+    bool m_produced = false;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
+void LayoutPipeline::run(const std::function<void(BlockSink&)>& body, const ReportFontSet& fonts, LayoutFrame frame,
+                         const Consume& consume)
+{
+    Pipeline pipeline(fonts, frame);
+    pipeline.start(body);
+    pipeline.drain(consume);
+}
+
+} // namespace report

@@ -1,0 +1,86 @@
+// The report flow every screen shares: generate under busy, and preview the
+// result only if the screen is still there and on top when it is ready.
+#include "ui/framework/screen_state.h"
+
+#include "reports/receipt_reports.h"
+#include "seams/interaction.h"
+#include "seams/page_navigator.h"
+#include "seams/report_sink.h"
+#include "settings/global_settings.h"
+#include "ui/framework/report_preview.h"
+
+#include <QPointer>
+
+namespace {
+
+// Lives in the operation's frame, which outlives the screen: opens the
+// finished report in the preview while its screen is still the page on top,
+// and otherwise drops it (its temporary file goes with it) and says so to the
+// generator, so that a receipt nobody saw is not counted as printed.
+class ScreenPreviewSink : public ReportSink {
+public:
+    ScreenPreviewSink(const ScreenState* screen, PageNavigator& navigator) : m_screen(screen), m_navigator(navigator) {}
+    bool produced = false; // a report was written, shown or not
+    QCoro::Task<bool> deliver(ReportFile file) override
+    {
+        produced = true;
+        if (!m_screen || !m_navigator.isOnTop(m_screen))
+            co_return false;
+        ReportPreview::open(m_navigator, std::move(file));
+        co_return true;
+    }
+
+private:
+    QPointer<const ScreenState> m_screen;
+    PageNavigator& m_navigator; // the window's, outlives the screen
+};
+
+} // namespace
+
+void ScreenState::startReport(ReportGenerate generate, QString nothingText)
+{
+    if (!busy())
+        start(produceReport(std::move(generate), std::move(nothingText)), "Report");
+}
+
+QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothingText)
+{
+    if (busy())
+        co_return;
+    QPointer<ScreenState> self(this);
+    ScreenPreviewSink sink(this, navigator());
+    std::optional<QString> failure;
+    auto guarded = [&]() -> QCoro::Task<> {
+        try {
+            auto task = generate(ReportOutput{sink, clock()});
+            co_await std::move(task);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure = QStringLiteral("unknown error");
+        }
+    };
+    auto running = whileBusy(guarded);
+    co_await std::move(running);
+    if (!self)
+        co_return; // closed: the sink dropped the report
+    if (failure)
+        interaction().showSnack(QStringLiteral("Error generating report: ") + *failure, Interaction::SnackKind::Error);
+    else if (!sink.produced && !nothingText.isEmpty())
+        interaction().showSnack(nothingText);
+}
+
+QCoro::Task<> ScreenState::produceReceipt(QString voucherId)
+{
+    return produceReport(
+        [this, voucherId](ReportOutput out) {
+            return ReceiptReports::generateReceipt(database(), voucherId, settings(), out);
+        },
+        QStringLiteral("This voucher no longer exists."));
+}
+
+void ScreenState::startReceipt(QString voucherId)
+{
+    if (!busy())
+        start(produceReceipt(std::move(voucherId)), "Report");
+}

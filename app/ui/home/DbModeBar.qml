@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tandrel
+
+// The strip that shows which database is in use; a tap asks to switch.
+Rectangle {
+    id: bar
+    required property HomeScreenState home
+    readonly property bool actual: home.actualMode
+    objectName: "dbModeBar"
+    implicitHeight: 30
+    color: actual ? "#C8E6C9" : "#FFECB3"
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 6
+        Item { Layout.fillWidth: true }
+        Icon {
+            name: bar.actual ? "lock_outline" : "science"
+            size: 16
+            color: bar.actual ? "#2E7D32" : "#FF6F00"
+        }
+        Label {
+            objectName: "dbModeText"
+            Layout.fillWidth: implicitWidth > bar.width - 60
+            Layout.maximumWidth: bar.width - 60
+            text: bar.actual ? "ACTUAL DATABASE — Your Real Data  (tap to switch)"
+                             : "SAMPLE DATABASE — Demo Data  (tap to switch)"
+            color: bar.actual ? "#1B5E20" : "#FF6F00"
+            font.pixelSize: 12
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Item { Layout.fillWidth: true }
+    }
+
+    TapHandler { onTapped: bar.home.switchDatabase() }
+}

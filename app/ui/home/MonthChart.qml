@@ -1,0 +1,228 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Tandrel
+
+// Income and expense of each month of the period as two bars, the running
+// balance as a line over them; a month's bars filter the list below. The
+// levels come from the state's MonthChartModel: this only scales them.
+Rectangle {
+    id: chart
+    required property HomeScreenState home
+    readonly property MonthChartModel months: home.months
+    readonly property bool collapsed: home.chartCollapsed
+    objectName: "monthChart"
+    color: "white"
+    radius: Theme.cardRadius
+    implicitHeight: column.implicitHeight + 12
+
+    Accessible.role: Accessible.Chart
+    Accessible.name: "Income and expense by month"
+    Accessible.description: months.description
+
+    component LegendKey: Row {
+        property alias text: keyLabel.text
+        property color keyColor
+        property bool line: false
+        spacing: 6
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: parent.line ? 3 : 12
+            radius: parent.line ? 1 : 2
+            color: parent.keyColor
+        }
+        Label {
+            id: keyLabel
+            color: Theme.secondaryText
+            font.pixelSize: Theme.labelSmall
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        anchors.topMargin: 6
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            Label {
+                text: "Income and expense by month"
+                color: Theme.text
+                font.pixelSize: Theme.titleSmall
+                font.weight: Font.DemiBold
+            }
+            LegendKey { visible: !chart.collapsed; text: "Income"; keyColor: Theme.income }
+            LegendKey { visible: !chart.collapsed; text: "Expense"; keyColor: Theme.expense }
+            LegendKey { visible: !chart.collapsed; text: "Balance"; keyColor: Theme.primaryDark; line: true }
+            Item { Layout.fillWidth: true }
+            Label {
+                visible: !chart.collapsed
+                text: chart.months.topText
+                color: Theme.secondaryText
+                font.pixelSize: Theme.labelSmall
+            }
+            ToolButton {
+                objectName: "chartCollapseButton"
+                implicitHeight: 32
+                implicitWidth: 32
+                contentItem: Icon { name: chart.collapsed ? "expand_more" : "expand_less"; size: 22 }
+                Accessible.name: chart.collapsed ? "Show the chart" : "Hide the chart"
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
+                onClicked: chart.home.chartCollapsed = !chart.collapsed
+            }
+        }
+
+        Item {
+            id: plot
+            objectName: "monthChartPlot"
+            visible: !chart.collapsed
+            Layout.fillWidth: true
+            Layout.preferredHeight: 84
+            Layout.topMargin: 4
+            readonly property real slot: chart.months.count > 0 ? width / chart.months.count : width
+            readonly property real zeroY: height * (1 - chart.months.zeroLevel)
+            function levelY(level) { return height * (1 - level) }
+
+            Rectangle { // the zero line
+                y: Math.round(plot.zeroY)
+                width: plot.width
+                height: 1
+                color: Theme.divider
+            }
+            Rectangle { // the top of the scale, whose amount the title row shows
+                visible: chart.months.count > 0
+                width: plot.width
+                height: 1
+                color: Theme.divider
+                opacity: 0.6
+            }
+
+            Repeater {
+                model: chart.months
+                Item {
+                    id: month
+                    required property int index
+                    required property string monthText
+                    required property real incomeLevel
+                    required property real expenseLevel
+                    required property real balanceLevel
+                    required property string incomeText
+                    required property string expenseText
+                    required property string balanceText
+                    required property string summary
+                    required property bool selected
+                    objectName: "chartMonth_" + index
+                    x: index * plot.slot
+                    width: plot.slot
+                    height: plot.height
+                    readonly property real barWidth: Math.min(24, width * 0.32)
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: monthText
+                    Accessible.description: summary
+                    Accessible.onPressAction: chart.home.showMonth(index)
+
+                    Rectangle { // the chosen month and the one under the mouse
+                        anchors.fill: parent
+                        color: Theme.tealPale
+                        opacity: month.selected ? 1 : area.containsMouse ? 0.5 : 0
+                    }
+                    Rectangle {
+                        x: month.width / 2 - width - Math.min(1, month.width * 0.04)
+                        y: plot.zeroY - height
+                        width: month.barWidth
+                        height: month.incomeLevel > 0 ? Math.max(2, month.incomeLevel * plot.height) : 0 // small sums still show
+                        color: Theme.income
+                    }
+                    Rectangle {
+                        x: month.width / 2 + Math.min(1, month.width * 0.04)
+                        y: plot.zeroY - height
+                        width: month.barWidth
+                        height: month.expenseLevel > 0 ? Math.max(2, month.expenseLevel * plot.height) : 0
+                        color: Theme.expense
+                    }
+                    MouseArea {
+                        id: area
+                        objectName: "chartMonthArea_" + month.index
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: chart.home.showMonth(month.index)
+                        ToolTip.visible: containsMouse
+                        ToolTip.delay: 200
+                        ToolTip.text: month.monthText + "\nIncome " + month.incomeText + "\nExpense " + month.expenseText
+                                      + "\nBalance " + month.balanceText
+                    }
+                }
+            }
+
+            Shape {
+                anchors.fill: parent
+                visible: chart.months.balanceLevels.length > 1
+                layer.enabled: true // multisampled, so the line is smooth
+                layer.samples: 4
+                ShapePath {
+                    strokeColor: Theme.primaryDark
+                    strokeWidth: 2
+                    fillColor: "transparent"
+                    joinStyle: ShapePath.RoundJoin
+                    PathPolyline {
+                        path: {
+                            const levels = chart.months.balanceLevels
+                            const points = []
+                            for (let i = 0; i < levels.length; ++i)
+                                points.push(Qt.point((i + 0.5) * plot.slot, plot.levelY(levels[i])))
+                            return points
+                        }
+                    }
+                }
+            }
+            Repeater { // a dot on each month's balance
+                model: chart.months.balanceLevels
+                Rectangle {
+                    required property int index
+                    required property real modelData
+                    visible: plot.slot >= 12
+                    x: (index + 0.5) * plot.slot - width / 2
+                    y: plot.levelY(modelData) - height / 2
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: Theme.primaryDark
+                }
+            }
+        }
+
+        Item { // the month labels, every one that has room
+            id: labels
+            visible: !chart.collapsed
+            Layout.fillWidth: true
+            Layout.preferredHeight: 16
+            readonly property int every: Math.max(1, Math.ceil(64 / Math.max(1, plot.slot)))
+            Repeater {
+                model: chart.months
+                Label {
+                    required property int index
+                    required property string monthText
+                    required property bool selected
+                    // Centred under its month; one the chart's ends would cut is left out.
+                    visible: index % labels.every === 0 && x >= 0 && x + width <= labels.width
+                    x: (index + 0.5) * plot.slot - width / 2
+                    text: monthText
+                    color: selected ? Theme.primaryDark : Theme.secondaryText
+                    font.pixelSize: Theme.labelSmall
+                    font.bold: selected
+                }
+            }
+        }
+    }
+}

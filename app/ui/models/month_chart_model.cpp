@@ -1,0 +1,117 @@
+#include "ui/models/month_chart_model.h"
+
+#include <algorithm>
+
+MonthChartModel::MonthChartModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int MonthChartModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+
+QVariant MonthChartModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const MonthTotal& m = m_months[index.row()];
+    switch (role) {
+    case MonthTextRole: return m_settings.formatMonth(m.month);
+    case IncomeLevelRole: return level(m.income) - zeroLevel();
+    case ExpenseLevelRole: return level(m.expense) - zeroLevel();
+    case BalanceLevelRole: return level(m.balance);
+    case IncomeTextRole: return m_settings.formatCurrency(m.income);
+    case ExpenseTextRole: return m_settings.formatCurrency(m.expense);
+    case BalanceTextRole: return m_settings.formatCurrency(m.balance);
+    case SummaryRole: return summary(m);
+    case SelectedRole: return m.month == m_selected;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> MonthChartModel::roleNames() const
+{
+    return {{MonthTextRole, "monthText"},       {IncomeLevelRole, "incomeLevel"},
+            {ExpenseLevelRole, "expenseLevel"}, {BalanceLevelRole, "balanceLevel"},
+            {IncomeTextRole, "incomeText"},     {ExpenseTextRole, "expenseText"},
+            {BalanceTextRole, "balanceText"},   {SummaryRole, "summary"},
+            {SelectedRole, "selected"}};
+}
+
+void MonthChartModel::setMonths(QList<MonthTotal> months)
+{
+    if (months == m_months)
+        return;
+    const bool sameMonths = months.size() == m_months.size() &&
+                            std::equal(months.cbegin(), months.cend(), m_months.cbegin(),
+                                       [](const MonthTotal& a, const MonthTotal& b) { return a.month == b.month; });
+    if (!sameMonths)
+        beginResetModel();
+    m_months = std::move(months);
+    m_top = 0;
+    m_bottom = 0;
+    for (const MonthTotal& m : m_months) {
+        m_top = std::max({m_top, m.income, m.expense, m.balance});
+        m_bottom = std::min(m_bottom, m.balance);
+    }
+    if (m_top - m_bottom <= 0)
+        m_top = m_bottom + 1; // an empty chart keeps its foot at zero
+    if (sameMonths)
+        changeAll(); // a save: the bars grow in place, a tooltip stays open
+    else
+        endResetModel();
+    emit monthsChanged();
+}
+
+void MonthChartModel::setSettings(const GlobalSettings& settings)
+{
+    if (settings == m_settings)
+        return;
+    m_settings = settings;
+    changeAll({MonthTextRole, IncomeTextRole, ExpenseTextRole, BalanceTextRole, SummaryRole});
+    emit monthsChanged();
+}
+
+void MonthChartModel::setSelected(QDate month)
+{
+    if (month == m_selected)
+        return;
+    m_selected = month;
+    changeAll({SelectedRole});
+}
+
+double MonthChartModel::level(double amount) const { return (amount - m_bottom) / (m_top - m_bottom); }
+
+double MonthChartModel::zeroLevel() const { return level(0); }
+
+QList<qreal> MonthChartModel::balanceLevels() const
+{
+    // The line ends with the last month booked: the months after it have no balance of their own yet.
+    qsizetype booked = m_months.size();
+    while (booked > 0 && m_months[booked - 1].income == 0 && m_months[booked - 1].expense == 0)
+        --booked;
+    QList<qreal> levels;
+    levels.reserve(booked);
+    for (qsizetype i = 0; i < booked; ++i)
+        levels << level(m_months[i].balance);
+    return levels;
+}
+
+QString MonthChartModel::topText() const { return m_months.isEmpty() ? QString() : m_settings.formatCurrency(m_top); }
+
+QString MonthChartModel::summary(const MonthTotal& m) const
+{
+    return QStringLiteral("Income %1, expense %2, balance %3")
+        .arg(m_settings.formatCurrency(m.income), m_settings.formatCurrency(m.expense),
+             m_settings.formatCurrency(m.balance));
+}
+
+QString MonthChartModel::description() const
+{
+    QStringList months;
+    for (const MonthTotal& m : m_months)
+        months << m_settings.formatMonth(m.month) + QStringLiteral(": ") + summary(m);
+    return months.join(QStringLiteral(". "));
+}
+
+void MonthChartModel::changeAll(const QList<int>& roles)
+{
+    if (!m_months.isEmpty())
+        emit dataChanged(index(0), index(int(m_months.size()) - 1), roles);
+}

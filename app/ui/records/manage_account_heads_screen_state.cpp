@@ -1,0 +1,164 @@
+#include "ui/records/manage_account_heads_screen_state.h"
+
+#include "database/database.h"
+#include "database/new_id.h"
+#include "seams/interaction.h"
+#include "ui/framework/list_texts.h"
+#include "ui/framework/queries.h"
+
+#include <QPointer>
+
+namespace {
+const QString income = QStringLiteral("Income");
+const QString expense = QStringLiteral("Expense");
+} // namespace
+
+ManageAccountHeadsScreenState::ManageAccountHeadsScreenState(QObject* parent) : ScreenState(parent) {}
+
+void ManageAccountHeadsScreenState::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    applyFilter();
+}
+
+QString ManageAccountHeadsScreenState::countText() const
+{
+    return searchCountText(m_filtered.size(), QStringLiteral("head"), !m_searchText.isEmpty());
+}
+
+QString ManageAccountHeadsScreenState::emptyText() const
+{
+    if (noHeads())
+        return QStringLiteral("No account heads yet.");
+    if (m_filtered.isEmpty())
+        return QStringLiteral("No account heads match your search.");
+    return {};
+}
+
+void ManageAccountHeadsScreenState::load() { start(loadAsync(), "Loading account heads"); }
+
+QCoro::Task<> ManageAccountHeadsScreenState::loadAsync()
+{
+    QPointer<ManageAccountHeadsScreenState> self(this);
+    auto job = [](AppDatabase& db) {
+        return db.accountHeads().select(queries::orderedBy(QStringLiteral("category ASC, sequence ASC, head_name ASC")));
+    };
+    auto task = database().run(std::move(job));
+    QList<AccountHead> rows = co_await std::move(task);
+    if (!self)
+        co_return;
+    m_search.clear(rows.size());
+    for (const AccountHead& h : rows)
+        m_search.add({h.headName, h.parentHead, h.headType, h.category});
+    m_search.finish();
+    m_filtered = m_search.matching(m_searchText);
+    m_heads.replaceMatching(std::move(rows), m_filtered);
+    emit listChanged();
+}
+
+void ManageAccountHeadsScreenState::applyFilter()
+{
+    m_filtered = m_search.matching(m_searchText);
+    m_heads.showMatching(m_filtered);
+    emit listChanged();
+}
+
+void ManageAccountHeadsScreenState::openForm(int row)
+{
+    const AccountHead* head = m_heads.shownAt(row);
+    m_editing = head ? std::optional<AccountHead>(*head) : std::nullopt;
+    if (!head) {
+        m_form.open(false, {{QStringLiteral("name"), QString()},
+                            {QStringLiteral("parent"), QString()},
+                            {QStringLiteral("category"), income},
+                            {QStringLiteral("type"), QStringLiteral("General")},
+                            {QStringLiteral("sequence"), QStringLiteral("0")}});
+        return;
+    }
+    m_form.open(true, {{QStringLiteral("name"), head->headName},
+                       {QStringLiteral("parent"), head->parentHead.isEmpty() ? head->headName : head->parentHead},
+                       {QStringLiteral("category"), head->category},
+                       {QStringLiteral("type"), head->headType},
+                       {QStringLiteral("sequence"), QString::number(head->sequence)}});
+}
+
+void ManageAccountHeadsScreenState::save() { start(saveAsync(), "Saving the account head"); }
+
+QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
+{
+    const QString name = m_form.text(QStringLiteral("name")).trimmed();
+    if (name.isEmpty())
+        co_return;
+    bool isNumber = false;
+    qint64 sequence = m_form.text(QStringLiteral("sequence")).trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        sequence = 0;
+    QString parent = m_form.text(QStringLiteral("parent")).trimmed();
+    if (parent.isEmpty())
+        parent = name;
+    const QString category = m_form.text(QStringLiteral("category"));
+    const QString type = m_form.text(QStringLiteral("type"));
+
+    std::function<void(AppDatabase&)> write;
+    if (m_editing) {
+        AccountHeadsCompanion change;
+        change.headName = name;
+        change.category = category;
+        change.sequence = sequence;
+        change.parentHead = parent;
+        change.headType = type;
+        write = [change, id = m_editing->id](AppDatabase& db) { db.accountHeads().update(change, queries::byId(id)); };
+    } else {
+        write = [row = AccountHeadsCompanion::insert(newId(), name, category, sequence, parent, type)](AppDatabase& db) {
+            db.accountHeads().insert(row);
+        };
+    }
+    auto saving = writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
+    co_await std::move(saving);
+}
+
+void ManageAccountHeadsScreenState::deleteItem(int row)
+{
+    if (const AccountHead* head = m_heads.shownAt(row))
+        start(deleteAsync(*head), "Deleting the account head");
+}
+
+QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
+{
+    QPointer<ManageAccountHeadsScreenState> self(this);
+    QString question = QStringLiteral("Delete \"%1\"?\n\nThis will fail if transactions exist for this head.").arg(head.headName);
+    auto asking = confirmDelete(QStringLiteral("Delete Account Head"), std::move(question));
+    const bool yes = co_await std::move(asking);
+    if (!self || !yes)
+        co_return;
+    bool deleted = false;
+    try {
+        // One job, one transaction: no voucher can be booked on the head between the check and the delete.
+        auto job = [id = head.id](AppDatabase& db) {
+            return db.transaction([&] {
+                if (db.transactions().count(queries::where(QStringLiteral("head_id = ?"), {id})) > 0)
+                    return false;
+                db.accountHeads().remove(queries::byId(id));
+                return true;
+            });
+        };
+        auto task = database().run(std::move(job));
+        deleted = co_await std::move(task);
+    } catch (const std::exception&) {
+        deleted = false;
+    }
+    if (!self)
+        co_return;
+    if (!deleted) {
+        interaction().showSnack(QStringLiteral("Cannot delete — transactions exist for this head."),
+                                Interaction::SnackKind::Error);
+        co_return;
+    }
+    auto reload = loadAsync();
+    co_await std::move(reload);
+    if (self)
+        interaction().showSnack(QStringLiteral("Account head deleted."));
+}

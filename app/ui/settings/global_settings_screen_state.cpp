@@ -1,0 +1,255 @@
+#include "ui/settings/global_settings_screen_state.h"
+
+#include "backup/daily_backup.h"
+#include "backup/safety_copies.h"
+#include "settings/database_stores.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+#include "seams/interaction.h"
+#include "seams/page_navigator.h"
+#include "settings/app_context.h"
+#include "settings/global_settings_notifier.h"
+
+namespace {
+const QString customValue = QStringLiteral("Custom");
+}
+
+const QList<CurrencyOption>& GlobalSettingsScreenState::currencyOptions()
+{
+    static const QList<CurrencyOption> options = {
+        {QStringLiteral("₹"), QStringLiteral("₹  Indian Rupee")},
+        {QStringLiteral("$"), QStringLiteral("$  US Dollar")},
+        {QStringLiteral("€"), QStringLiteral("€  Euro")},
+        {QStringLiteral("£"), QStringLiteral("£  British Pound")},
+        {QStringLiteral("¥"), QStringLiteral("¥  Japanese Yen")},
+        {QStringLiteral("¥"), QStringLiteral("¥  Chinese Yuan")},
+        {QStringLiteral("₩"), QStringLiteral("₩  Korean Won")},
+        {QStringLiteral("₦"), QStringLiteral("₦  Nigerian Naira")},
+        {QStringLiteral("৳"), QStringLiteral("৳  Bangladeshi Taka")},
+        {QStringLiteral("₱"), QStringLiteral("₱  Philippine Peso")},
+        {QStringLiteral("฿"), QStringLiteral("฿  Thai Baht")},
+        {QStringLiteral("₫"), QStringLiteral("₫  Vietnamese Dong")},
+        {QStringLiteral("kr"), QStringLiteral("kr  Swedish/Norwegian Krona")},
+        {QStringLiteral("Fr"), QStringLiteral("Fr  Swiss Franc")},
+        {QStringLiteral("AED"), QStringLiteral("AED  UAE Dirham")},
+        {QStringLiteral("RM"), QStringLiteral("RM  Malaysian Ringgit")},
+        {QStringLiteral("S$"), QStringLiteral("S$  Singapore Dollar")},
+        {QStringLiteral("A$"), QStringLiteral("A$  Australian Dollar")},
+        {QStringLiteral("C$"), QStringLiteral("C$  Canadian Dollar")},
+        {QStringLiteral("R"), QStringLiteral("R  South African Rand")},
+        {customValue, QStringLiteral("Custom…")},
+    };
+    return options;
+}
+
+const QStringList& GlobalSettingsScreenState::datePatternChoices()
+{
+    static const QStringList patterns = {QStringLiteral("dd/MM/yyyy"), QStringLiteral("MM/dd/yyyy"),
+                                         QStringLiteral("dd-MMM-yyyy"), QStringLiteral("yyyy-MM-dd")};
+    return patterns;
+}
+
+const QStringList& GlobalSettingsScreenState::groupingValues()
+{
+    static const QStringList values = {QStringLiteral("indian"), QStringLiteral("international")};
+    return values;
+}
+
+GlobalSettingsScreenState::GlobalSettingsScreenState(QObject* parent) : ScreenState(parent) {}
+
+QStringList GlobalSettingsScreenState::currencyLabels() const
+{
+    QStringList labels;
+    for (const CurrencyOption& option : currencyOptions())
+        labels << option.label;
+    return labels;
+}
+
+QStringList GlobalSettingsScreenState::groupingLabels() const
+{
+    return {QStringLiteral("1,00,00,000  (Indian)"), QStringLiteral("10,000,000  (International)")};
+}
+
+void GlobalSettingsScreenState::load()
+{
+    if (!m_notifier) {
+        m_dailyBackup = DailyBackup::isOn(stores().preferences());
+        emit dailyBackupChanged();
+        m_notifier = &stores().settings();
+        connect(m_notifier, &GlobalSettingsNotifier::changed, this, &GlobalSettingsScreenState::refresh);
+    }
+    refresh();
+}
+
+void GlobalSettingsScreenState::refresh()
+{
+    if (!m_notifier)
+        return;
+    const std::optional<GlobalSettings> settings = m_notifier->value();
+    if (!settings) {
+        // Once the form is shown it stays; only a screen without settings shows the failure.
+        if (!m_initialised)
+            setPhase(Phase::Failed, QStringLiteral("Error: %1").arg(m_notifier->loadError()));
+        return;
+    }
+    if (!m_initialised)
+        initFromSettings(*settings);
+    setPhase(Phase::Ready);
+}
+
+void GlobalSettingsScreenState::initFromSettings(const GlobalSettings& settings)
+{
+    m_initialised = true;
+    setOrgName(settings.orgName);
+    m_receiptTexts = settings;
+    emit receiptTextsChanged();
+    m_datePattern = settings.dateFormat;
+    m_grouping = settings.thousandsSep;
+    const QList<CurrencyOption>& options = currencyOptions();
+    m_currencyIndex = options.size() - 1;
+    for (int i = 0; i < options.size() - 1; ++i) {
+        if (options[i].symbol == settings.currencySymbol) {
+            m_currencyIndex = i;
+            break;
+        }
+    }
+    m_custom = selectedCurrencyValue() == customValue;
+    if (m_custom)
+        setCustomSymbol(settings.currencySymbol);
+    emit selectionChanged();
+}
+
+void GlobalSettingsScreenState::setReceiptText(QString& field, const QString& text)
+{
+    if (field == text)
+        return;
+    field = text;
+    emit receiptTextsChanged();
+}
+
+void GlobalSettingsScreenState::setPhase(Phase phase, const QString& errorText)
+{
+    if (phase == m_phase && errorText == m_errorText)
+        return;
+    m_phase = phase;
+    m_errorText = errorText;
+    emit phaseChanged();
+}
+
+void GlobalSettingsScreenState::setOrgName(const QString& name)
+{
+    if (name == m_orgName)
+        return;
+    m_orgName = name;
+    emit orgNameChanged();
+}
+
+void GlobalSettingsScreenState::setCustomSymbol(const QString& symbol)
+{
+    const QString cut = symbol.left(customSymbolLimit);
+    if (cut == m_customSymbol)
+        return;
+    m_customSymbol = cut;
+    emit customSymbolChanged();
+}
+
+void GlobalSettingsScreenState::setCurrencyIndex(int index)
+{
+    if (index < 0 || index >= currencyOptions().size() || index == m_currencyIndex)
+        return;
+    m_currencyIndex = index;
+    m_custom = selectedCurrencyValue() == customValue; // the custom field keeps its text while hidden
+    emit selectionChanged();
+}
+
+void GlobalSettingsScreenState::setDateIndex(int index)
+{
+    if (index < 0 || index >= datePatternChoices().size())
+        return;
+    m_datePattern = datePatternChoices().at(index);
+    emit selectionChanged();
+}
+
+void GlobalSettingsScreenState::setGroupingIndex(int index)
+{
+    if (index < 0 || index >= groupingValues().size())
+        return;
+    m_grouping = groupingValues().at(index);
+    emit selectionChanged();
+}
+
+GlobalSettings GlobalSettingsScreenState::previewSettings() const
+{
+    GlobalSettings settings;
+    settings.dateFormat = m_datePattern;
+    settings.thousandsSep = m_grouping;
+    if (!m_custom)
+        settings.currencySymbol = selectedCurrencyValue();
+    else
+        settings.currencySymbol = m_customSymbol.isEmpty() ? QStringLiteral("?") : m_customSymbol;
+    return settings;
+}
+
+QString GlobalSettingsScreenState::datePreview() const
+{
+    return previewSettings().formatDateTime(clock().now());
+}
+
+QString GlobalSettingsScreenState::amountPreview() const { return previewSettings().formatCurrency(previewAmount); }
+
+void GlobalSettingsScreenState::save()
+{
+    Interaction& interaction = this->interaction();
+    const QString name = m_orgName.trimmed();
+    if (name.isEmpty()) {
+        interaction.showSnack(QStringLiteral("Organization name is required."));
+        return;
+    }
+    const QString symbol = m_custom ? m_customSymbol.trimmed() : selectedCurrencyValue();
+    if (symbol.isEmpty()) {
+        interaction.showSnack(QStringLiteral("Please enter a currency symbol."));
+        return;
+    }
+    GlobalSettingsNotifier& notifier = stores().settings();
+    const GlobalSettings base = notifier.value().value_or(GlobalSettings::defaultSettings(clock()));
+    try {
+        DailyBackup::setOn(stores().preferences(), m_dailyBackup);
+        GlobalSettings saved = base.copyWith(name, m_datePattern, symbol, m_grouping);
+        saved.orgAddress = m_receiptTexts.orgAddress.trimmed();
+        saved.orgRegistration = m_receiptTexts.orgRegistration.trimmed();
+        // A receipt always has a label under its signature line.
+        const QString label = m_receiptTexts.signatureLabel.trimmed();
+        saved.signatureLabel = label.isEmpty() ? GlobalSettings().signatureLabel : label;
+        saved.thankYouLine = m_receiptTexts.thankYouLine.trimmed();
+        notifier.save(saved);
+    } catch (const std::exception& e) {
+        // Nothing was saved as far as the user can tell: stay on the form with every field kept.
+        interaction.showSnack(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())), Interaction::SnackKind::Error);
+        return;
+    }
+    interaction.showSnack(QStringLiteral("Settings saved successfully."), Interaction::SnackKind::Success);
+    navigator().pop();
+}
+
+void GlobalSettingsScreenState::setDailyBackup(bool on)
+{
+    if (m_dailyBackup != on) {
+        m_dailyBackup = on;
+        emit dailyBackupChanged();
+    }
+}
+
+QString GlobalSettingsScreenState::safetyCopiesFolder() const
+{
+    return QDir::toNativeSeparators(SafetyCopies::besideBooks(stores().databases().actualPath()).folder());
+}
+
+void GlobalSettingsScreenState::openSafetyCopiesFolder()
+{
+    const QString folder = safetyCopiesFolder();
+    if (!QDir().mkpath(folder) || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        interaction().showSnack(QStringLiteral("Could not open the folder %1.").arg(folder), Interaction::SnackKind::Error);
+}

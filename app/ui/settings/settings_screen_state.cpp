@@ -1,0 +1,361 @@
+#include "ui/settings/settings_screen_state.h"
+
+#include "backup/backup_import.h"
+#include "backup/excel_service.h"
+#include "backup/safety_copies.h"
+#include "backup/tandrel_migration.h"
+#include "database/database.h"
+#include "settings/app_context.h"
+#include "settings/database_stores.h"
+#include "settings/global_settings.h"
+#include "ui/framework/guarded_task.h"
+#include "ui/framework/screen_bound_chooser.h"
+
+#include <QPointer>
+
+namespace {
+
+using Confirm = Interaction::Confirm;
+using Color = Interaction::ButtonColor;
+using Kind = Interaction::ResultKind;
+
+// An import-type operation; its result titles are "{noun} Successful",
+// "{noun} Completed with Warnings" and "{noun} Failed".
+SettingsScreenState::ImportOperation importOperation(QString chooserTitle, Confirm confirm, ChangePreview::Kind kind,
+                                                     QString safetyName,
+                                                     decltype(SettingsScreenState::ImportOperation::job) job,
+                                                     QString successLine, const QString& noun)
+{
+    return {std::move(chooserTitle), std::move(confirm), kind, std::move(safetyName), std::move(job), std::move(successLine),
+            noun + QStringLiteral(" Successful"), noun + QStringLiteral(" Completed with Warnings"),
+            noun + QStringLiteral(" Failed")};
+}
+
+} // namespace
+
+SettingsScreenState::SettingsScreenState(QObject* parent) : ScreenState(parent) {}
+
+void SettingsScreenState::showResult(QString title, QString message, Kind kind)
+{
+    start(interaction().showResult({std::move(title), std::move(message), kind}), "Result dialog");
+}
+
+QString SettingsScreenState::resultMessage(const ImportResult& result, const QString& successLine)
+{
+    QString message = result.summary();
+    if (result.hasErrors())
+        message += QStringLiteral("\n\nErrors:\n") + result.errors.mid(0, 10).join(u'\n');
+    else
+        message += successLine;
+    return message;
+}
+
+QString SettingsScreenState::databaseName() const
+{
+    return actualDatabase() ? QStringLiteral("Actual Database") : QStringLiteral("Sample Database");
+}
+
+void SettingsScreenState::exportToExcel()
+{
+    if (!busy())
+        start(runExport(), "Export");
+}
+
+QCoro::Task<> SettingsScreenState::runExport()
+{
+    if (busy())
+        co_return;
+    m_running = Running::Export;
+    QPointer<SettingsScreenState> self(this);
+    auto exporting = whileBusy([this, self]() -> QCoro::Task<> {
+        ScreenBoundChooser chooser(this, fileChooser());
+        std::optional<QString> path;
+        QString failure;
+        bool failed = false;
+        try {
+            auto saving = ExcelService::exportAllTables(database(), chooser, clock().now());
+            path = co_await std::move(saving);
+        } catch (const std::exception& e) {
+            failed = true;
+            failure = QString::fromUtf8(e.what());
+        }
+        if (!self)
+            co_return;
+        if (failed)
+            showResult(QStringLiteral("Export Failed"), failure, Kind::Error);
+        else if (path)
+            showResult(QStringLiteral("Export Successful"), QStringLiteral("Backup saved to:\n") + *path, Kind::Success);
+    });
+    co_await std::move(exporting);
+}
+
+void SettingsScreenState::importFromExcel() { start(runImport(mergeOperation()), "Import"); }
+void SettingsScreenState::resetAndRestore() { start(runImport(restoreOperation()), "Restore"); }
+void SettingsScreenState::overwriteTransactions() { start(runImport(overwriteOperation()), "Overwrite"); }
+void SettingsScreenState::migrateFromTandrel() { start(runImport(migrationOperation()), "Migration"); }
+
+QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
+{
+    if (busy())
+        co_return;
+    QPointer<SettingsScreenState> self(this);
+    ScreenBoundChooser chooser(this, fileChooser());
+    std::optional<QString> chosen;
+    try {
+        auto choosing = chooser.openFile(operation.chooserTitle, ExcelService::xlsxFilters());
+        chosen = co_await std::move(choosing);
+    } catch (const std::exception& e) {
+        if (self)
+            showResult(operation.failureTitle, QString::fromUtf8(e.what()), Kind::Error);
+        co_return;
+    }
+    if (!self || !chosen || chosen->isEmpty() || busy())
+        co_return;
+    const QString workbook = *chosen;
+    // The stores outlive the screen: the database of this moment is used throughout.
+    Database& db = database();
+    const GlobalSettings now = settings();
+    m_running = Running::Import;
+
+    // What the run would do, found by the run itself inside a transaction that is rolled back.
+    std::optional<ChangePreview> preview;
+    QString failure;
+    const QDate periodStart = now.periodStart.date();
+    const QDate periodEnd = now.periodEnd.date();
+    const auto run = operation.job;
+    auto reading = whileBusy([&]() -> QCoro::Task<> {
+        try {
+            auto job = [run, workbook, periodStart, periodEnd](AppDatabase& d) {
+                return ChangePreview::compute(
+                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook); }, periodStart, periodEnd);
+            };
+            auto previewing = db.run(std::move(job));
+            preview = co_await std::move(previewing);
+            if (preview->result.refused)
+                failure = preview->result.errors.join(u'\n');
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    });
+    co_await std::move(reading);
+    if (!self)
+        co_return;
+    if (!failure.isEmpty() || !preview) {
+        showResult(operation.failureTitle, failure, Kind::Error);
+        co_return;
+    }
+
+    Confirm question = operation.confirm;
+    question.message = preview->describe(operation.kind, now) + QStringLiteral("\n\n") + question.message;
+    auto asking = interaction().confirm(question);
+    const bool confirmed = co_await std::move(asking);
+    if (!self || !confirmed || busy())
+        co_return;
+
+    m_running = Running::Import;
+    auto importing = whileBusy([&]() -> QCoro::Task<> {
+        std::optional<SafetyCopy> copy;
+        try {
+            auto copying = takeSafetyCopy(db, clock().now(), operation.safetyName);
+            copy = co_await std::move(copying);
+        } catch (const std::exception& e) {
+            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n")
+                      + QString::fromUtf8(e.what());
+        }
+        std::optional<ImportResult> result;
+        if (failure.isEmpty()) {
+            try {
+                auto job = [run, workbook](AppDatabase& d) { return run(d, workbook); };
+                auto running = db.run(std::move(job));
+                result = co_await std::move(running);
+                if (result->refused)
+                    failure = result->errors.join(u'\n');
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+            if (!failure.isEmpty() && copy) // nothing changed: the copy holds nothing new
+                discardSafetyCopy(*copy);
+        }
+        if (!self)
+            co_return;
+        if (!failure.isEmpty()) {
+            showResult(operation.failureTitle, failure, Kind::Error);
+            co_return;
+        }
+        QString message = resultMessage(*result, operation.successLine);
+        if (copy)
+            message += QStringLiteral("\n\n") + SafetyCopies::notice(*copy, operation.safetyName);
+        if (result->hasErrors())
+            showResult(operation.warningsTitle, message, Kind::Warning);
+        else
+            showResult(operation.successTitle, message, Kind::Success);
+    });
+    co_await std::move(importing);
+}
+
+void SettingsScreenState::resetAllData() { start(runReset(), "Reset"); }
+
+QCoro::Task<> SettingsScreenState::runReset()
+{
+    QPointer<SettingsScreenState> self(this);
+    Confirm first{QStringLiteral("Reset All Data"),
+                  QStringLiteral("This will permanently delete ALL data including:\n\n  • All transactions\n  • All donors and "
+                                 "family members\n  • All account heads, regions, relationships\n\nThis action CANNOT be "
+                                 "undone."),
+                  QStringLiteral("Yes, Delete Everything"), Color::Red, QStringLiteral("Cancel"),
+                  QStringLiteral("delete_forever")};
+    auto askingFirst = interaction().confirm(first);
+    if (!co_await std::move(askingFirst) || !self)
+        co_return;
+    Confirm second{QStringLiteral("Are you absolutely sure?"),
+                   QStringLiteral("All data will be permanently erased. This cannot be undone."),
+                   QStringLiteral("Delete All Data"), Color::Red};
+    auto askingSecond = interaction().confirm(second);
+    if (!co_await std::move(askingSecond) || !self)
+        co_return;
+    Database& db = database();
+    std::optional<SafetyCopy> copy;
+    QString failure;
+    try {
+        auto copying = takeSafetyCopy(db, clock().now(), QStringLiteral("erase"));
+        copy = co_await std::move(copying);
+    } catch (const std::exception& e) {
+        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n")
+                  + QString::fromUtf8(e.what());
+    }
+    if (failure.isEmpty()) {
+        try {
+            auto erasing = ExcelService::resetAllTables(db);
+            co_await std::move(erasing);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+            if (copy)
+                discardSafetyCopy(*copy);
+        }
+    }
+    if (!self)
+        co_return;
+    if (!failure.isEmpty())
+        showResult(QStringLiteral("Reset Failed"), failure, Kind::Error);
+    else
+        showResult(QStringLiteral("Reset Complete"),
+                   QStringLiteral("All data has been erased.")
+                       + (copy ? QStringLiteral("\n\n") + SafetyCopies::notice(*copy, QStringLiteral("erase")) : QString()),
+                   Kind::Success);
+}
+
+void SettingsScreenState::undoLastChange() { start(runUndo(), "Undo"); }
+
+QCoro::Task<> SettingsScreenState::runUndo()
+{
+    if (busy())
+        co_return;
+    if (!actualDatabase()) {
+        interaction().showSnack(QStringLiteral("The sample database has no safety copies: its changes last only until the program closes."));
+        co_return;
+    }
+    QPointer<SettingsScreenState> self(this);
+    const GlobalSettings shown = settings();
+    const std::optional<SafetyCopy> last = SafetyCopies::besideBooks(stores().databases().actualPath()).newestUndoable();
+    if (!last) {
+        showResult(QStringLiteral("Undo Last Change"),
+                   QStringLiteral("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
+                                  "has changed these books yet."),
+                   Kind::Warning);
+        co_return;
+    }
+    const QString when = shown.formatDateTime(last->takenAt) + last->takenAt.toString(QStringLiteral(" HH:mm"));
+    Confirm question{QStringLiteral("Undo Last Change"),
+                     QStringLiteral("Put the books back as they were before the %1 of %2?\n\nThe books as they are now "
+                                    "are kept as a safety copy first, so this undo can be undone too.")
+                         .arg(last->operation, when),
+                     QStringLiteral("Undo"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("undo")};
+    auto asking = interaction().confirm(question);
+    if (!co_await std::move(asking) || !self || busy())
+        co_return;
+    Database& db = stores().databases().actual();
+    m_running = Running::Undo;
+    auto undoing = whileBusy([&]() -> QCoro::Task<> {
+        std::optional<UndoneChange> undone;
+        QString failure;
+        try {
+            auto putting = ::undoLastChange(db, clock().now());
+            undone = co_await std::move(putting);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        if (!self)
+            co_return;
+        if (!undone)
+            showResult(QStringLiteral("Undo Failed"), failure, Kind::Error);
+        else
+            showResult(QStringLiteral("Undo Complete"),
+                       QStringLiteral("The books are back as they were before the %1 of %2.\n\n%3")
+                           .arg(undone->putBack.operation, when, SafetyCopies::notice(undone->undoCopy, QStringLiteral("undo"))),
+                       Kind::Success);
+    });
+    co_await std::move(undoing);
+}
+
+SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
+{
+    return importOperation(QStringLiteral("Select Backup File"),
+            Confirm{QStringLiteral("Import from Excel"),
+                    QStringLiteral("This will merge data from the backup file into the current database.\n\nExisting records "
+                                   "with the same ID will be overwritten.\nNew records will be added.\n\nIt is recommended "
+                                   "to export a backup first before importing."),
+                    QStringLiteral("Proceed with Import"), Color::Orange, QStringLiteral("Cancel"),
+                    QStringLiteral("upload_file")},
+            ChangePreview::Kind::Merge,
+            QStringLiteral("merge"),
+            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Merge); },
+            QString(),
+            QStringLiteral("Import"));
+}
+
+SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
+{
+    return importOperation(QStringLiteral("Select Backup File to Restore"),
+            Confirm{QStringLiteral("Reset & Restore"),
+                    QStringLiteral("This will ERASE ALL current data and replace it with the selected backup file.\n\nUse "
+                                   "this for:\n  • Recovering from a system crash\n  • Migrating to a new device\n\nThis "
+                                   "action CANNOT be undone.\n\nMake sure you have selected the correct backup file."),
+                    QStringLiteral("Erase & Restore"), Color::Red, QStringLiteral("Cancel"), QStringLiteral("warning")},
+            ChangePreview::Kind::Restore,
+            QStringLiteral("restore"),
+            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Restore); },
+            QStringLiteral("\n\nAll data has been restored from backup."),
+            QStringLiteral("Restore"));
+}
+
+SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
+{
+    return importOperation(QStringLiteral("Select Backup File"),
+            Confirm{QStringLiteral("Overwrite Transactions"),
+                    QStringLiteral("This will DELETE all current Account Heads and Transactions and replace them with those "
+                                   "from the selected backup file.\n\nDonor records, Regions and Relationships are NOT "
+                                   "affected.\n\nThis action CANNOT be undone."),
+                    QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz")},
+            ChangePreview::Kind::Overwrite,
+            QStringLiteral("overwrite"),
+            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Overwrite); },
+            QStringLiteral("\n\nAccount Heads and Transactions replaced from backup."),
+            QStringLiteral("Overwrite"));
+}
+
+SettingsScreenState::ImportOperation SettingsScreenState::migrationOperation()
+{
+    return importOperation(QStringLiteral("Select Backup / Migration File"),
+            Confirm{QStringLiteral("Migrate from Tandrel"),
+                    QStringLiteral("Select the Excel backup exported from Tandrel.\n\nAll Regions, Relationships, Account "
+                                   "Heads, Donors and Transactions will be added. Records that already exist are skipped, "
+                                   "so no duplicates are created.\n\nEach Account Head gets its own name as Parent Head. "
+                                   "Heads with donor-linked transactions are marked Type = Personal; you can review both "
+                                   "in Edit Account Heads.\n\nExisting data is NOT deleted."),
+                    QStringLiteral("Migrate"), Color::Teal, QStringLiteral("Cancel"), QStringLiteral("move_to_inbox")},
+            ChangePreview::Kind::Migration,
+            QStringLiteral("migration"),
+            [](AppDatabase& d, const QString& path) { return TandrelMigration::run(d, path); },
+            QString(),
+            QStringLiteral("Migration"));
+}

@@ -1,0 +1,222 @@
+#include "ui/vouchers/view_transactions_screen_state.h"
+
+#include "books/typed_date.h"
+#include "database/database.h"
+#include "seams/interaction.h"
+#include "settings/app_context.h"
+#include "settings/global_settings.h"
+#include "settings/global_settings_notifier.h"
+#include "ui/framework/list_texts.h"
+#include "ui/framework/queries.h"
+
+#include <QPointer>
+
+namespace {
+
+// What a load puts into the screen, read on the database worker so that a
+// million vouchers do not hold up the window. The search's texts are made
+// there too only when a search is on; else on another thread afterwards.
+struct LoadedVouchers {
+    std::shared_ptr<const HomeRows> rows;
+    std::shared_ptr<const VoucherFilter> filter;
+};
+
+LoadedVouchers loadVouchers(AppDatabase& db, const GlobalSettings& settings, bool searching)
+{
+    LoadedVouchers loaded{std::make_shared<const HomeRows>(std::move(loadHomeData(db, settings).rows)), {}};
+    if (searching)
+        loaded.filter = std::make_shared<const VoucherFilter>(*loaded.rows);
+    return loaded;
+}
+
+} // namespace
+
+ViewTransactionsScreenState::ViewTransactionsScreenState(QObject* parent) : ScreenState(parent)
+{
+    connect(this, &ScreenState::settingsChanged, this, &ViewTransactionsScreenState::periodLineChanged);
+}
+
+void ViewTransactionsScreenState::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchChanged();
+    applyFilter();
+}
+
+void ViewTransactionsScreenState::setDateSearch(const QString& text)
+{
+    if (text == m_dateSearch)
+        return;
+    m_dateSearch = text;
+    emit searchChanged();
+    applyFilter();
+}
+
+QString ViewTransactionsScreenState::countText() const { return ::countText(m_vouchers.shownCount(), QStringLiteral("record")); }
+
+QString ViewTransactionsScreenState::emptyText() const
+{
+    if (m_vouchers.rows().isEmpty())
+        return QStringLiteral("No transactions in this period.");
+    if (m_vouchers.shownCount() == 0)
+        return QStringLiteral("No records match your search.");
+    return {};
+}
+
+QString ViewTransactionsScreenState::periodLine() const
+{
+    const GlobalSettings s = settings();
+    return QStringLiteral("Showing: %1 — %2").arg(s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
+}
+
+void ViewTransactionsScreenState::load() { start(loadAsync(), "Loading vouchers"); }
+
+QCoro::Task<> ViewTransactionsScreenState::loadAsync()
+{
+    QPointer<ViewTransactionsScreenState> self(this);
+    const bool searching = !m_searchText.isEmpty() || !m_dateSearch.isEmpty();
+    auto job = [s = settings(), searching](AppDatabase& db) { return loadVouchers(db, s, searching); };
+    auto task = database().run(std::move(job));
+    LoadedVouchers loaded = co_await std::move(task);
+    if (!self)
+        co_return;
+    m_filter.build(loaded.rows, std::move(loaded.filter));
+    m_vouchers.replace(std::move(loaded.rows), m_filter.matching(m_searchText, m_dateSearch));
+    emit listChanged();
+}
+
+void ViewTransactionsScreenState::applyFilter()
+{
+    m_vouchers.show(m_filter.matching(m_searchText, m_dateSearch));
+    emit listChanged();
+}
+
+void ViewTransactionsScreenState::openForm(int row)
+{
+    const std::optional<size_t> at = m_vouchers.shownAt(row);
+    if (!at)
+        return;
+    const Transaction tx = m_vouchers.rows().transaction(*at);
+    const AccountHead& head = m_vouchers.rows().head(*at);
+    m_editing = tx;
+    m_form.open(true, {{QStringLiteral("lockedLine"),
+                        QStringLiteral("Type: %1  |  Account Head: %2  |  Amount: %3")
+                            .arg(head.category, head.headName, QString::number(tx.amount, 'f', 2))},
+                       {QStringLiteral("date"), tx.transactionDate},
+                       {QStringLiteral("voucherNo"), tx.voucherNo},
+                       {QStringLiteral("description"), tx.description.value_or(QString())},
+                       {QStringLiteral("remarks"), tx.remarks.value_or(QString())},
+                       {QStringLiteral("ledgerRef"),
+                        tx.preDigitizationRef ? QString::number(*tx.preDigitizationRef) : QString()}});
+}
+
+void ViewTransactionsScreenState::pickFormDate() { start(pickFormDateAsync(), "Picking the date"); }
+
+QCoro::Task<> ViewTransactionsScreenState::pickFormDateAsync()
+{
+    const QDate typed = QDate::fromString(m_form.text(QStringLiteral("date")), Qt::ISODate);
+    const int generation = m_form.generation();
+    QPointer<ViewTransactionsScreenState> self(this);
+    auto picking = interaction().pickDate(typed.isValid() ? typed : today(), QDate(2000, 1, 1), QDate(2100, 1, 1));
+    const std::optional<QDate> picked = co_await std::move(picking);
+    if (!self || !picked || !m_form.isOpen() || m_form.generation() != generation)
+        co_return;
+    m_form.setValue(QStringLiteral("date"), picked->toString(Qt::ISODate));
+}
+
+bool ViewTransactionsScreenState::commitFormDate(const QString& typed)
+{
+    const QString key = QStringLiteral("date");
+    if (typed.trimmed() == m_form.text(key))
+        return true;
+    const std::optional<QDate> date = parseTypedDate(typed, settings().dateFormat);
+    if (!date) {
+        interaction().showSnack(unreadableDateMessage(settings().dateFormat));
+        return false;
+    }
+    m_form.setValue(key, date->toString(QStringLiteral("yyyy-MM-dd")));
+    return true;
+}
+
+bool ViewTransactionsScreenState::stepFormDateKey(const QString& fieldText, int days)
+{
+    const std::optional<QDate> shown = parseTypedDate(fieldText, settings().dateFormat);
+    if (!shown)
+        return false; // a date being typed: the key is part of it
+    m_form.setValue(QStringLiteral("date"), shown->addDays(days).toString(QStringLiteral("yyyy-MM-dd")));
+    return true;
+}
+
+void ViewTransactionsScreenState::dismissForm()
+{
+    if (!m_form.isChanged())
+        m_form.close();
+    else
+        start(dismissFormAsync(), "Closing the form");
+}
+
+QCoro::Task<> ViewTransactionsScreenState::dismissFormAsync()
+{
+    const int generation = m_form.generation();
+    QPointer<ViewTransactionsScreenState> self(this);
+    auto asking = confirmDiscardEntry();
+    const bool yes = co_await std::move(asking);
+    if (yes && self)
+        m_form.closeIfStill(generation);
+}
+
+void ViewTransactionsScreenState::save() { start(saveAsync(), "Updating the voucher"); }
+
+QCoro::Task<> ViewTransactionsScreenState::saveAsync()
+{
+    if (!m_editing)
+        co_return;
+    const QString typedDate = m_form.text(QStringLiteral("date")).trimmed();
+    const QString voucherNo = m_form.text(QStringLiteral("voucherNo")).trimmed();
+    if (typedDate.isEmpty() || voucherNo.isEmpty())
+        co_return;
+    const std::optional<QDate> readDate = parseTypedDate(typedDate, settings().dateFormat);
+    if (!readDate) {
+        interaction().showSnack(unreadableDateMessage(settings().dateFormat));
+        co_return;
+    }
+    const QString date = readDate->toString(QStringLiteral("yyyy-MM-dd"));
+    bool isNumber = false;
+    const qint64 ref = m_form.text(QStringLiteral("ledgerRef")).trimmed().toLongLong(&isNumber);
+
+    // Head, amount and donor are never written here.
+    TransactionsCompanion change;
+    change.transactionDate = date;
+    change.voucherNo = voucherNo;
+    change.description = m_form.optionalText(QStringLiteral("description"));
+    change.remarks = m_form.optionalText(QStringLiteral("remarks"));
+    change.preDigitizationRef = isNumber ? OptInt(ref) : std::nullopt;
+
+    auto saving = writeCloseAndReload(
+        m_form, [change, id = m_editing->id](AppDatabase& db) { db.transactions().update(change, queries::byId(id)); },
+        [this] { return loadAsync(); }, QStringLiteral("Transaction updated."));
+    co_await std::move(saving);
+}
+
+void ViewTransactionsScreenState::deleteItem(int row)
+{
+    if (const std::optional<size_t> at = m_vouchers.shownAt(row))
+        start(deleteAsync(m_vouchers.rows().transaction(*at)), "Deleting the voucher");
+}
+
+void ViewTransactionsScreenState::printReceipt(int row)
+{
+    if (const std::optional<size_t> at = m_vouchers.shownAt(row))
+        startReceipt(m_vouchers.rows().transaction(*at).id);
+}
+
+QCoro::Task<> ViewTransactionsScreenState::deleteAsync(Transaction voucher)
+{
+    return confirmAndDelete(
+        QStringLiteral("Delete Transaction"),
+        QStringLiteral("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.").arg(voucher.voucherNo, voucher.transactionDate),
+        [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); }, [this] { return loadAsync(); },
+        QStringLiteral("Transaction deleted."));
+}

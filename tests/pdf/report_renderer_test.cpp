@@ -1,0 +1,296 @@
+#include "fonts/app_fonts.h"
+#include "pdf/report_renderer.h"
+#include "pdf_text.h"
+#include "reports/pdf_helper.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace report;
+
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { AppFonts::loadReportFonts(); }
+
+    static ReportDocument numberedRows(int count, PageFormat format)
+    {
+        ReportDocument doc;
+        doc.format = format;
+        doc.margins = Margins::all(32);
+        doc.header = [](int page) {
+            BlockList h = PdfHelper::reportHeader(QStringLiteral("Grace Church"), QStringLiteral("Period: x to y"),
+                                                  QStringLiteral("Test Report"), QDate(2026, 1, 5));
+            h.push_back(PdfHelper::tableHeader({QStringLiteral("#"), QStringLiteral("Page %1").arg(page)}, {1, 2}));
+            return h;
+        };
+        doc.body = [count](BlockSink& out) {
+            for (int i = 0; i < count; ++i)
+                out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), QStringLiteral("%1.00").arg(i)}, i, {1, 2}));
+        };
+        return doc;
+    }
+};
+
+TEST_F(RendererTest, RepeatsTheHeaderOnEveryPageAndBreaksBetweenRows)
+{
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(numberedRows(120, PageFormat::A4Portrait)));
+    ASSERT_GE(pdf.pageCount, 3);
+    for (int p = 0; p < pdf.pageCount; ++p) {
+        EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Grace Church"))) << p;
+        EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Print Date: 05-Jan-2026"))) << p;
+        EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Page %1").arg(p))) << p;
+    }
+    // Every row appears once, in order, none lost at a page break.
+    int lastPage = 0;
+    for (int i = 0; i < 120; ++i) {
+        int page = lastPage;
+        while (page < pdf.pageCount && !pdf.pageContains(page, QStringLiteral("Row %1 %1.00").arg(i)))
+            ++page;
+        ASSERT_LT(page, pdf.pageCount) << "row " << i;
+        lastPage = page;
+    }
+    EXPECT_EQ(lastPage, pdf.pageCount - 1);
+}
+
+TEST_F(RendererTest, PageSizeAndOrientation)
+{
+    const PdfText portrait = PdfText::read(ReportRenderer::renderToBytes(numberedRows(1, PageFormat::A4Portrait)));
+    const PdfText landscape = PdfText::read(ReportRenderer::renderToBytes(numberedRows(1, PageFormat::A4Landscape)));
+    ASSERT_EQ(portrait.pageCount, 1);
+    ASSERT_EQ(landscape.pageCount, 1);
+    EXPECT_NEAR(portrait.pageSizes[0].width(), 595.28, 1);
+    EXPECT_NEAR(portrait.pageSizes[0].height(), 841.89, 1);
+    EXPECT_NEAR(landscape.pageSizes[0].width(), 841.89, 1);
+    EXPECT_NEAR(landscape.pageSizes[0].height(), 595.28, 1);
+}
+
+TEST_F(RendererTest, EmbedsTheNotoFontsWithSearchableText)
+{
+    const QByteArray bytes = ReportRenderer::renderToBytes(numberedRows(3, PageFormat::A4Portrait));
+    EXPECT_TRUE(bytes.contains("/FontFile2"));
+    EXPECT_TRUE(bytes.contains("NotoSans"));
+    EXPECT_TRUE(PdfText::read(bytes).pageContains(0, QStringLiteral("Row 2")));
+}
+
+TEST_F(RendererTest, MissingFontResourceFallsBackToTheStandardFont)
+{
+    report::ReportFontFiles files = AppFonts::reportFonts();
+    files.regular = QStringLiteral(":/fonts/missing.ttf");
+    files.bold = QStringLiteral(":/fonts/missing-bold.ttf");
+    loadFonts(files);
+    EXPECT_FALSE(currentFonts().embedded);
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(numberedRows(3, PageFormat::A4Portrait)));
+    ASSERT_EQ(pdf.pageCount, 1);
+    EXPECT_TRUE(pdf.pageContains(0, QStringLiteral("Grace Church")));
+}
+
+TEST_F(RendererTest, WrapsLongCellTextInsteadOfCuttingIt)
+{
+    ReportDocument doc;
+    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
+    doc.body = [&](BlockSink& out) { out.add(PdfHelper::dataRow({words, QStringLiteral("1.00")}, 0, {1, 20})); };
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(doc));
+    ASSERT_EQ(pdf.pageCount, 1);
+    for (const QString& w : words.split(u' '))
+        EXPECT_TRUE(pdf.pageContains(0, w)) << w.toStdString();
+}
+
+TEST_F(RendererTest, HeadingsAndNamesBreakBetweenWords)
+{
+    ReportDocument doc;
+    doc.body = [](BlockSink& out) {
+        const QStringList labels{"Video/Photography Charges", "Members Contribution", "Annual Day Contribution"};
+        RowBlock narrow = PdfHelper::tableHeader(labels, {1, 1, 1});
+        for (Cell& c : narrow.cells)
+            c.fixedWidth = 62; // narrower than "Contribution" and "Video/Photography" in 9 pt bold
+        out.add(narrow);
+        RowBlock row = PdfHelper::dataRow({"Video/Photography Charges", "Opening Balance - Bank"}, 0, {1, 1});
+        row.cells[0].fixedWidth = 70;
+        row.cells[1].fixedWidth = 88; // "Opening Balance" fits, "Opening Balance -" does not
+        out.add(row);
+    };
+    const QList<poppler::Word> words = poppler::words(ReportRenderer::renderToBytes(doc));
+    QStringList texts;
+    for (const poppler::Word& w : words)
+        texts << w.text;
+    for (const char* whole : {"Video/", "Photography", "Charges", "Members", "Contribution", "Annual", "Day"})
+        EXPECT_TRUE(texts.contains(whole)) << whole << " in: " << texts.join(" | ").toStdString();
+    // A dash between blanks stays with the word before it.
+    const auto dash = std::find_if(words.begin(), words.end(), [](const poppler::Word& w) { return w.text == u"-"; });
+    const auto balance = std::find_if(words.begin(), words.end(), [](const poppler::Word& w) { return w.text == u"Balance"; });
+    ASSERT_NE(dash, words.end());
+    ASSERT_NE(balance, words.end());
+    EXPECT_NEAR(dash->yMin, balance->yMin, 0.5);
+}
+
+// An amount wider than its cell keeps it on one line: first in the padding (3 pt
+// left a side), then at a smaller size, never below 7.5 pt.
+TEST_F(RendererTest, AnAmountTooWideForItsCellUsesThePaddingThenShrinks)
+{
+    const QString amount = QStringLiteral("12,34,56,789.00");
+    auto words = [&](qreal cellWidth) {
+        ReportDocument doc;
+        doc.body = [&](BlockSink& out) {
+            RowBlock row = PdfHelper::dataRow({"Total", amount}, 0, {1, 1});
+            row.cells[1].fixedWidth = cellWidth;
+            out.add(row);
+        };
+        return poppler::words(ReportRenderer::renderToBytes(doc));
+    };
+    auto render = [&](qreal cellWidth) {
+        const QList<poppler::Word> all = words(cellWidth);
+        const auto it = std::find_if(all.begin(), all.end(), [&](const poppler::Word& w) { return w.text == amount; });
+        return it == all.end() ? poppler::Word{} : *it;
+    };
+    const qreal right = 595.28 - 32;
+    const poppler::Word natural = render(400);
+    ASSERT_FALSE(natural.text.isEmpty());
+    const qreal width = natural.xMax - natural.xMin, height = natural.yMax - natural.yMin;
+    EXPECT_NEAR(natural.xMax, right - 6, 0.05);
+
+    const struct {
+        qreal cellWidth;
+        qreal size;        // pt the amount is drawn at
+        qreal rightInset;  // from the cell's right edge
+    } cases[] = {
+        {width + 12.5, 9, 6},                   // fits within the padding
+        {width + 8, 9, 3},                      // takes the padding, 3 pt kept
+        {(width - 0.5) * 8.5 / 9 + 6, 8.25, 3}, // a little smaller
+        {width * 7.5 / 9 + 6.5, 7.5, 3},        // as small as it gets
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cellWidth);
+        const poppler::Word w = render(c.cellWidth);
+        ASSERT_EQ(w.text, amount); // on one line
+        EXPECT_NEAR((w.yMax - w.yMin) / height * 9, c.size, 0.05);
+        EXPECT_NEAR(w.xMax, right - c.rightInset, 0.05);
+        EXPECT_GE(w.xMin, right - c.cellWidth + 3 - 0.05);
+    }
+    // Narrower still: broken rather than drawn smaller.
+    for (const poppler::Word& w : words(width * 0.6 + 6)) {
+        if (w.text == u"Total")
+            continue;
+        EXPECT_NE(w.text, amount);
+        EXPECT_NEAR((w.yMax - w.yMin) / height * 9, 7.5, 0.05) << w.text.toStdString();
+    }
+}
+
+TEST_F(RendererTest, BlockTallerThanAPageIsAnError)
+{
+    ReportDocument doc;
+    doc.body = [](BlockSink& out) { out.add(SpaceBlock{10}); out.add(RowBlock{{Cell{1, 0, {}, {}, QColor(Qt::red), 2000}}, {}}); };
+    EXPECT_THROW(ReportRenderer::renderToBytes(doc), ReportLayoutError);
+}
+
+// Long bodies are laid out on several threads a batch at a time and drawn in
+// order. Rows of Malayalam are laid out again where they are drawn and keep
+// their place; the bytes do not depend on which thread laid out what.
+TEST_F(RendererTest, LongBodyKeepsItsOrderAndItsBytes)
+{
+    constexpr int count = 2500;
+    const QString name = QString::fromUtf8("തോമസ്");
+    auto cell = [&](int i) { return i % 97 == 0 ? name + QString::number(i) : QStringLiteral("%1.00").arg(i); };
+    ReportDocument doc = numberedRows(0, PageFormat::A4Portrait);
+    doc.body = [&](BlockSink& out) {
+        for (int i = 0; i < count; ++i)
+            out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), cell(i)}, i, {1, 2}));
+    };
+    auto withoutDate = [](QByteArray pdf) {
+        const qsizetype at = pdf.indexOf("/CreationDate (D:");
+        return at < 0 ? pdf : pdf.remove(at, pdf.indexOf(')', at) - at);
+    };
+    const QByteArray bytes = ReportRenderer::renderToBytes(doc);
+    EXPECT_EQ(withoutDate(bytes), withoutDate(ReportRenderer::renderToBytes(doc)));
+    const QString text = PdfText::squeezed(poppler::text(bytes));
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        at = text.indexOf(PdfText::squeezed(QStringLiteral("Row %1 ").arg(i) + cell(i)), at);
+        ASSERT_GE(at, 0) << "row " << i;
+    }
+}
+
+// Whatever stops a long body part way, the rendering ends with it (the first
+// in the body's order), and nothing waits for the rest of the body.
+TEST_F(RendererTest, AFailurePartWayThroughALongBodyEndsTheRendering)
+{
+    struct Case {
+        const char* name;
+        int tooTallAt; // -1: none
+        int throwAt;   // -1: none
+        bool layoutError;
+    };
+    for (const Case& c : {Case{"body throws", -1, 1500, false}, Case{"block too tall", 1500, -1, true},
+                          Case{"too tall, then the body throws", 1500, 1800, true}, Case{"too tall at once", 0, -1, true}}) {
+        ReportDocument doc = numberedRows(0, PageFormat::A4Portrait);
+        int produced = 0;
+        doc.body = [&](BlockSink& out) {
+            for (int i = 0; i < 100000; ++i, ++produced) {
+                if (i == c.throwAt)
+                    throw std::runtime_error("the rows ended early");
+                if (i == c.tooTallAt)
+                    out.add(RowBlock{{Cell{1, 0, {}, {}, QColor(Qt::red), 2000}}, {}});
+                out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), QStringLiteral("x")}, i, {1, 2}));
+            }
+        };
+        if (c.layoutError)
+            EXPECT_THROW(ReportRenderer::renderToBytes(doc), ReportLayoutError) << c.name;
+        else
+            EXPECT_THROW(
+                {
+                    try {
+                        ReportRenderer::renderToBytes(doc);
+                    } catch (const std::runtime_error& e) {
+                        EXPECT_STREQ(e.what(), "the rows ended early");
+                        throw;
+                    }
+                },
+                std::runtime_error)
+                << c.name;
+        EXPECT_LT(produced, 100000) << c.name; // the body was stopped, not run to its end
+    }
+}
+
+TEST_F(RendererTest, ExplicitPageBreakStartsANewPageButNeverABlankOne)
+{
+    ReportDocument doc;
+    doc.body = [](BlockSink& out) {
+        out.add(PageBreakBlock{}); // nothing on the page yet: no blank page
+        out.add(TextBlock{{QStringLiteral("first"), pdfStyle(palette::ink, 9)}});
+        out.add(PageBreakBlock{});
+        out.add(TextBlock{{QStringLiteral("second"), pdfStyle(palette::ink, 9)}});
+    };
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(doc));
+    ASSERT_EQ(pdf.pageCount, 2);
+    EXPECT_TRUE(pdf.pageContains(0, QStringLiteral("first")));
+    EXPECT_TRUE(pdf.pageContains(1, QStringLiteral("second")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RendererTest, CaptionNeverStaysAloneAtTheFootOfAPage)
+{
+    // Find how many rows fill the first page, then put a band where the last one would go.
+    const int perPage = [] {
+        for (int n = 10;; ++n)
+            if (PdfText::read(ReportRenderer::renderToBytes(numberedRows(n + 1, PageFormat::A4Portrait))).pageCount > 1)
+                return n;
+    }();
+    ReportDocument doc = numberedRows(0, PageFormat::A4Portrait);
+    doc.body = [perPage](BlockSink& out) {
+        for (int i = 0; i < perPage - 1; ++i)
+            out.add(PdfHelper::dataRow({QStringLiteral("Row %1").arg(i), "x"}, i, {1, 2}));
+        out.add(PdfHelper::band("Caption Band"));
+        out.add(PdfHelper::dataRow({"Following", "y"}, 0, {1, 2}));
+    };
+    const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(doc));
+    ASSERT_EQ(pdf.pageCount, 2);
+    EXPECT_FALSE(pdf.pageContains(0, "Caption Band"));
+    EXPECT_TRUE(pdf.pageContains(1, "Caption Band"));
+    EXPECT_TRUE(pdf.pageContains(1, "Following"));
+}
+
+} // namespace
