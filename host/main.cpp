@@ -20,6 +20,11 @@
 #include <string>
 #include <vector>
 
+#ifdef TANDREL_STATIC_QML
+#include <QtQml/QQmlExtensionPlugin>
+Q_IMPORT_QML_PLUGIN(TandrelPlugin)
+#endif
+
 namespace {
 
 QIcon programIcon()
