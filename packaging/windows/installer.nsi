@@ -25,8 +25,8 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tandrel_plus.exe"
-!if /FileExists "${SOURCE}\licenses\COPYING"
-  !insertmacro MUI_PAGE_LICENSE "${SOURCE}\licenses\COPYING"
+!if /FileExists "${SOURCE}/licenses/COPYING"
+  !insertmacro MUI_PAGE_LICENSE "${SOURCE}/licenses/COPYING"
 !endif
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -41,7 +41,7 @@ Section "Install"
   ; An older version's files go first, so nothing stale is loaded.
   RMDir /r "$INSTDIR\qml"
   RMDir /r "$INSTDIR\plugins"
-  File /r "${SOURCE}\*"
+  File /r "${SOURCE}/*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\tandrel_plus.exe"
   WriteRegStr HKCU "Software\TandrelPlus" "InstallDir" "$INSTDIR"
