@@ -60,10 +60,13 @@ std::unique_ptr<Database> openDatabase(const QString& which)
 
 int main(int argc, char* argv[])
 {
-    // Reports paint with fonts; the offscreen platform needs no display.
+#ifndef Q_OS_WIN
+    // Reports paint with fonts; the offscreen platform needs no display. (On
+    // Windows Qt's own platform needs none either, and its fonts are the ones
+    // the window draws with; the Windows build's offscreen one, over freetype,
+    // crashes in a thread's font cleanup at exit.)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifndef Q_OS_WIN
     // Shells and cron jobs often have no session runtime folder; give Qt a
     // private one rather than a warning on every run.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {

@@ -60,6 +60,9 @@ reports)
     pdftotext -layout "linux/$name.pdf" "linux/$name.txt"
     pdftotext -layout "windows/$name.pdf" "windows/$name.txt"
     same "$name ($(pdfinfo "windows/$name.pdf" | sed -n 's/^Pages: *//p') pages)" "linux/$name.txt" "windows/$name.txt"
+    pdffonts "linux/$name.pdf" > "linux/$name.fonts"
+    pdffonts "windows/$name.pdf" > "windows/$name.fonts"
+    same "$name: its fonts" "linux/$name.fonts" "windows/$name.fonts"
   done < <("$linux" report --list)
   ;;
 

@@ -47,7 +47,7 @@ if wait "$program"; then echo "closed: exit code 0"; else echo "FAILED: exit cod
 # The other screens, drawn by the Windows build of the screenshot tool.
 copy=$out/folder
 cp -r "$folder" "$copy"
-cp "$(dirname "$folder")/tools/shoot_window.exe" "$copy/"
+cp "$(dirname "$folder")/shoot_window.exe" "$copy/"
 shoot() { # name arguments…
   local name=$1; shift
   "$here/wine_session.sh" run "$session_dir" "$copy/shoot_window.exe" 1280 720 "Z:$out/$name.png" --delay 4000 "$@" \
