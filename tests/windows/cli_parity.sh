@@ -83,8 +83,9 @@ books)
   dump_workbook windows-again.xlsx > windows-again.txt
   same "a Linux backup restored on Windows" from-linux.txt windows-again.txt
   "$linux" --db "$work/windows.db" info > windows-db-on-linux.txt
-  "$linux" --db sample info > sample.txt
-  same "the books file written on Windows, read on Linux" sample.txt windows-db-on-linux.txt
+  "$linux" --db "$work/linux-from-linux.db" restore --no-safety-copy "$work/from-linux.xlsx" > /dev/null
+  "$linux" --db "$work/linux-from-linux.db" info > linux-db.txt
+  same "the books file written on Windows, read on Linux" linux-db.txt windows-db-on-linux.txt
   ;;
 
 arguments)
@@ -95,7 +96,8 @@ arguments)
   windows --db "$(winpath "$work/$name.db")" restore --no-safety-copy "$(winpath "$work/$name.xlsx")" > /dev/null
   [ -s "$work/$name.db" ] && echo "written: $name.db" || fail "no \"$name.db\": $(ls)"
   windows --db "$(winpath "$work/$name.db")" info > windows.txt
-  "$linux" --db sample info > linux.txt
+  "$linux" --db "$work/linux.db" restore --no-safety-copy "$work/$name.xlsx" > /dev/null
+  "$linux" --db "$work/linux.db" info > linux.txt
   same "info of \"$name.db\"" linux.txt windows.txt
   # A failure is one line on standard error and exit code 2, as on Linux.
   set +e

@@ -245,9 +245,9 @@ void checkResources(const std::wstring& program, const char* description, const 
     DWORD ignored = 0;
     std::vector<BYTE> block(GetFileVersionInfoSizeW(program.c_str(), &ignored));
     CHECK(!block.empty() && GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(block.size()), block.data()));
-    const std::pair<const wchar_t*, const char*> strings[] = {
+    const std::pair<const wchar_t*, std::string> strings[] = {
         {L"FileDescription", description},        {L"ProductName", "Tandrel Plus"},
-        {L"InternalName", name},                  {L"OriginalFilename", (std::string(name) + ".exe").c_str()},
+        {L"InternalName", name},                  {L"OriginalFilename", std::string(name) + ".exe"},
         {L"FileVersion", "1.0.0+1"},               {L"ProductVersion", "1.0.0+1"},
     };
     for (const auto& [name, expected] : strings) {
