@@ -2,7 +2,7 @@
 #include "books_generator.h"
 #include "database/app_database.h"
 #include "database/database.h"
-#include "reports/advanced_report_service.h"
+#include "reports/report_registry.h"
 #include "seams/clock.h"
 #include "seams/report_sink.h"
 
@@ -60,8 +60,8 @@ void BM_ComprehensiveDues(benchmark::State& state)
     CountingSink sink;
     const QStringList heads = b.personalHeads.mid(0, int(state.range(0)));
     for (auto _ : state)
-        blockingWait(AdvancedReportService::generateComprehensiveDues(*b.db, heads, std::nullopt, b.settings,
-                                                                  ReportOutput{sink, clock}));
+        blockingWait(generateReport(ReportRegistry::get("dues-comprehensive"), *b.db, {.headIds = heads}, b.settings,
+                                    ReportOutput{sink, clock}));
     state.counters["pdf_kB"] = double(sink.bytes) / 1024;
 }
 BENCHMARK(BM_ComprehensiveDues)->Arg(6)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -72,8 +72,8 @@ void BM_DuesReport(benchmark::State& state)
     FixedClock clock(QDate(2026, 6, 15));
     CountingSink sink;
     for (auto _ : state)
-        blockingWait(AdvancedReportService::generateDuesReport(*b.db, b.personalHeads.first(), std::nullopt, b.settings,
-                                                           ReportOutput{sink, clock}));
+        blockingWait(generateReport(ReportRegistry::get("dues"), *b.db, {.headId = b.personalHeads.first()}, b.settings,
+                                    ReportOutput{sink, clock}));
     state.counters["pdf_kB"] = double(sink.bytes) / 1024;
 }
 BENCHMARK(BM_DuesReport)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -84,7 +84,7 @@ void BM_MembersList(benchmark::State& state)
     FixedClock clock(QDate(2026, 6, 15));
     CountingSink sink;
     for (auto _ : state)
-        blockingWait(AdvancedReportService::generateMembersList(*b.db, std::nullopt, b.settings, ReportOutput{sink, clock}));
+        blockingWait(generateReport(ReportRegistry::get("members-list"), *b.db, {}, b.settings, ReportOutput{sink, clock}));
     state.counters["pdf_kB"] = double(sink.bytes) / 1024;
 }
 BENCHMARK(BM_MembersList)->Unit(benchmark::kMillisecond)->Iterations(3);

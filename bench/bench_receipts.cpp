@@ -87,7 +87,7 @@ void BM_GivingStatements(benchmark::State& state)
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2021, 6, 1));
     s.periodEnd = QDate(2027, 3, 31).startOfDay(); // every generated year
     const QString out = folder().filePath(QStringLiteral("statements.pdf"));
-    const PdfHelper::Build build = [&](AppDatabase& d) { return ReceiptReports::givingStatements(d, 0, s, QDate(2027, 4, 2)); };
+    const PdfHelper::Build build = [&](AppDatabase& d) { return report::givingStatements(d, 0, s, QDate(2027, 4, 2)); };
     for (auto _ : state) {
         const double before = rssMb();
         PeakRss peak;

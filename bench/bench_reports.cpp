@@ -10,7 +10,9 @@
 #include "pdf/report_fonts.h"
 #include "pdf/report_renderer.h"
 #include "reports/pdf_helper.h"
-#include "reports/report_service.h"
+#include "reports/cash_book_reports.h"
+#include "reports/report_registry.h"
+#include "reports/summary_ledger_reports.h"
 #include "seams/clock.h"
 #include "settings/global_settings.h"
 
@@ -114,7 +116,7 @@ void renderReport(benchmark::State& state, Build build)
 
 void BM_CashBookDateOrder(benchmark::State& state)
 {
-    renderReport(state, [](AppDatabase& d) { return ReportService::cashBookDateOrder(d, wholeRange(), QDate(2026, 1, 5)); });
+    renderReport(state, [](AppDatabase& d) { return report::cashBookDateOrder(d, wholeRange(), QDate(2026, 1, 5)); });
 }
 BENCHMARK(BM_CashBookDateOrder)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -134,7 +136,7 @@ void BM_CashBookBlocksOnly(benchmark::State& state)
     for (auto _ : state) {
         PeakRss rss;
         Discard sink;
-        report::ReportDocument doc = ReportService::cashBookDateOrder(db, wholeRange(), QDate(2026, 1, 5));
+        report::ReportDocument doc = report::cashBookDateOrder(db, wholeRange(), QDate(2026, 1, 5));
         state.counters["sqlite_build_MB"] = double(sqlite3_memory_highwater(1)) / (1024 * 1024);
         doc.body(sink);
         benchmark::DoNotOptimize(sink.count);
@@ -209,7 +211,7 @@ void wholeRoad(benchmark::State& state, const Generate& generate)
 void BM_IncomeLedger(benchmark::State& state)
 {
     wholeRoad(state, [](Database& db, const GlobalSettings& s, ReportOutput out) {
-        return ReportService::generateLedger(db, true, s, out);
+        return generateReport(ReportRegistry::get("ledger-income"), db, {}, s, out);
     });
 }
 BENCHMARK(BM_IncomeLedger)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -217,7 +219,7 @@ BENCHMARK(BM_IncomeLedger)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmar
 void BM_CashBookDateOrderWholeRoad(benchmark::State& state)
 {
     wholeRoad(state, [](Database& db, const GlobalSettings& s, ReportOutput out) {
-        return ReportService::generateCashBookDateOrder(db, s, out);
+        return generateReport(ReportRegistry::get("cashbook-date"), db, {}, s, out);
     });
 }
 BENCHMARK(BM_CashBookDateOrderWholeRoad)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -275,7 +277,7 @@ void BM_SaveWhileCashBookRenders(benchmark::State& state)
         QElapsedTimer sinceStart;
         sinceStart.start();
         auto report = [](Database& db, ReportOutput out, bool& done) -> QCoro::Task<> {
-            co_await ReportService::generateCashBookDateOrder(db, wholeRange(), out);
+            co_await generateReport(ReportRegistry::get("cashbook-date"), db, {}, wholeRange(), out);
             done = true;
         }(db, ReportOutput{sink, clock}, done);
         blockingWait(db.run([](AppDatabase&) {})); // queued behind the report's reading
@@ -307,7 +309,7 @@ BENCHMARK(BM_SaveWhileCashBookRenders)->Arg(100000)->Arg(1000000)->Unit(benchmar
 
 void BM_SummaryOfAccounts(benchmark::State& state)
 {
-    renderReport(state, [](AppDatabase& d) { return ReportService::summaryOfAccounts(d, true, wholeRange(), QDate(2026, 1, 5)); });
+    renderReport(state, [](AppDatabase& d) { return report::summaryOfAccounts(d, true, wholeRange(), QDate(2026, 1, 5)); });
 }
 BENCHMARK(BM_SummaryOfAccounts)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

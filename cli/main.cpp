@@ -1,6 +1,7 @@
 #include "cli_command.h"
 #include "cli_options.h"
 
+#include "backup/safety_copies.h"
 #include "database/database.h"
 #include "fonts/app_fonts.h"
 #include "sample_data/sample_data.h"
@@ -52,7 +53,11 @@ std::unique_ptr<Database> openDatabase(const QString& which)
     if (QFileInfo(path).isDir())
         throw CliFailure{QStringLiteral("\"%1\" is a folder, not a database file.").arg(path)};
     auto db = std::make_unique<Database>(std::make_unique<AppDatabase>(path), QStringLiteral("file"));
-    db->runSync([](AppDatabase& d) { d.connection(); }); // open now, so a bad file fails before the command runs
+    db->runSync([](AppDatabase& d) {
+        d.connection(); // open now, so a bad file fails before the command runs
+        // The safety copy of a change that a kill interrupted counts only if the change committed.
+        SafetyCopies::besideBooks(d.path()).settlePending(d);
+    });
     return db;
 }
 

@@ -1,36 +1,38 @@
 #include "safety_step.h"
 
-#include "base/blocking_wait.h"
+#include "backup/safeguarded_change.h"
 #include "cli_command.h"
+#include "database/database.h"
 #include "seams/clock.h"
 
-#include <QFile>
+namespace CliSafetyStep {
 
-bool CliSafetyCopy::declined(QStringList& args) { return args.removeAll(QStringLiteral("--no-safety-copy")) > 0; }
+bool declined(QStringList& args) { return args.removeAll(QStringLiteral("--no-safety-copy")) > 0; }
 
-CliSafetyCopy::CliSafetyCopy(CliContext& cli, QString operation, bool declined)
-    : m_cli(cli), m_operation(std::move(operation))
+std::optional<SafetyCopy> run(CliContext& cli, const QString& operation, bool declined,
+                              const std::function<bool(AppDatabase&)>& change)
 {
-    if (declined)
-        return;
+    const QDateTime now = cli.clock.now();
     try {
-        m_copy = blockingWait(takeSafetyCopy(cli.database, cli.clock.now(), m_operation));
-    } catch (const std::exception& e) {
+        return cli.database.runSync([&](AppDatabase& d) -> std::optional<SafetyCopy> {
+            SafeguardedChange guarded(d, now, operation, !declined);
+            if (!change(d))
+                return std::nullopt;
+            return guarded.commit();
+        });
+    } catch (const SafetyCopyFailure& e) {
         throw CliFailure{QStringLiteral("No safety copy could be written, so the %1 was not started: %2")
-                             .arg(m_operation, QString::fromUtf8(e.what())),
+                             .arg(operation, e.message()),
                          2};
+    } catch (const std::exception& e) {
+        throw CliFailure{QString::fromUtf8(e.what()), 2};
     }
 }
 
-CliSafetyCopy::~CliSafetyCopy()
+void printNotice(CliContext& cli, const std::optional<SafetyCopy>& copy, const QString& operation)
 {
-    if (m_copy && !m_kept)
-        discardSafetyCopy(*m_copy);
+    if (copy)
+        cli.out << SafetyCopies::notice(*copy, operation) << '\n';
 }
 
-void CliSafetyCopy::keep()
-{
-    m_kept = true;
-    if (m_copy)
-        m_cli.out << SafetyCopies::notice(*m_copy, m_operation) << '\n';
-}
+} // namespace CliSafetyStep

@@ -10,7 +10,7 @@
 #include "ui/shell/tandrel_app.h"
 #include "ui/shell/window_services.h"
 
-#include "reports/report_catalog.h"
+#include "reports/report_registry.h"
 #include "ui/framework/guarded_task.h"
 #include "ui/framework/report_preview.h"
 
@@ -115,10 +115,10 @@ int main(int argc, char* argv[])
     if (!pushScreen.isEmpty())
         QTimer::singleShot(0, [&] { tandrel.services().navigator().push(pushScreen); });
     PreviewReportSink previewSink(tandrel.services().navigator());
-    if (const ReportCatalog::Entry* entry = ReportCatalog::find(report))
+    if (const ReportEntry* entry = ReportRegistry::find(report))
         QTimer::singleShot(0, [&, entry] {
-            startGuarded(entry->generate(context.currentDatabase(), {}, context.settings().current(),
-                                         ReportOutput{previewSink, context.clock()}),
+            startGuarded(generateReport(*entry, context.currentDatabase(), {}, context.settings().current(),
+                                        ReportOutput{previewSink, context.clock()}),
                          QStringLiteral("Report"), tandrel.services().interaction());
         });
     QTimer::singleShot(delay / 2, [&] {

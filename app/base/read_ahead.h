@@ -1,29 +1,36 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 // A bounded queue from one thread that makes items to one that takes them:
-// at most `most` wait between the two, so memory stays bounded however
-// long the input.
+// at most `most` wait between the two, and (when items are given a size)
+// no more than `mostBytes` of them, the one last taken counted until
+// done() (unless one alone is larger), so memory stays bounded however long
+// the input and however large its items.
 template <typename T>
 class Handover {
 public:
-    explicit Handover(size_t most) : m_most(most) {}
+    explicit Handover(size_t most, size_t mostBytes = SIZE_MAX) : m_most(most), m_mostBytes(mostBytes) {}
 
     // Waits for room; false once the taker has stopped, and the item is dropped.
-    bool put(T&& item)
+    bool put(T&& item, size_t bytes = 0)
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_stopped || m_items.size() < m_most; });
+        m_changed.wait(lock, [&] {
+            return m_stopped || (m_items.size() < m_most && (m_bytes == 0 || m_bytes + bytes <= m_mostBytes));
+        });
         if (m_stopped)
             return false;
-        m_items.push_back(std::move(item));
+        m_items.push_back({std::move(item), bytes});
+        m_bytes += bytes;
         m_changed.notify_all();
         return true;
     }
@@ -45,10 +52,19 @@ public:
                 std::rethrow_exception(std::exchange(m_failure, nullptr));
             return std::nullopt;
         }
-        std::optional<T> item(std::move(m_items.front()));
+        std::optional<T> item(std::move(m_items.front().first));
+        m_bytes -= m_taken;
+        m_taken = m_items.front().second;
         m_items.pop_front();
         m_changed.notify_all();
         return item;
+    }
+    // The taker is done with the item it took last.
+    void done()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bytes -= std::exchange(m_taken, 0);
+        m_changed.notify_all();
     }
     // The taker wants no more: a waiting or later put() returns false.
     void stop()
@@ -61,8 +77,10 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<T> m_items;
-    size_t m_most;
+    std::deque<std::pair<T, size_t>> m_items; // with their sizes
+    size_t m_most, m_mostBytes;
+    size_t m_bytes = 0; // of the items waiting and the one taken last
+    size_t m_taken = 0;
     bool m_finished = false, m_stopped = false;
     std::exception_ptr m_failure;
 };
@@ -74,17 +92,21 @@ private:
 // hand-over and is thrown once it has stopped.
 //
 // `produce(batch, handOver)` adds to `batch` and calls `handOver()` when
-// it is full; what is left in it at the end is handed over too.
+// it is full; what is left in it at the end is handed over too. With
+// `bytesOf`, the batches waiting hold at most `maxBytes` together (or one
+// batch, when it alone is larger).
 template <typename Batch>
 void readAhead(const std::function<void(Batch& batch, const std::function<void()>& handOver)>& produce,
-               const std::function<void(Batch&)>& consume, const std::function<Batch()>& makeBatch, size_t maxBatches = 8)
+               const std::function<void(Batch&)>& consume, const std::function<Batch()>& makeBatch, size_t maxBatches = 8,
+               const std::function<size_t(const Batch&)>& bytesOf = {}, size_t maxBytes = SIZE_MAX)
 {
     struct Stopped {};
-    Handover<Batch> handover(maxBatches);
+    Handover<Batch> handover(maxBatches, maxBytes);
     std::thread producer([&] {
         Batch batch = makeBatch();
         const auto handOver = [&] {
-            if (!handover.put(std::move(batch)))
+            const size_t bytes = bytesOf ? bytesOf(batch) : 0;
+            if (!handover.put(std::move(batch), bytes))
                 throw Stopped{};
             batch = makeBatch();
         };
@@ -97,13 +119,16 @@ void readAhead(const std::function<void(Batch& batch, const std::function<void()
             handover.finish();
         } catch (...) {
             if (!batch.isEmpty())
-                handover.put(std::move(batch));
+                handover.put(std::move(batch), bytesOf ? bytesOf(batch) : 0);
             handover.finish(std::current_exception());
         }
     });
     try {
-        while (std::optional<Batch> batch = handover.take())
+        while (std::optional<Batch> batch = handover.take()) {
             consume(*batch);
+            batch.reset();
+            handover.done();
+        }
     } catch (...) {
         handover.stop();
         producer.join();

@@ -145,8 +145,9 @@ qreal BlockLayout::fitParagraph(const Paragraph& p, qreal inner, qreal outer, qr
     smaller.style.size = std::min(p.style.size, std::max(minShrunkSize, std::floor(p.style.size * room / widest * 4) / 4));
     if (smaller.style.size < p.style.size && again(smaller, room, TextShaper::Breaks::BetweenWords) <= room + slack)
         return left;
-    again(smaller, room, TextShaper::Breaks::Anywhere);
-    return left;
+    // No size keeps every word whole: the text keeps its size and padding, and the words too long break.
+    again(p, inner, TextShaper::Breaks::Anywhere);
+    return paddingLeft;
 }
 
 qreal BlockLayout::naturalRowWidth(const RowBlock& row)
@@ -165,26 +166,78 @@ qreal BlockLayout::naturalRowWidth(const RowBlock& row)
     return width;
 }
 
+// The width of each weighted cell: its share of what the fixed cells leave,
+// or its least width where the share falls short; the others share the rest
+// but keep half of their own share.
+// Rows whose cells differ but whose weights add up alike (a total's label over
+// the columns before the amounts) get the same widths for the same least widths.
+void BlockLayout::shareWidths(const RowBlock& row, qreal width, std::vector<qreal>& widths)
+{
+    const qsizetype n = row.cells.size();
+    widths.assign(size_t(n), 0);
+    qreal free = width;
+    qint64 weights = 0;
+    bool least = false;
+    for (const Cell& c : row.cells) {
+        if (c.fixedWidth > 0)
+            free -= c.fixedWidth;
+        else
+            weights += std::max(c.weight, 0);
+        least = least || (c.fixedWidth <= 0 && c.minWidth > 0);
+    }
+    free = std::max<qreal>(free, 0);
+    std::vector<bool> pinned(size_t(n), false);
+    if (least) {
+        // The cells without a least width keep half of their share at least:
+        // past that, the least widths give way alike.
+        qreal leastSum = 0;
+        qint64 othersWeight = 0;
+        for (const Cell& c : row.cells) {
+            if (c.fixedWidth > 0)
+                continue;
+            leastSum += c.minWidth;
+            if (c.minWidth <= 0)
+                othersWeight += std::max(c.weight, 0);
+        }
+        const qreal budget = weights > 0 ? free - free * qreal(othersWeight) / qreal(weights) / 2 : free;
+        const qreal scale = leastSum > budget ? budget / leastSum : 1;
+        for (bool changed = true; changed;) {
+            changed = false;
+            const qreal perWeight = weights > 0 ? free / qreal(weights) : 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const Cell& c = row.cells[i];
+                if (c.fixedWidth > 0 || pinned[size_t(i)] || c.minWidth * scale <= perWeight * std::max(c.weight, 0))
+                    continue;
+                pinned[size_t(i)] = true;
+                widths[size_t(i)] = c.minWidth * scale;
+                free = std::max<qreal>(free - widths[size_t(i)], 0);
+                weights -= std::max(c.weight, 0);
+                changed = true;
+            }
+        }
+    }
+    const qreal perWeight = weights > 0 ? free / qreal(weights) : 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Cell& c = row.cells[i];
+        if (c.fixedWidth > 0)
+            widths[size_t(i)] = c.fixedWidth;
+        else if (!pinned[size_t(i)])
+            widths[size_t(i)] = perWeight * std::max(c.weight, 0);
+    }
+}
+
 void BlockLayout::layoutRow(const RowBlock& row, qreal width, LaidRow& out)
 {
     out.width = width;
     out.height = 0;
     out.cells.resize(size_t(row.cells.size()));
-    qreal fixed = 0;
-    qint64 weights = 0;
-    for (const Cell& c : row.cells) {
-        if (c.fixedWidth > 0)
-            fixed += c.fixedWidth;
-        else
-            weights += std::max(c.weight, 0);
-    }
-    const qreal perWeight = weights > 0 ? std::max<qreal>(width - fixed, 0) / qreal(weights) : 0;
+    shareWidths(row, width, m_cellWidths);
     qreal x = 0;
     for (qsizetype i = 0; i < row.cells.size(); ++i) {
         const Cell& c = row.cells[i];
         LaidCell& laid = out.cells[size_t(i)];
         laid.x = x;
-        laid.width = c.fixedWidth > 0 ? c.fixedWidth : perWeight * std::max(c.weight, 0);
+        laid.width = m_cellWidths[size_t(i)];
         laid.lines.clear();
         qreal h = c.padding.top;
         const qreal inner = laid.width - c.padding.left - c.padding.right;

@@ -59,7 +59,8 @@ struct LayoutFrame {
 
 // Lays blocks out for a page `width` points wide. Lines break between
 // words; a word too wide for its cell first takes the padding down, then a
-// smaller size, and only past that is broken. One layout belongs to one thread.
+// smaller size (down to 7.5 pt) when that keeps every word whole; otherwise
+// the text keeps its size and the words too long break. One layout belongs to one thread.
 class BlockLayout {
 public:
     BlockLayout(ReportFontSet fonts, QPaintDevice* device, LayoutFrame frame);
@@ -74,6 +75,7 @@ private:
     qreal fitParagraph(const Paragraph& p, qreal inner, qreal outer, qreal paddingLeft, std::vector<PlacedLine>& out,
                        qreal& height);
     qreal naturalRowWidth(const RowBlock& row);
+    void shareWidths(const RowBlock& row, qreal width, std::vector<qreal>& widths);
     void layoutRow(const RowBlock& row, qreal width, LaidRow& out);
     void writeTextArrays(LaidBlock& laid);
     void writeTextArray(PlacedLine& placed, qreal x, std::string& out);
@@ -81,6 +83,7 @@ private:
     TextShaper m_shaper;
     LayoutFrame m_frame;
     qreal m_width = 0;
+    std::vector<qreal> m_cellWidths;
 };
 
 } // namespace report

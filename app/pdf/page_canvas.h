@@ -20,9 +20,10 @@ public:
                              const std::optional<QColor>& border, qreal borderWidth) = 0;
     // Glyphs of one font in one colour at absolute positions (on their baselines).
     // `text` is what they read as; `complexText` says glyphs and characters do not
-    // correspond one to one (the text then belongs to the whole run).
+    // correspond one to one (the text then belongs to the whole run), and
+    // `glyphTexts`, when given, what each glyph stands for on its own.
     virtual void glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions,
-                        qsizetype count, QStringView text, bool complexText) = 0;
+                        qsizetype count, QStringView text, bool complexText, const QString* glyphTexts = nullptr) = 0;
     // Glyphs along a baseline that starts at `origin` and is turned by `degrees`
     // counter-clockwise; `offsets` are the glyphs' distances along it.
     virtual void turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets,

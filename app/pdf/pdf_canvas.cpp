@@ -216,7 +216,7 @@ void PdfCanvas::dashedLine(QPointF from, QPointF to, const QColor& color, qreal 
 }
 
 void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, const QPointF* positions,
-                       qsizetype count, QStringView text, bool complexText)
+                       qsizetype count, QStringView text, bool complexText, const QString* glyphTexts)
 {
     if (count <= 0)
         return;
@@ -228,8 +228,9 @@ void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, c
     selectTextFont(font, size, color);
 
     // What each glyph reads as: one character per glyph for plain text; for
-    // shaped text the whole run is marked as its text, and glyphs that are a
-    // character's own glyph in the font map to that character.
+    // shaped text the whole run is marked as its text, and each glyph maps to
+    // what it stands for, or else, when it is a character's own glyph in the
+    // font, to that character.
     if (!complexText && text.size() == count) {
         for (qsizetype i = 0; i < count; ++i)
             font.use(glyphs[i], text.mid(i, 1));
@@ -237,6 +238,10 @@ void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, c
         const QString chars = text.toString();
         const QList<quint32> nominal = raw.glyphIndexesForString(chars);
         for (qsizetype i = 0; i < count; ++i) {
+            if (glyphTexts && !glyphTexts[i].isEmpty()) {
+                font.use(glyphs[i], glyphTexts[i]);
+                continue;
+            }
             const qsizetype at = nominal.indexOf(glyphs[i]);
             font.use(glyphs[i], at >= 0 && at < chars.size() && !chars[at].isSurrogate() ? text.mid(at, 1)
                                                                                         : QStringView());

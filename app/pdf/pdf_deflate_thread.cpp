@@ -1,5 +1,6 @@
 #include "pdf/pdf_deflate_thread.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace report::pdf {
@@ -20,11 +21,14 @@ void DeflateThread::start(std::string& data)
 {
     {
         std::lock_guard lock(m_mutex);
+        if (m_working || !m_resultTaken)
+            throw std::logic_error("DeflateThread::start: the result before was not taken");
         m_input.swap(data); // `data` takes the buffer compressed last
         data.clear();
         m_output = {};
         m_error = nullptr;
         m_working = true;
+        m_resultTaken = false;
     }
     m_changed.notify_all();
 }
@@ -33,6 +37,7 @@ std::string_view DeflateThread::wait()
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_working; });
+    m_resultTaken = true;
     if (m_error)
         std::rethrow_exception(std::exchange(m_error, nullptr));
     return m_output;

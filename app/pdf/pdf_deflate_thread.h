@@ -22,7 +22,9 @@ public:
     DeflateThread& operator=(const DeflateThread&) = delete;
 
     // Starts compressing `data`, which is swapped for the buffer compressed
-    // before (cleared, its capacity kept). The result before must have been taken.
+    // before (cleared, its capacity kept). Throws std::logic_error, changing
+    // nothing, while the result before has not been taken by wait(): the
+    // thread may still be reading that buffer.
     void start(std::string& data);
     // The compressed bytes of the data started last, valid until the next
     // start; a failure comes back as it was thrown.
@@ -38,6 +40,7 @@ private:
     std::string_view m_output;
     std::exception_ptr m_error;
     bool m_working = false;
+    bool m_resultTaken = true;
     bool m_stopping = false;
     std::thread m_thread; // last: started once the rest is set up
 };

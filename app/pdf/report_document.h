@@ -26,11 +26,15 @@
 // `collectBody(doc)` gives the list for tests.
 //
 // Units are PDF points (1/72 inch). A row's cells share the row's width in
-// proportion to their integer weights (after fixed-width cells took theirs);
+// proportion to their integer weights (after fixed-width cells took theirs,
+// and cells whose share falls short of their least width took that, as far
+// as the others keep half of their share);
 // cell text wraps inside the cell and a row is as tall as its tallest cell.
-// The renderer breaks pages only between blocks, never right after a block
-// marked keepWithNext; a block taller than the space below the header fails
-// the rendering with ReportLayoutError.
+// The renderer breaks pages between blocks, never right after a block
+// marked keepWithNext. A row, box or text taller than the space below the
+// header starts where it is and continues on the next pages, its cells parted
+// between lines; only a single line taller than that fails the rendering with
+// ReportLayoutError.
 namespace report {
 
 enum class Align { Left, Center, Right };
@@ -68,6 +72,7 @@ struct Cell {
     QList<Paragraph> paragraphs;   // stacked top to bottom
     std::optional<QColor> fill;    // a coloured bar (e.g. a divider), centred vertically
     qreal minHeight = 0;
+    qreal minWidth = 0;            // the least width its weight must give it (an amount column's widest amount)
 
     // The first paragraph's text, alignment, colour and weight: what most cells hold.
     QString text() const { return paragraphs.isEmpty() ? QString() : paragraphs.first().text; }
@@ -80,6 +85,7 @@ struct RowBlock {
     QList<Cell> cells;
     std::optional<QColor> background;
     bool keepWithNext = false; // captions: never alone at the foot of a page
+    QString source{};          // what the row shows, for messages ("Voucher 1001 of 15/04/2026")
 
     QStringList texts() const;
 };
@@ -150,6 +156,9 @@ struct ReportDocument {
     Margins margins = Margins::all(32);
     std::function<BlockList(int pageIndex)> header; // pageIndex counts from 0
     std::function<void(BlockSink&)> body;
+    // Drawn above the rest of a block that goes on from the page before;
+    // none where the header's column headings show it.
+    std::optional<TextBlock> continuedNote;
     // A5 pages two to an A4 landscape sheet, side by side with a cut line between.
     bool twoPerSheet = false;
     QColor cutLineColor{Qt::gray};

@@ -6,9 +6,13 @@
 #include <QTemporaryFile>
 #include <stdexcept>
 
+// Not copyable: a copy going away would remove the file under the others.
 struct ReportFile::Owner {
-    QString path;
+    explicit Owner(QString p) : path(std::move(p)) {}
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
     ~Owner() { QFile::remove(path); }
+    QString path;
 };
 
 ReportFile ReportFile::create(const QString& baseName)
@@ -18,7 +22,7 @@ ReportFile ReportFile::create(const QString& baseName)
     if (!temp.open())
         throw std::runtime_error(("Could not create a temporary file: " + temp.errorString()).toStdString());
     ReportFile file;
-    file.m_file = std::make_shared<Owner>(Owner{temp.fileName()});
+    file.m_file = std::make_shared<Owner>(temp.fileName());
     file.m_baseName = baseName;
     return file;
 }

@@ -1,6 +1,7 @@
 #include "pdf/report_renderer.h"
 
 #include "pdf/block_layout.h"
+#include "pdf/block_split.h"
 #include "pdf/layout_pipeline.h"
 #include "pdf/pdf_canvas.h"
 #include "pdf/report_fonts.h"
@@ -64,8 +65,9 @@ public:
             return;
         }
         if (!m_pending.empty()) {
-            // Move the captions to the next page when they and this block do not fit here.
-            qreal total = laid.height;
+            // Move the captions to the next page when they and this block (or
+            // the first part of a block taller than a page) do not fit here.
+            qreal total = continues(laid) ? firstPartHeight(laid) : laid.height;
             for (const LaidBlock& p : m_pending)
                 total += p.height;
             if (m_y + total > m_bottom && m_y > m_bodyTop && total <= m_bottom - m_bodyTop)
@@ -97,30 +99,82 @@ private:
     {
         std::vector<LaidBlock> pending;
         pending.swap(m_pending);
-        for (const LaidBlock& p : pending)
+        for (LaidBlock& p : pending)
             place(p);
     }
 
-    void place(const LaidBlock& laid)
+    // Taller than a whole page: split over pages rather than moved to the next.
+    bool continues(const LaidBlock& laid) const { return laid.height > m_bottom - m_bodyTop && splittable(laid); }
+
+    void place(LaidBlock& laid)
     {
         const qreal h = laid.height;
-        if (m_y + h > m_bottom) {
-            if (std::holds_alternative<SpaceBlock>(laid.block)) { // space at a page end is dropped
-                nextPage();
+        if (m_y + h <= m_bottom) {
+            draw(laid);
+            m_y += h;
+            return;
+        }
+        if (std::holds_alternative<SpaceBlock>(laid.block)) { // space at a page end is dropped
+            nextPage();
+            return;
+        }
+        if (!continues(laid)) {
+            if (m_y <= m_bodyTop)
+                throw tooTall(laid);
+            nextPage();
+            if (!continues(laid)) {
+                if (m_y + h > m_bottom)
+                    throw tooTall(laid);
+                draw(laid);
+                m_y += h;
                 return;
             }
-            if (m_y <= m_bodyTop)
-                throw tooTall();
-            nextPage();
-            if (m_y + h > m_bottom)
-                throw tooTall();
         }
-        draw(laid);
-        m_y += h;
+        placeSplit(laid);
     }
 
-    ReportLayoutError tooTall() const
+    // Fills the rest of this page with what fits of the block and goes on
+    // on the next pages, each part under the page's header and the note.
+    void placeSplit(LaidBlock& laid)
     {
+        LaidBlock rest;
+        while (m_y + laid.height > m_bottom) {
+            if (!splitBlock(laid, m_bottom - m_y, rest)) {
+                if (m_y <= m_bodyTop)
+                    throw tooTall(laid);
+                nextPage();
+                continue;
+            }
+            draw(laid);
+            nextPage();
+            placeContinuedNote();
+            std::swap(laid, rest);
+        }
+        draw(laid);
+        m_y += laid.height;
+    }
+
+    void placeContinuedNote()
+    {
+        if (!m_doc.continuedNote)
+            return;
+        if (!m_noteLaid) {
+            m_note.block = *m_doc.continuedNote;
+            m_layout.lay(m_note);
+            m_noteLaid = true;
+        }
+        if (m_y + m_note.height <= m_bottom) {
+            draw(m_note);
+            m_y += m_note.height;
+        }
+    }
+
+    ReportLayoutError tooTall(const LaidBlock& laid) const
+    {
+        const auto* row = std::get_if<RowBlock>(&laid.block);
+        if (row && !row->source.isEmpty())
+            return ReportLayoutError(
+                QStringLiteral("%1 cannot be printed: a line of it is taller than a page.").arg(row->source).toStdString());
         return ReportLayoutError("A block of the report is taller than a page.");
     }
 
@@ -252,7 +306,8 @@ private:
             for (qsizetype i = 0; i < part.positions.size(); ++i)
                 m_positions[i] = QPointF(part.positions[i].x() + x, part.positions[i].y() + oy);
             m_canvas.glyphs(shaper.rawFont(part.font), placed.color, part.glyphs.constData(), m_positions.constData(),
-                            part.glyphs.size(), first ? QStringView(line.text) : QStringView(), true);
+                            part.glyphs.size(), first ? QStringView(line.text) : QStringView(), true,
+                            part.texts.size() == size_t(part.glyphs.size()) ? part.texts.data() : nullptr);
             first = false;
         }
     }
@@ -266,6 +321,8 @@ private:
     qreal m_y = 0, m_bodyTop = 0;
     int m_pageIndex = 0;
     LaidBlock m_header;
+    LaidBlock m_note;
+    bool m_noteLaid = false;
     std::vector<LaidBlock> m_pending;
     QList<QPointF> m_positions;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <QGlyphRun>
+#include <QTextBoundaryFinder>
+#include <QImage>
 #include <QTextLayout>
 
 namespace report {
@@ -334,17 +336,116 @@ void TextShaper::wrapComplex(const QString& text, const TextStyle& style, qreal 
         line.width = tl.naturalTextWidth();
         line.text = laidText.mid(tl.textStart(), tl.textLength()).trimmed();
         const qreal baseline = tl.y() + tl.ascent();
+        std::vector<std::vector<QPointF>> absolute;
         for (const QGlyphRun& run : tl.glyphRuns()) {
             GlyphPart part;
             part.font = rawIndexOf(run.rawFont());
             part.glyphs = run.glyphIndexes();
             part.positions.reserve(part.glyphs.size());
-            for (const QPointF& p : run.positions())
+            const QList<QPointF> positions = run.positions();
+            for (const QPointF& p : positions)
                 part.positions << QPointF(p.x() - tl.x(), p.y() - baseline);
+            absolute.emplace_back(positions.begin(), positions.end());
             line.parts.push_back(std::move(part));
         }
+        clusterTexts(tl, laidText, line, absolute);
         out.push_back(std::move(line));
     }
+}
+
+namespace {
+
+constexpr char16_t virama = 0x0D4D, zeroWidthJoiner = 0x200D;
+
+// The syllables of [from, to): graphemes, and a consonant after a virama
+// joins the one before (a conjunct is drawn as one glyph or a few).
+std::vector<std::pair<int, int>> syllables(const QString& text, int from, int to)
+{
+    std::vector<std::pair<int, int>> out;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    int start = 0;
+    for (int end = int(graphemes.toNextBoundary()); end > 0; end = int(graphemes.toNextBoundary())) {
+        const QChar last = text[from + end - 1];
+        const bool joins = end < to - from && (last == virama || (last == zeroWidthJoiner && end >= 2 &&
+                                                                   text[from + end - 2] == virama));
+        if (!joins) {
+            out.emplace_back(from + start, from + end);
+            start = end;
+        }
+    }
+    if (start < to - from)
+        out.emplace_back(from + start, to);
+    return out;
+}
+
+struct GlyphKey {
+    int font;
+    quint32 glyph;
+    qint64 x, y;
+    bool operator==(const GlyphKey&) const = default;
+};
+size_t qHash(const GlyphKey& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.glyph, k.x, k.y); }
+GlyphKey keyOf(int font, quint32 glyph, QPointF at) { return {font, glyph, qRound64(at.x() * 256), qRound64(at.y() * 256)}; }
+
+} // namespace
+
+// Each syllable's glyphs are found by laying out the syllable alone in the
+// same line: a glyph that is a character's own stands for that character;
+// the characters left go to the first glyph that is no character's own.
+void TextShaper::clusterTexts(const QTextLine& tl, const QString& laidText, Line& line,
+                              const std::vector<std::vector<QPointF>>& absolute)
+{
+    QHash<GlyphKey, std::pair<size_t, qsizetype>> where; // glyph → part, index
+    for (size_t p = 0; p < line.parts.size(); ++p) {
+        GlyphPart& part = line.parts[p];
+        part.texts.assign(size_t(part.glyphs.size()), QString());
+        for (qsizetype i = 0; i < part.glyphs.size(); ++i)
+            where.insert(keyOf(part.font, part.glyphs[i], absolute[p][size_t(i)]), {p, i});
+    }
+    for (const auto& [from, to] : syllables(laidText, tl.textStart(), tl.textStart() + tl.textLength())) {
+        const QString cluster = laidText.mid(from, to - from);
+        std::vector<bool> consumed(size_t(cluster.size()), false);
+        std::vector<QString*> others;
+        for (const QGlyphRun& run : tl.glyphRuns(from, to - from)) {
+            const int font = rawIndexOf(run.rawFont());
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                const auto found = where.constFind(keyOf(font, glyphs[i], positions[i]));
+                if (found == where.constEnd())
+                    continue;
+                QString& text = line.parts[found->first].texts[size_t(found->second)];
+                if (!text.isEmpty())
+                    continue;
+                qsizetype own = -1;
+                for (qsizetype c = 0; c < cluster.size() && own < 0; ++c)
+                    if (!consumed[size_t(c)] && !cluster[c].isSurrogate() &&
+                        m_rawFonts[size_t(font)].glyphIndexesForString(QString(cluster[c])).value(0) == glyphs[i])
+                        own = c;
+                if (own >= 0) {
+                    consumed[size_t(own)] = true;
+                    text = cluster[own];
+                } else {
+                    others.push_back(&text);
+                }
+            }
+        }
+        QString left;
+        for (qsizetype c = 0; c < cluster.size(); ++c)
+            if (!consumed[size_t(c)] && !cluster[c].isSpace())
+                left += cluster[c];
+        if (!others.empty())
+            *others.front() = left;
+    }
+}
+
+qreal textWidth(const QString& text, const TextStyle& style)
+{
+    QImage device(1, 1, QImage::Format_ARGB32); // 72 dpi: one unit is one point
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    TextShaper shaper(currentFonts(), &device);
+    return shaper.naturalWidth(text, style);
 }
 
 } // namespace report

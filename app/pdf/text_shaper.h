@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPaintDevice;
+class QTextLine;
 
 namespace report {
 
@@ -30,6 +31,9 @@ public:
         int font = 0;                // index for rawFont()
         QList<quint32> glyphs;
         QList<QPointF> positions;    // from the line's origin on its baseline
+        // What each glyph stands for when the text is copied out: a character,
+        // a conjunct its whole cluster, or nothing (a second piece of one sign).
+        std::vector<QString> texts;
     };
     struct Shaped {
         QList<quint32> glyphs;
@@ -95,6 +99,8 @@ private:
     void wrapPlain(const QString& text, const StyleFont& sf, const std::shared_ptr<const Shaped>& shaped, qreal width,
                    Breaks breaks, std::vector<Line>& out);
     void wrapComplex(const QString& text, const TextStyle& style, qreal width, Breaks breaks, std::vector<Line>& out);
+    void clusterTexts(const QTextLine& tl, const QString& laidText, Line& line,
+                      const std::vector<std::vector<QPointF>>& absolute);
     int rawIndexOf(const QRawFont& font);
 
     ReportFontSet m_fonts;
@@ -109,5 +115,9 @@ private:
     quint64 m_lastStyleKey = ~quint64(0);
     int m_lastFontIndex = -1;
 };
+
+// The width of `text` on one line in `style`, with the report fonts loaded
+// now: for sizing a table's columns before its rows are made.
+qreal textWidth(const QString& text, const TextStyle& style);
 
 } // namespace report

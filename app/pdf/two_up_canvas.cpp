@@ -23,12 +23,12 @@ void TwoUpCanvas::roundedRect(const QRectF& rect, qreal radius, const std::optio
 }
 
 void TwoUpCanvas::glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions,
-                         qsizetype count, QStringView text, bool complexText)
+                         qsizetype count, QStringView text, bool complexText, const QString* glyphTexts)
 {
     m_positions.resize(count);
     for (qsizetype i = 0; i < count; ++i)
         m_positions[i] = positions[i] + shift();
-    m_sheet.glyphs(font, color, glyphs, m_positions.constData(), count, text, complexText);
+    m_sheet.glyphs(font, color, glyphs, m_positions.constData(), count, text, complexText, glyphTexts);
 }
 
 void TwoUpCanvas::turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets,

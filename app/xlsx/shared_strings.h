@@ -9,12 +9,15 @@
 // string object.
 class SharedStrings {
 public:
-    void append(const QString& text)
+    void append(const QString& text) { appendUtf8(text.toUtf8()); }
+    void appendUtf8(QByteArrayView text)
     {
-        m_text += text.toUtf8();
+        m_text += text;
         m_ends.append(m_text.size());
     }
     qsizetype size() const { return m_ends.size(); }
+    qsizetype bytes() const { return m_text.size(); }
+    void reserve(qsizetype bytes) { m_text.reserve(bytes); }
     QString at(qsizetype i) const
     {
         const qsizetype begin = i == 0 ? 0 : m_ends[i - 1];

@@ -183,6 +183,12 @@ bool SheetStream::nextRow(WorkbookRow& row)
             WorkbookCell cell = readCell(column);
             nextColumn = column + 1;
             row.append(column, std::move(cell));
+            if (row.textLength() > maxRowTextLength)
+                m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a row (row %2) with more than "
+                                            "%3 million characters of text.")
+                                 .arg(m_part)
+                                 .arg(index + 1)
+                                 .arg(maxRowTextLength / (1024 * 1024)));
         }
         row.finish();
         return true;

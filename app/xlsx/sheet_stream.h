@@ -12,6 +12,9 @@ class SheetStream {
 public:
     static constexpr int maxRows = 1048576;
     static constexpr int maxColumns = 16384;
+    // No more text in one row than in one cell: a row is held whole, and
+    // copies of it wait between the stages of a reader.
+    static constexpr qsizetype maxRowTextLength = XmlPart::maxTextLength;
 
     SheetStream(ZipArchive& zip, const QString& part, const SharedStrings& sharedStrings, const WorkbookStyles& styles,
                 bool system1904);

@@ -115,6 +115,8 @@ void Workbook::readSharedStrings(const QString& entry)
     // A cell that names a shared string takes at least <c t="s"><v>0</v></c>;
     // more strings than the sheets could name are a bomb, not a workbook.
     const qint64 most = sheetBytes() / 16 + 1024;
+    // They are held whole for the length of a run, so their size is bounded too.
+    m_sharedStrings.reserve(std::min(m_zip.inflatedSize(entry), maxSharedStringBytes));
     XmlPart xml(m_zip, entry);
     while (xml.next()) {
         if (!xml.isStart("si"))
@@ -123,7 +125,13 @@ void Workbook::readSharedStrings(const QString& entry)
             throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 holds more strings than its sheets "
                                                "could use.")
                                     .arg(entry));
-        m_sharedStrings.append(SheetStream::readStringItem(xml, "si"));
+        const QByteArray text = SheetStream::readStringItem(xml, "si").toUtf8();
+        if (m_sharedStrings.bytes() + text.size() > maxSharedStringBytes)
+            throw WorkbookError(QStringLiteral("The workbook holds more than %1 MB of shared text (%2), more than any backup of "
+                                               "books could; it was not read.")
+                                    .arg(maxSharedStringBytes / (1024 * 1024))
+                                    .arg(entry));
+        m_sharedStrings.appendUtf8(text);
     }
 }
 
@@ -133,6 +141,16 @@ QStringList Workbook::sheetNames() const
     for (const auto& s : m_sheets)
         names << s.first;
     return names;
+}
+
+std::optional<QString> Workbook::findSheet(const QString& name) const
+{
+    if (m_sheetParts.contains(name))
+        return name;
+    for (const auto& s : m_sheets)
+        if (s.first.compare(name, Qt::CaseInsensitive) == 0)
+            return s.first;
+    return std::nullopt;
 }
 
 void Workbook::forEachRow(const QString& sheet, const std::function<void(const WorkbookRow&)>& onRow)
@@ -146,27 +164,44 @@ void Workbook::forEachRow(const QString& sheet, const std::function<void(const W
         onRow(row);
 }
 
+namespace {
+
+// The rows read ahead and what their texts take.
+struct RowBatch {
+    QList<WorkbookRow> rows;
+    size_t bytes = 0;
+    bool isEmpty() const { return rows.isEmpty(); }
+};
+
+} // namespace
+
 void Workbook::forEachRowAhead(const QString& sheet, const std::function<void(const WorkbookRow&)>& onRow)
 {
+    // A batch is full at so many rows or so many bytes of text, and the
+    // batches waiting hold no more than a few of those bytes: a sheet of
+    // very long texts is read ahead by a row or two, not by thousands.
     constexpr qsizetype batchRows = 512;
-    using Rows = QList<WorkbookRow>;
-    readAhead<Rows>(
-        [&](Rows& rows, const std::function<void()>& handOver) {
+    constexpr size_t batchBytes = 4 * 1024 * 1024;
+    constexpr size_t waitingBytes = 16 * 1024 * 1024;
+    readAhead<RowBatch>(
+        [&](RowBatch& batch, const std::function<void()>& handOver) {
             forEachRow(sheet, [&](const WorkbookRow& row) {
-                rows.append(row);
-                if (rows.size() == batchRows)
+                batch.rows.append(row);
+                batch.bytes += size_t(row.textLength()) * sizeof(QChar);
+                if (batch.rows.size() == batchRows || batch.bytes >= batchBytes)
                     handOver();
             });
         },
-        [&](Rows& rows) {
-            for (const WorkbookRow& row : rows)
+        [&](RowBatch& batch) {
+            for (const WorkbookRow& row : batch.rows)
                 onRow(row);
         },
         [] {
-            Rows rows;
-            rows.reserve(batchRows);
-            return rows;
-        });
+            RowBatch batch;
+            batch.rows.reserve(batchRows);
+            return batch;
+        },
+        8, [](const RowBatch& batch) { return batch.bytes; }, waitingBytes);
 }
 
 QList<WorkbookRow> Workbook::rows(const QString& sheet)
@@ -176,14 +211,15 @@ QList<WorkbookRow> Workbook::rows(const QString& sheet)
     return all;
 }
 
-std::optional<WorkbookRow> Workbook::firstRow(const QString& sheet)
+QList<WorkbookRow> Workbook::firstRows(const QString& sheet, int count)
 {
+    QList<WorkbookRow> rows;
     const QString part = m_sheetParts.value(sheet);
     if (part.isEmpty())
-        return std::nullopt;
+        return rows;
     SheetStream stream(m_zip, part, m_sharedStrings, m_styles, m_1904);
     WorkbookRow row;
-    if (!stream.nextRow(row))
-        return std::nullopt;
-    return row;
+    while (rows.size() < count && stream.nextRow(row))
+        rows.append(row);
+    return rows;
 }

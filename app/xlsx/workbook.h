@@ -18,10 +18,16 @@
 // Every failure is a WorkbookError with a text for the user.
 class Workbook {
 public:
+    // The shared strings are held whole while the workbook is open: no more than this (UTF-8).
+    static constexpr qint64 maxSharedStringBytes = 128ll * 1024 * 1024;
+
     explicit Workbook(const QString& path, ZipLimits limits = {});
 
     QStringList sheetNames() const; // in workbook order
     bool hasSheet(const QString& name) const { return m_sheetParts.contains(name); }
+    // The name of the sheet called `name` exactly or, failing that, in other
+    // letter case (spreadsheets hold no two names that differ only so).
+    std::optional<QString> findSheet(const QString& name) const;
     bool uses1904Dates() const { return m_1904; }
 
     // Calls `onRow` for each row the sheet holds, in file order; rows the
@@ -34,7 +40,7 @@ public:
     // stops the reading.
     void forEachRowAhead(const QString& sheet, const std::function<void(const WorkbookRow&)>& onRow);
     QList<WorkbookRow> rows(const QString& sheet); // the whole sheet, for small sheets
-    std::optional<WorkbookRow> firstRow(const QString& sheet); // the first row the sheet holds
+    QList<WorkbookRow> firstRows(const QString& sheet, int count); // the first `count` rows the sheet holds
 
 private:
     void readWorkbookPart(const QString& workbookPart);

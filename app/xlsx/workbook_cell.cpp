@@ -51,6 +51,7 @@ void WorkbookRow::append(int column, WorkbookCell cell)
 {
     if (!m_cells.isEmpty() && m_cells.last().column >= column)
         m_unordered = true;
+    m_textLength += cell.text.size();
     m_cells.append(Entry{column, std::move(cell)});
 }
 
@@ -69,4 +70,7 @@ void WorkbookRow::finish()
     }
     m_cells.resize(kept);
     m_unordered = false;
+    m_textLength = 0;
+    for (const Entry& e : m_cells)
+        m_textLength += e.cell.text.size();
 }

@@ -36,11 +36,13 @@ public:
     const WorkbookCell& cell(int column) const;
     int cellCount() const; // one past the last column that holds a cell element
     bool hasCells() const { return !m_cells.isEmpty(); }
+    qsizetype textLength() const { return m_textLength; } // the characters of all its texts, for bounding memory
 
     void clear()
     {
         m_cells.clear();
         m_unordered = false;
+        m_textLength = 0;
     }
     void append(int column, WorkbookCell cell); // any order; finish() puts the cells in place
     void finish();
@@ -52,4 +54,5 @@ private:
     };
     QList<Entry> m_cells; // in column order after finish()
     bool m_unordered = false;
+    qsizetype m_textLength = 0;
 };

@@ -3,7 +3,9 @@
 #include "base/read_ahead.h"
 #include "xlsx/workbook_error.h"
 
+#include <atomic>
 #include <cstring>
+#include <stdexcept>
 
 #include <QFile>
 #include <QHash>
@@ -79,9 +81,13 @@ struct ZipArchive::Handle {
     QString path;
     QFile raw; // the same file, for checking local headers
     QHash<QString, unz64_file_pos> entries; // the directory, read once
+    // Set while an entry's stream owns `zip` (its thread may be inflating).
+    std::atomic<bool> entryOpen{false};
 
     bool locate(const QString& entry)
     {
+        if (entryOpen.load(std::memory_order_acquire))
+            throw std::logic_error("ZipArchive: an entry is still open; read it to its end or let it go first");
         const auto it = entries.constFind(entry);
         if (it == entries.cend())
             return false;
@@ -113,8 +119,8 @@ struct ZipEntryDevice::Ahead {
     }
 };
 
-ZipEntryDevice::ZipEntryDevice(void* zip, QString entry, Expected expected)
-    : m_zip(zip), m_entry(std::move(entry)), m_expected(expected)
+ZipEntryDevice::ZipEntryDevice(std::shared_ptr<ZipArchive::Handle> archive, QString entry, Expected expected)
+    : m_archive(std::move(archive)), m_entry(std::move(entry)), m_expected(expected)
 {
     if (expected.size < readAheadBytes)
         return;
@@ -167,7 +173,7 @@ qint64 ZipEntryDevice::inflate(char* data, qint64 maxSize)
         return -1;
     if (m_ended)
         return 0;
-    const int n = unzReadCurrentFile(static_cast<unzFile>(m_zip), data, unsigned(qMin<qint64>(maxSize, 1 << 20)));
+    const int n = unzReadCurrentFile(m_archive->zip, data, unsigned(qMin<qint64>(maxSize, 1 << 20)));
     if (n < 0)
         return fail(damaged(m_entry, QStringLiteral("its data cannot be unpacked")));
     if (n == 0) {
@@ -201,7 +207,8 @@ void ZipEntryDevice::finish(bool readToEnd)
     if (m_ended)
         return;
     m_ended = true;
-    const int closed = unzCloseCurrentFile(static_cast<unzFile>(m_zip));
+    const int closed = unzCloseCurrentFile(m_archive->zip);
+    m_archive->entryOpen.store(false, std::memory_order_release);
     if (!readToEnd || !m_failure.isEmpty())
         return;
     // The data must be exactly what the directory promises: its size and its CRC-32.
@@ -216,7 +223,7 @@ void ZipEntryDevice::throwIfFailed() const
 }
 
 ZipArchive::ZipArchive(const QString& path, ZipLimits limits)
-    : m_handle(std::make_unique<Handle>()), m_limits(limits)
+    : m_handle(std::make_shared<Handle>()), m_limits(limits)
 {
     m_handle->path = path;
     m_handle->raw.setFileName(path);
@@ -308,7 +315,8 @@ std::unique_ptr<ZipEntryDevice> ZipArchive::open(const QString& entry)
         throw;
     }
     const ZipEntryDevice::Expected expected{quint32(info.crc), qint64(info.uncompressed_size)};
-    return std::make_unique<ZipEntryDevice>(m_handle->zip, entry, expected);
+    m_handle->entryOpen.store(true, std::memory_order_release);
+    return std::make_unique<ZipEntryDevice>(m_handle, entry, expected);
 }
 
 QByteArray ZipArchive::readAll(const QString& entry)

@@ -33,7 +33,10 @@ public:
 
     bool contains(const QString& entry);
     qint64 inflatedSize(const QString& entry); // as the directory says; 0 when missing
-    // A stream over the inflated entry; one entry may be open at a time.
+    // A stream over the inflated entry. One entry may be open at a time: until
+    // it has been read to its end (or has failed, or is gone) the archive's
+    // reader belongs to it, and open() or inflatedSize() throw
+    // std::logic_error. The stream may outlive the archive.
     std::unique_ptr<ZipEntryDevice> open(const QString& entry);
     QByteArray readAll(const QString& entry); // throws WorkbookError
 
@@ -45,7 +48,7 @@ private:
     void readDirectory();
     void checkLocalName(const QString& entry);
 
-    std::unique_ptr<Handle> m_handle;
+    std::shared_ptr<Handle> m_handle; // shared with the open entry's stream
     ZipLimits m_limits;
 };
 
@@ -59,7 +62,7 @@ public:
         quint32 crc = 0;
         qint64 size = 0;
     };
-    ZipEntryDevice(void* zip, QString entry, Expected expected);
+    ZipEntryDevice(std::shared_ptr<ZipArchive::Handle> archive, QString entry, Expected expected);
     ~ZipEntryDevice();
     ZipEntryDevice(const ZipEntryDevice&) = delete;
     ZipEntryDevice& operator=(const ZipEntryDevice&) = delete;
@@ -80,7 +83,7 @@ private:
     qint64 fail(const QString& why);
     void finish(bool readToEnd);
 
-    void* m_zip;
+    std::shared_ptr<ZipArchive::Handle> m_archive;
     QString m_entry;
     Expected m_expected;
     qint64 m_total = 0;

@@ -1,5 +1,4 @@
-#include "backup/excel_service.h"
-#include "base/blocking_wait.h"
+#include "backup/backup_import.h"
 #include "cli_command.h"
 #include "safety_step.h"
 
@@ -7,13 +6,16 @@ namespace {
 
 int runErase(CliContext& cli, QStringList args)
 {
-    const bool noSafetyCopy = CliSafetyCopy::declined(args);
+    const bool noSafetyCopy = CliSafetyStep::declined(args);
     if (args != QStringList{QStringLiteral("--yes")})
         throw CliFailure{QStringLiteral("erase deletes all data; confirm with: erase --yes"), 2};
-    CliSafetyCopy safetyCopy(cli, QStringLiteral("erase"), noSafetyCopy);
-    blockingWait(ExcelService::resetAllTables(cli.database));
+    const QString operation = QStringLiteral("erase");
+    const std::optional<SafetyCopy> copy = CliSafetyStep::run(cli, operation, noSafetyCopy, [](AppDatabase& d) {
+        BackupImport::resetAllTables(d);
+        return true;
+    });
     cli.out << "All data has been erased.\n";
-    safetyCopy.keep();
+    CliSafetyStep::printNotice(cli, copy, operation);
     return 0;
 }
 

@@ -1,8 +1,7 @@
-#include "backup/excel_service.h"
+#include "backup/backup_import.h"
 #include "backup/import_result.h"
-#include "base/blocking_wait.h"
+#include "backup/tandrel_migration.h"
 #include "cli_command.h"
-#include "database/database.h"
 #include "safety_step.h"
 
 #include <QFileInfo>
@@ -17,39 +16,44 @@ struct ImportCommand {
     const char* name;
     const char* operation; // as the safety copy names it
     const char* usage;
-    QCoro::Task<ImportResult> (*run)(Database&, QString);
+    ImportResult (*run)(AppDatabase&, const QString&, const GlobalSettings&);
 };
+
+template <BackupImport::Mode mode>
+ImportResult readBackup(AppDatabase& db, const QString& workbook, const GlobalSettings& settings)
+{
+    return BackupImport::run(db, workbook, mode, settings);
+}
 
 const ImportCommand importCommands[] = {
     {"import", "merge", "import FILE.xlsx                   merge a backup workbook into the books",
-     ExcelService::importAllTables},
+     readBackup<BackupImport::Mode::Merge>},
     {"restore", "restore", "restore FILE.xlsx                  erase everything and restore a backup workbook",
-     ExcelService::resetAndRestore},
+     readBackup<BackupImport::Mode::Restore>},
     {"overwrite", "overwrite", "overwrite FILE.xlsx                replace account heads and vouchers from a backup",
-     ExcelService::overwriteTransactions},
+     readBackup<BackupImport::Mode::Overwrite>},
     {"migrate", "migration", "migrate FILE.xlsx                  bring in a Tandrel workbook, skipping duplicates",
-     ExcelService::migrateFromTandrel},
+     TandrelMigration::run},
 };
 
 int runImport(const ImportCommand& command, CliContext& cli, QStringList args)
 {
-    const bool noSafetyCopy = CliSafetyCopy::declined(args);
+    const bool noSafetyCopy = CliSafetyStep::declined(args);
     if (args.size() != 1)
         throw CliFailure{QStringLiteral("%1 takes one argument: the workbook FILE.xlsx.").arg(QLatin1String(command.name)), 2};
     const QString workbook = QFileInfo(args.first()).absoluteFilePath();
-    CliSafetyCopy safetyCopy(cli, QString::fromLatin1(command.operation), noSafetyCopy);
+    const QString operation = QString::fromLatin1(command.operation);
     ImportResult result;
-    try {
-        result = blockingWait(command.run(cli.database, workbook));
-    } catch (const std::exception& e) {
-        throw CliFailure{QString::fromUtf8(e.what()), 2};
-    }
+    const std::optional<SafetyCopy> copy = CliSafetyStep::run(cli, operation, noSafetyCopy, [&](AppDatabase& d) {
+        result = command.run(d, workbook, cli.settings);
+        return !result.refused;
+    });
     if (result.refused)
         throw CliFailure{result.errors.join(u' '), 2};
     cli.out << result.summary() << '\n';
     for (const QString& error : result.errors)
         cli.out << error << '\n';
-    safetyCopy.keep();
+    CliSafetyStep::printNotice(cli, copy, operation);
     return result.hasErrors() ? 1 : 0;
 }
 

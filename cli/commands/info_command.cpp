@@ -8,13 +8,16 @@ int runInfo(CliContext& cli, const QStringList& args)
 {
     if (!args.isEmpty())
         throw CliFailure{QStringLiteral("info takes no arguments."), 2};
+    // One read transaction: every count is of the same moment of the books.
     const QString text = cli.database.runSync([](AppDatabase& db) {
-        QString lines = QStringLiteral("schema_version: %1\n").arg(db.userVersion());
-        for (const schema::Table* table : schema::allTables())
-            lines += QStringLiteral("%1: %2\n")
-                         .arg(QLatin1String(table->name))
-                         .arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table->name))).toLongLong());
-        return lines;
+        return db.readTransaction([&] {
+            QString lines = QStringLiteral("schema_version: %1\n").arg(db.userVersion());
+            for (const schema::Table* table : schema::allTables())
+                lines += QStringLiteral("%1: %2\n")
+                             .arg(QLatin1String(table->name))
+                             .arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table->name))).toLongLong());
+            return lines;
+        });
     });
     cli.out << text;
     return 0;

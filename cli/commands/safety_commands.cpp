@@ -1,5 +1,5 @@
 #include "backup/safety_copies.h"
-#include "base/blocking_wait.h"
+#include "backup/undo_last_change.h"
 #include "cli_command.h"
 #include "database/database.h"
 #include "seams/clock.h"
@@ -69,7 +69,8 @@ int runUndo(CliContext& cli, const QStringList& args)
                          2};
     UndoneChange undone;
     try {
-        undone = blockingWait(undoLastChange(cli.database, cli.clock.now()));
+        const QDateTime now = cli.clock.now();
+        undone = cli.database.runSync([&](AppDatabase& d) { return undoLastChange(d, now); });
     } catch (const std::exception& e) {
         throw CliFailure{QString::fromUtf8(e.what()), 2};
     }

@@ -103,7 +103,7 @@ TEST_F(SafetyCommands, AKilledSafetyCopyLeavesTheBooksAndNoCopyUnderAFinalName)
         SafetyCopies::besideBooks(books).take(db, QDateTime(QDate(2026, 12, 1), QTime(8, 0)), "erase");
     }
     const qint64 before = vouchers(books);
-    const QDir folder(home.filePath("Safety copies"));
+    const QDir folder(home.filePath("Safety copies/books.db"));
     QStringList copiesBefore = folder.entryList(QDir::Files);
 
     // The undo's own copy comes first; kill the process while it is written.
@@ -137,7 +137,7 @@ TEST_F(SafetyCommands, DestructiveCommandsWriteACopyFirstUnlessToldNot)
 {
     const qint64 before = vouchers(books);
     ASSERT_EQ(cli({"--db", books, "export", home.filePath("backup.xlsx")}).exitCode, 0);
-    const QDir folder(home.filePath("Safety copies"));
+    const QDir folder(home.filePath("Safety copies/books.db"));
     struct Case {
         QStringList args;
         const char* operation;

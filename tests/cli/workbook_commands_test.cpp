@@ -69,7 +69,12 @@ TEST_F(WorkbookCommands, RowErrorsExitWithOneAndAreListed)
                                         {text("r2"), text("Other North"), text("N")}}}});
     const CliRun r = cli({"--db", path("books.db"), "import", path("regions.xlsx")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "1 record imported, 1 error\nRegions row 2: UNIQUE constraint failed: regions.region_code\n");
+    EXPECT_EQ(r.out, "1 record imported, 5 errors\n"
+                     "No sheet AccountHeads: no account heads were merged.\n"
+                     "Regions row 2: region code \"N\" already belongs to North\n"
+                     "No sheet Relationships: no relationships were merged.\n"
+                     "No sheet Donors: no donors were merged.\n"
+                     "No sheet Transactions: no vouchers were merged.\n");
 
 }
 
@@ -85,7 +90,8 @@ TEST_F(WorkbookCommands, FailuresExitWithTwoSayWhyAndChangeNothing)
     notAWorkbook.close();
     writeCells(path("regions.xlsx"), {{"Regions", {{text("id"), text("region_name"), text("region_code")}}}});
     writeCells(path("swapped.xlsx"),
-               {{"AccountHeads", {{text("id"), text("head_name")}}},
+               {{"AccountHeads", {{text("id"), text("head_name"), text("category"), text("sequence"), text("parent_head"),
+                                    text("head_type")}}},
                 {"Transactions", {{text("id"), text("head_id"), text("transaction_date"), text("amount")}}}});
     ASSERT_EQ(cli({"--db", path("books.db"), "export", path("backup.xlsx")}).exitCode, 0);
     QFile backup(path("backup.xlsx"));
@@ -206,9 +212,8 @@ TEST_F(WorkbookCommands, KilledRestoreLeavesTheBooksAsTheyWere)
     waited.start();
     while (!QFile::exists(path("books.db-journal")) && restore.state() == QProcess::Running && waited.elapsed() < 30000)
         QThread::usleep(500);
-    QThread::msleep(100);
-    ASSERT_EQ(restore.state(), QProcess::Running) << "the restore ended before it could be killed";
-    ASSERT_TRUE(QFile::exists(path("books.db-journal")));
+    // Killed the moment the journal shows: the restore is between its erase and its commit.
+    ASSERT_TRUE(QFile::exists(path("books.db-journal"))) << "the restore ended before it could be killed";
     restore.kill();
     restore.waitForFinished();
     EXPECT_EQ(restore.exitStatus(), QProcess::CrashExit);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The package as a user gets it: CPack builds the .deb, dpkg-deb unpacks it into
 # a scratch root, and both programs run from there on throw-away home folders.
-#   install_deb.sh BUILD_DIR SCRATCH_DIR
+#   install_deb.sh BUILD_DIR SCRATCH_DIR QML_PACKAGES_SCRIPT QML_SOURCE_DIR QMLIMPORTSCANNER QML_IMPORT_PATH VERSION
 set -euo pipefail
-build=$1 scratch=$2
+build=$1 scratch=$2 qml_script=$3 qml_source=$4 scanner=$5 qml_path=$6 version=$7
 fail() { echo "FAILED: $*"; exit 1; }
 
 rm -rf "$scratch"
@@ -12,18 +12,39 @@ cd "$scratch"
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >cpack.log 2>&1 || { cat cpack.log; fail "cpack"; }
 deb=$(ls package/*.deb)
 echo "package: $(basename "$deb")"
-depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libsqlite3-0 libqt6quick6 libxlsxwriter qml6-module-qtquick-controls; do
-  [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
-done
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version), not $version"
 dpkg-deb -x "$deb" root
+
+# Depends holds what the tools derive: the libraries the binaries link
+# (dpkg-shlibdeps, run here on the unpacked files) and the packages of the QML
+# modules the program's QML imports (the folder module of Qt Quick's own file
+# dialog among them).
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
+mkdir -p shlibs/debian && touch shlibs/debian/control
+binaries=$(find "$scratch/root/usr" -type f \( -name '*.so*' -o -path '*/bin/*' \))
+libraries_dir=$(dirname "$(find "$scratch/root/usr/lib" -name 'libtandrel_core.so')")
+shlibs=$(cd shlibs && dpkg-shlibdeps -O -l"$libraries_dir" $binaries 2>/dev/null | sed 's/^shlibs:Depends=//' | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+qml=$(cmake -DSOURCE_DIR="$qml_source" -DQMLIMPORTSCANNER="$scanner" -DQML_IMPORT_PATH="$qml_path" -P "$qml_script" 2>&1)
+grep -qx qml6-module-qt-labs-folderlistmodel <<<"$qml" || fail "the QML scan misses the file dialog's folder model: $qml"
+missing=$(comm -23 <(printf '%s\n' $shlibs $qml | sort -u) <(echo "$depends"))
+[ -z "$missing" ] || fail "Depends lacks $(echo $missing)"
+echo "Depends holds the $(printf '%s\n' $shlibs | sort -u | wc -l) library and $(echo "$qml" | wc -l) QML packages derived"
+
+# Debian's documents, and no maintainer scripts: the private libraries need no ldconfig.
+for doc in copyright changelog.gz; do
+  [ -s "root/usr/share/doc/tandrel-plus/$doc" ] || fail "missing /usr/share/doc/tandrel-plus/$doc"
+done
+gzip -dc root/usr/share/doc/tandrel-plus/changelog.gz | head -1 | grep -qF "tandrel-plus ($version)" || fail "the changelog's first entry is not $version"
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'postinst|postrm|preinst|prerm|triggers' || true)
+[ -z "$scripts" ] || fail "maintainer scripts: $scripts"
+[[ $(dpkg-deb -f "$deb" Maintainer) != *@localhost* ]] || fail "the maintainer's address is local"
 
 # Libraries resolve inside the unpacked root, never in the build tree.
 for program in tandrel-cli tandrel_plus; do
   resolved=$(ldd "root/usr/bin/$program")
   if grep -q 'not found' <<<"$resolved"; then fail "$program: $(grep 'not found' <<<"$resolved")"; fi
   if grep -F "$build" <<<"$resolved" | grep -qvF "$scratch/root/"; then fail "$program uses the build tree: $resolved"; fi
-  grep -qF "$scratch/root/usr/bin/../lib/tandrel-plus/" <<<"$resolved" || fail "$program does not load the installed libraries"
+  grep -qE "$scratch/root/usr/bin/../lib/([^/]+/)?tandrel-plus/" <<<"$resolved" || fail "$program does not load the installed libraries"
 done
 
 desktop-file-validate root/usr/share/applications/tandrel_plus.desktop || fail "desktop entry"

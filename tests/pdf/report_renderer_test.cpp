@@ -4,6 +4,10 @@
 #include "reports/pdf_helper.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 using namespace report;
@@ -168,20 +172,130 @@ TEST_F(RendererTest, AnAmountTooWideForItsCellUsesThePaddingThenShrinks)
         EXPECT_NEAR(w.xMax, right - c.rightInset, 0.05);
         EXPECT_GE(w.xMin, right - c.cellWidth + 3 - 0.05);
     }
-    // Narrower still: broken rather than drawn smaller.
+    // Narrower still: no size keeps it whole, so it keeps its own and breaks.
     for (const poppler::Word& w : words(width * 0.6 + 6)) {
         if (w.text == u"Total")
             continue;
         EXPECT_NE(w.text, amount);
-        EXPECT_NEAR((w.yMax - w.yMin) / height * 9, 7.5, 0.05) << w.text.toStdString();
+        EXPECT_NEAR((w.yMax - w.yMin) / height * 9, 9, 0.05) << w.text.toStdString();
     }
 }
 
-TEST_F(RendererTest, BlockTallerThanAPageIsAnError)
+// A row taller than a page starts where it is and goes on over the next
+// pages, its cells parted between lines: every word once, in order, at its
+// own size, none below the bottom margin; the short cells (the amounts) on
+// the first part; the note (or the page header's headings) over each later part.
+TEST_F(RendererTest, ARowTallerThanAPageContinuesOnTheNextPages)
+{
+    struct Case {
+        const char* name;
+        bool spaced;
+        bool note;
+    };
+    for (const Case& c : {Case{"words", true, true}, Case{"one long word", false, true}, Case{"no note", true, false}}) {
+        SCOPED_TRACE(c.name);
+        QStringList parts;
+        for (int i = 1; i <= 1500; ++i)
+            parts << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        const QString text = parts.join(c.spaced ? QStringLiteral(" ") : QString());
+        ReportDocument doc = numberedRows(3, PageFormat::A4Portrait);
+        if (c.note)
+            doc.continuedNote = TextBlock{{QStringLiteral("(continued)"), pdfStyle(palette::grey, 8)}};
+        const auto rows = doc.body;
+        doc.body = [&](BlockSink& out) {
+            rows(out);
+            RowBlock tall = PdfHelper::dataRow({QStringLiteral("Tall"), text, QStringLiteral("4,321.00")}, 3, {1, 3, 2});
+            out.add(tall);
+            out.add(PdfHelper::dataRow({QStringLiteral("After"), QStringLiteral("x"), QStringLiteral("1.00")}, 4, {1, 3, 2}));
+        };
+        const QByteArray bytes = ReportRenderer::renderToBytes(doc);
+        const QList<poppler::Word> words = poppler::words(bytes);
+        const PdfText pdf = PdfText::read(bytes);
+        ASSERT_GE(pdf.pageCount, 3);
+
+        QString drawn;
+        int amountPage = -1, tallPage = -1, afterPage = -1;
+        qreal wordHeight = 0;
+        for (const poppler::Word& w : words) {
+            if (w.text.startsWith(u'w')) {
+                drawn += w.text;
+                EXPECT_LE(w.yMax, 841.89 - 32) << w.text.toStdString();
+                if (wordHeight == 0)
+                    wordHeight = w.yMax - w.yMin;
+                EXPECT_NEAR(w.yMax - w.yMin, wordHeight, 0.05) << w.text.toStdString();
+            }
+            if (w.text == u"4,321.00")
+                amountPage = w.page;
+            if (w.text == u"Tall")
+                tallPage = w.page;
+            if (w.text == u"After")
+                afterPage = w.page;
+        }
+        EXPECT_EQ(drawn, parts.join(QString()));
+        EXPECT_EQ(amountPage, 0);
+        EXPECT_EQ(tallPage, 0);
+        EXPECT_EQ(afterPage, pdf.pageCount - 1);
+        for (int p = 0; p < pdf.pageCount; ++p) {
+            EXPECT_TRUE(pdf.pageContains(p, QStringLiteral("Page %1").arg(p))) << p; // the page header's headings
+            EXPECT_EQ(pdf.pageContains(p, QStringLiteral("(continued)")), c.note && p > 0) << p;
+        }
+    }
+}
+
+// Both readers give back what was drawn: poppler through the runs' text,
+// MuPDF through the fonts' maps, where a conjunct stands for its whole
+// cluster and the Latin letters inside Malayalam come from the Latin font.
+TEST_F(RendererTest, MalayalamCopiesOutInBothReaders)
+{
+    const QString mupdf = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+    if (mupdf.isEmpty())
+        GTEST_SKIP() << "mutool (mupdf-tools) is not installed";
+    const QStringList texts{QString::fromUtf8("സംഭാവന - പള്ളി – North (N)"), QString::fromUtf8("ക്ക ള്ളി ന്ന മ്മ സം ഭാ"),
+                            QString::fromUtf8("Hall ഓണം gift Zakat")};
+    ReportDocument doc;
+    doc.body = [&](BlockSink& out) {
+        for (const QString& t : texts) {
+            out.add(TextBlock{{t, pdfStyle(palette::ink, 13, true)}});
+            out.add(PdfHelper::dataRow({t, QStringLiteral("1.00")}, 0, {4, 1}));
+        }
+    };
+    const QByteArray bytes = ReportRenderer::renderToBytes(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QProcess p;
+    p.start(mupdf, {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), QStringLiteral("-o"),
+                    QStringLiteral("-"), path});
+    ASSERT_TRUE(p.waitForFinished());
+    const QStringList read = {QString::fromUtf8(p.readAllStandardOutput()), poppler::text(bytes)};
+    for (int reader = 0; reader < 2; ++reader) {
+        QStringList lines = read[reader].split(u'\n');
+        for (QString& l : lines)
+            l = l.simplified();
+        for (const QString& t : texts)
+            EXPECT_GE(lines.count(t) + lines.count(t + QStringLiteral(" 1.00")), 2)
+                << (reader ? "poppler: " : "MuPDF: ") << t.toStdString() << " in\n" << read[reader].toStdString();
+    }
+}
+
+TEST_F(RendererTest, BlockTallerThanAPageWithoutLinesToPartIsAnError)
 {
     ReportDocument doc;
-    doc.body = [](BlockSink& out) { out.add(SpaceBlock{10}); out.add(RowBlock{{Cell{1, 0, {}, {}, QColor(Qt::red), 2000}}, {}}); };
-    EXPECT_THROW(ReportRenderer::renderToBytes(doc), ReportLayoutError);
+    doc.body = [](BlockSink& out) {
+        out.add(SpaceBlock{10});
+        RowBlock bar{{Cell{1, 0, {}, {}, QColor(Qt::red), 2000}}, {}};
+        bar.source = QStringLiteral("Voucher 1001 of 15/04/2026");
+        out.add(bar);
+    };
+    try {
+        ReportRenderer::renderToBytes(doc);
+        FAIL() << "rendered";
+    } catch (const ReportLayoutError& e) {
+        EXPECT_STREQ(e.what(), "Voucher 1001 of 15/04/2026 cannot be printed: a line of it is taller than a page.");
+    }
 }
 
 // Long bodies are laid out on several threads a batch at a time and drawn in

@@ -8,12 +8,14 @@
 #include "settings/database_stores.h"
 #include "settings/db_mode.h"
 #include "settings/preferences.h"
+#include "ui/framework/report_preview.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/qml_file_chooser.h"
 #include "ui/shell/window_services.h"
 
 #include <memory>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -44,6 +46,19 @@ public:
     // A small PDF of `pages` A4 pages in the scratch folder.
     Q_INVOKABLE QString writePdf(int pages) const { return PdfFiles::writePages(m_scratch.path(), pages); }
     Q_INVOKABLE bool heldOpen(const QString& path) const { return PdfFiles::heldOpen(path); }
+    // A finished report of `pages` pages as the navigator's push hands it to
+    // the preview ("report"); its file is at lastReportPath.
+    Q_INVOKABLE QObject* reportHandOver(int pages)
+    {
+        ReportFile file = ReportFile::create(QStringLiteral("Report_20260615"));
+        QFile::remove(file.path());
+        if (!QFile::copy(PdfFiles::writePages(m_scratch.path(), pages), file.path()))
+            return nullptr;
+        m_lastReportPath = file.path();
+        return new ReportHandOver(std::move(file), this);
+    }
+    Q_INVOKABLE QString lastReportPath() const { return m_lastReportPath; }
+    Q_INVOKABLE bool fileExists(const QString& path) const { return QFile::exists(path); }
     void setChooser(FileChooser* chooser) { m_chooser = chooser; }
 
 signals:
@@ -73,6 +88,7 @@ private:
     FileChooser* m_chooser = nullptr;
     bool m_done = false;
     QString m_path, m_error;
+    QString m_lastReportPath;
     QTemporaryDir m_scratch;
 };
 

@@ -40,7 +40,7 @@ Item {
         function test_comprehensiveDialog() {
             const state = screen.state
             compare(state.actualMode, false)
-            mouseClick(findByName(screen, "comprehensiveDues"))
+            mouseClick(findByName(screen, "report_dues-comprehensive"))
             tryVerify(() => state.dialog !== null, 10000)
             const dialog = screen.reportDialog
             tryCompare(dialog, "opened", true)

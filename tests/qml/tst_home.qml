@@ -54,7 +54,7 @@ Item {
             compare(list.count, 122)
             // Only the vouchers on screen have a delegate (scrolled past the chart and the form).
             list.positionViewAtIndex(0, ListView.Beginning)
-            wait(50)
+            list.forceLayout()
             let delegates = 0
             for (let i = 0; i < list.contentItem.children.length; ++i)
                 if (list.contentItem.children[i].dateVoucher !== undefined && list.contentItem.children[i].visible)

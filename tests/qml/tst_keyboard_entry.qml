@@ -23,6 +23,7 @@ Item {
     }
 
     Component { id: vouchersScreen; ViewTransactionsScreen { anchors.fill: parent } }
+    SignalSpy { id: confirmShown; target: dialogs.confirmDialog; signalName: "aboutToShow" }
 
     TestCase {
         name: "KeyboardEntry"
@@ -203,13 +204,14 @@ Item {
 
         function test_escapeAsksOnlyWhenSomethingWasTyped() {
             const entry = home.screenState.entry
+            confirmShown.clear()
             field("descriptionField").forceActiveFocus()
             keyClick(Qt.Key_Escape)
-            wait(50)
-            verify(!dialogs.confirmDialog.visible, "nothing typed: nothing asked")
             type("half")
             keyClick(Qt.Key_Escape)
             tryCompare(dialogs.confirmDialog, "opened", true)
+            // Had the first Escape asked, its dialog would have come before this one.
+            compare(confirmShown.count, 1, "nothing typed: nothing asked")
             compare(dialogs.confirmDialog.title, "Discard this entry?")
             enter() // "Discard"
             tryVerify(() => !dialogs.confirmDialog.visible)

@@ -4,8 +4,8 @@ import QtTest
 import Tandrel
 import TandrelTest
 
-// The report preview: fitted to the width, zoomed and paged from the
-// keyboard; its file let go when it closes.
+// The report preview: opened with the report its push hands over, fitted to
+// the width, zoomed and paged from the keyboard; its file let go when it closes.
 Item {
     id: root
     width: 900
@@ -51,6 +51,19 @@ Item {
             stack.pop(StackView.Immediate)
         }
 
+        // As the navigator opens it: the report comes with the push, and its
+        // file lives as long as the page.
+        function test_thePreviewTakesItsReportFromThePushAndLetsItGoWhenClosed() {
+            const handOver = ChooserProbe.reportHandOver(2)
+            verify(handOver)
+            const path = ChooserProbe.lastReportPath()
+            const page = stack.push(preview, {report: handOver, baseName: "Report_20260615"}, StackView.Immediate)
+            compare(page.title, "Report_20260615")
+            tryCompare(page.view.document, "pageCount", 2)
+            stack.pop(StackView.Immediate)
+            tryVerify(() => !ChooserProbe.fileExists(path), 10000, "the report's file goes with its preview")
+        }
+
         function test_aClosedPreviewLetsGoOfItsFileEvenWhileDrawing_data() {
             return [{tag: "drawn", settle: true}, {tag: "still drawing", settle: false}]
         }
@@ -63,8 +76,8 @@ Item {
             else
                 keyClick(Qt.Key_Plus, Qt.ControlModifier) // every page on screen asks again
             stack.pop(StackView.Immediate)
+            // Let go by the page renderer too: nothing drawn can reach the closed page after this.
             tryVerify(() => !ChooserProbe.heldOpen(opened.path), 10000, "the file is let go")
-            wait(200) // nothing drawn for the closed page reaches it
         }
     }
 }

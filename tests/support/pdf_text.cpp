@@ -96,10 +96,15 @@ QList<Word> words(const QByteArray& pdf)
 {
     QList<Word> words;
     QXmlStreamReader xml(run(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-bbox")}, {QStringLiteral("-")}));
+    int page = -1;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"word") {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page")
+            ++page;
+        if (xml.name() == u"word") {
             const auto at = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
-            Word word{{}, at("xMin"), at("xMax"), at("yMin"), at("yMax")};
+            Word word{{}, at("xMin"), at("xMax"), at("yMin"), at("yMax"), page};
             word.text = xml.readElementText();
             words << word;
         }

@@ -34,6 +34,7 @@ struct FontInfo {
 struct Word {
     QString text;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0; // points from the page's top left
+    int page = 0;                                  // from 0
 };
 
 QString text(const QByteArray& pdf); // pdftotext -layout

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "seams/page_navigator.h"
+#include "ui/framework/report_preview.h"
 
 #include <QList>
 #include <QStringList>
 
-// Records navigation ("push Name", "pop") and what each push carried.
+// Records navigation ("push Name", "pop") and what each push carried; like
+// the preview page, it takes the report a push hands over (`report`).
 // `onTop` answers whether the asking screen is the page on top; a test sets
 // it false to play a user who went to another screen.
 class RecordingNavigator : public PageNavigator {
@@ -13,6 +15,7 @@ public:
     struct Push {
         QString screen;
         QVariantMap properties;
+        std::optional<ReportFile> report;
     };
 
     QList<Push> pushes;
@@ -21,7 +24,8 @@ public:
 
     void push(const QString& screen, const QVariantMap& properties) override
     {
-        pushes << Push{screen, properties};
+        auto* handOver = qobject_cast<ReportHandOver*>(properties.value(QStringLiteral("report")).value<QObject*>());
+        pushes << Push{screen, properties, handOver ? handOver->take() : std::nullopt};
         calls << QStringLiteral("push ") + screen;
     }
     void pop() override { calls << QStringLiteral("pop"); }

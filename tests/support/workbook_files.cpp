@@ -104,6 +104,18 @@ std::string describe(const QList<Cell>& row)
 void writeRawXlsx(const QString& path, const QList<RawSheet>& sheets, const QByteArray& sharedStrings,
                   const QByteArray& styles, bool date1904)
 {
+    QList<StreamedSheet> streamed;
+    for (const RawSheet& sheet : sheets)
+        streamed.append({sheet.name, [data = sheet.sheetData](const PieceWriter& write) { write(data); }});
+    std::function<void(const PieceWriter&)> strings;
+    if (!sharedStrings.isEmpty())
+        strings = [&sharedStrings](const PieceWriter& write) { write(sharedStrings); };
+    writeStreamedXlsx(path, streamed, strings, styles, date1904);
+}
+
+void writeStreamedXlsx(const QString& path, const QList<StreamedSheet>& sheets,
+                       const std::function<void(const PieceWriter&)>& sharedStrings, const QByteArray& styles, bool date1904)
+{
     const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
     QByteArray workbook = "<?xml version=\"1.0\"?><workbook " + ns + ">";
@@ -111,7 +123,6 @@ void writeRawXlsx(const QString& path, const QList<RawSheet>& sheets, const QByt
     workbook += "<sheets>";
     QByteArray rels = "<?xml version=\"1.0\"?><Relationships "
                       "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    QList<QPair<QString, QByteArray>> entries;
     for (int i = 0; i < sheets.size(); ++i) {
         const QByteArray n = QByteArray::number(i + 1);
         workbook += "<sheet name=\"" + sheets[i].name.toUtf8() + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
@@ -119,31 +130,51 @@ void writeRawXlsx(const QString& path, const QList<RawSheet>& sheets, const QByt
                 + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
                   "Target=\"worksheets/sheet"
                 + n + ".xml\"/>";
-        entries.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
-                        "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + sheets[i].sheetData
-                            + "</sheetData></worksheet>"});
     }
     workbook += "</sheets></workbook>";
-    if (!sharedStrings.isEmpty()) {
+    if (sharedStrings)
         rels += "<Relationship Id=\"rIdS\" "
                 "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
                 "Target=\"sharedStrings.xml\"/>";
-        entries.append({QStringLiteral("xl/sharedStrings.xml"), sharedStrings});
-    }
-    if (!styles.isEmpty()) {
+    if (!styles.isEmpty())
         rels += "<Relationship Id=\"rIdT\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
                 "Target=\"styles.xml\"/>";
-        entries.append({QStringLiteral("xl/styles.xml"), styles});
-    }
     rels += "</Relationships>";
-    entries.prepend({QStringLiteral("xl/_rels/workbook.xml.rels"), rels});
-    entries.prepend({QStringLiteral("xl/workbook.xml"), workbook});
-    entries.prepend({QStringLiteral("_rels/.rels"),
-                     "<?xml version=\"1.0\"?><Relationships "
-                     "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
-                     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                     "Target=\"xl/workbook.xml\"/></Relationships>"});
-    writeZip(path, entries);
+
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        throw std::runtime_error("cannot create zip");
+    const auto entry = [&](const QString& name, const std::function<void(const PieceWriter&)>& contents) {
+        zip_fileinfo info{};
+        if (zipOpenNewFileInZip64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED, 1)
+            != ZIP_OK)
+            throw std::runtime_error("cannot write zip entry");
+        contents([&](QByteArrayView piece) {
+            if (zipWriteInFileInZip(zip, piece.data(), unsigned(piece.size())) != ZIP_OK)
+                throw std::runtime_error("cannot write zip entry");
+        });
+        if (zipCloseFileInZip(zip) != ZIP_OK)
+            throw std::runtime_error("cannot write zip entry");
+    };
+    const auto whole = [](const QByteArray& bytes) { return [bytes](const PieceWriter& write) { write(bytes); }; };
+    entry(QStringLiteral("_rels/.rels"),
+          whole("<?xml version=\"1.0\"?><Relationships "
+                "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+                "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                "Target=\"xl/workbook.xml\"/></Relationships>"));
+    entry(QStringLiteral("xl/workbook.xml"), whole(workbook));
+    entry(QStringLiteral("xl/_rels/workbook.xml.rels"), whole(rels));
+    for (int i = 0; i < sheets.size(); ++i)
+        entry(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), [&](const PieceWriter& write) {
+            write("<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>");
+            sheets[i].sheetData(write);
+            write("</sheetData></worksheet>");
+        });
+    if (sharedStrings)
+        entry(QStringLiteral("xl/sharedStrings.xml"), sharedStrings);
+    if (!styles.isEmpty())
+        entry(QStringLiteral("xl/styles.xml"), whole(styles));
+    zipClose(zip, nullptr);
 }
 
 void writeCells(const QString& path, const QList<Sheet>& sheets)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -38,6 +39,18 @@ struct RawSheet {
 };
 void writeRawXlsx(const QString& path, const QList<RawSheet>& sheets, const QByteArray& sharedStrings = {},
                   const QByteArray& styles = {}, bool date1904 = false);
+
+// The same with each part's XML written piece by piece, for workbooks too
+// large to hold: `sheetData` writes a sheet's <sheetData> contents,
+// `sharedStrings` (when given) the whole of xl/sharedStrings.xml.
+using PieceWriter = std::function<void(QByteArrayView)>;
+struct StreamedSheet {
+    QString name;
+    std::function<void(const PieceWriter&)> sheetData;
+};
+void writeStreamedXlsx(const QString& path, const QList<StreamedSheet>& sheets,
+                       const std::function<void(const PieceWriter&)>& sharedStrings = {}, const QByteArray& styles = {},
+                       bool date1904 = false);
 
 // Workbooks with typed cells, written with libxlsxwriter.
 struct DateCell {

@@ -21,9 +21,9 @@
 // Reaches the screen's operations, which are private to the screen.
 struct AdvancedReportsScreenProbe {
     AdvancedReportsScreenState& s;
-    void membersDialog() { waitForTask(s.membersDialog()); }
-    void duesDialog() { waitForTask(s.duesDialog()); }
-    void comprehensiveDialog() { waitForTask(s.comprehensiveDialog()); }
+    void membersDialog() { waitForTask(s.membersDialog("members-list")); }
+    void duesDialog() { waitForTask(s.duesDialog("dues")); }
+    void comprehensiveDialog() { waitForTask(s.comprehensiveDialog("dues-comprehensive")); }
     static QString headLabel(const AccountHead& h) { return AdvancedReportsScreenState::headLabel(h); }
 };
 
@@ -96,9 +96,9 @@ TEST_F(AdvancedReportsScreenTest, WithoutRegionsTheDialogReportsSaySoAndTheParen
         EXPECT_EQ(s.kind, Interaction::SnackKind::Default);
     }
 
-    state->parentSummary(true);
+    state->runReport("parent-summary-alpha");
     waitUntilIdle();
-    state->parentSummary(false);
+    state->runReport("parent-summary-seq");
     waitUntilIdle();
     EXPECT_EQ(previewed(), QStringList({"ParentSummary_Alpha_20260615", "ParentSummary_Seq_20260615"}));
 }
@@ -217,9 +217,9 @@ TEST_F(AdvancedReportsScreenTest, ComprehensiveDialogTicksUpToSixInTheOrderTicke
 TEST_F(AdvancedReportsScreenTest, OneReportAtATimeAndAFailureShowsARedSnack)
 {
     head("Feast");
-    state->parentSummary(true);
+    state->runReport("parent-summary-alpha");
     EXPECT_TRUE(state->busy());
-    state->parentSummary(false); // pressed again while the first runs
+    state->runReport("parent-summary-seq"); // pressed again while the first runs
     waitUntilIdle();
     EXPECT_EQ(previewed(), QStringList({"ParentSummary_Alpha_20260615"}));
 
@@ -235,7 +235,7 @@ TEST_F(AdvancedReportsScreenTest, ClosingTheScreenWithAnOpenDialogRunsNothing)
     region("North", "N");
     member("N");
     answer = [](ReportChoiceDialog&) {}; // left open
-    state->membersList();
+    state->runReport("members-list");
     ASSERT_TRUE(waitUntil([this] { return state->dialog() != nullptr; }));
     state.reset();
     QCoreApplication::processEvents();

@@ -302,7 +302,7 @@ TEST_F(GlobalSettingsScreenStateTest, TheDailyBackupIsSavedWithTheRestAndNamesIt
     auto state = open({{"daily_backup", "off"}});
     ASSERT_TRUE(waitUntil([&] { return state->phase() == State::Phase::Ready; }));
     EXPECT_FALSE(state->dailyBackup());
-    EXPECT_EQ(state->safetyCopiesFolder(), QDir::toNativeSeparators(QDir(context.folder()).filePath("Safety copies")));
+    EXPECT_EQ(state->safetyCopiesFolder(), QDir::toNativeSeparators(QDir(context.folder()).filePath("Safety copies/tandrel_plus.db")));
 
     state->setDailyBackup(true);
     EXPECT_FALSE(DailyBackup::isOn(preferences())) << "nothing is stored before SAVE SETTINGS";

@@ -2,7 +2,7 @@
 
 #include "database/receipt_log.h"
 #include "pdf/report_document.h"
-#include "reports/report_service.h"
+#include "reports/summary_ledger_reports.h"
 #include "settings/global_settings_notifier.h"
 #include "settings/preferences.h"
 #include "ui/models/home_rows_model.h"
@@ -45,7 +45,7 @@ TEST_F(HomeTest, EachMonthOfTheSampleBooksAddsUpAsItsSummaryOfAccounts)
         s.periodStart = m.month.startOfDay();
         s.periodEnd = m.month.addMonths(1).addDays(-1).startOfDay();
         const report::BlockList body = t.context().databases().current().runSync([&](AppDatabase& d) {
-            return report::collectBody(ReportService::summaryOfAccounts(d, false, s, t.clock().today()));
+            return report::collectBody(report::summaryOfAccounts(d, false, s, t.clock().today()));
         });
         const std::string month = m.month.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(s.formatAmount(m.income), subtotal(body, "Income")) << month;

@@ -41,13 +41,15 @@ TEST_F(HomeTest, VoucherOfAMissingHeadIsUnknownIncomeAndAMissingDonorShowsOnlyTh
 
     const HomeRows& loaded = state->rows()->rows();
     ASSERT_EQ(loaded.size(), 2u);
-    const QList<HomeRow> rows{loaded.at(0), loaded.at(1)};
-    EXPECT_EQ(rows[1].head.headName, "Unknown");
-    EXPECT_TRUE(rows[1].isIncome());
-    EXPECT_EQ(rows[1].computedDesc, "Paint");
-    EXPECT_EQ(rows[0].computedDesc, "Anna (12)"); // null description, empty family name
-    EXPECT_EQ(HomeRowsModel::detailsLine(rows[0]), "Civil Works | Anna (12) | paid cash");
-    EXPECT_EQ(HomeRowsModel::detailsLine(rows[1]), "Unknown | Paint");
+    EXPECT_EQ(loaded.head(1).headName, "Unknown");
+    EXPECT_TRUE(loaded.isIncome(1));
+    EXPECT_EQ(loaded.computedDescription(1), "Paint");
+    EXPECT_EQ(loaded.computedDescription(0), "Anna (12)"); // null description, empty family name
+    const auto details = [&](size_t row) {
+        return HomeRowsModel::detailsLine(loaded.head(row).headName, loaded.computedDescription(row), loaded.remarks(row));
+    };
+    EXPECT_EQ(details(0), "Civil Works | Anna (12) | paid cash");
+    EXPECT_EQ(details(1), "Unknown | Paint");
 
     const QModelIndex first = state->rows()->index(0);
     EXPECT_EQ(first.data(HomeRowsModel::DateVoucherRole).toString(), "2026-06-02  |  V2");

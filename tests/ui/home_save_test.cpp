@@ -306,3 +306,29 @@ TEST_F(HomeTest, FailingInsertKeepsTheFormAndShowsNoSuccess)
     EXPECT_TRUE(interaction.snacks.isEmpty());
     EXPECT_FALSE(state->entry()->busy());
 }
+
+TEST_F(HomeTest, ASaveWhoseRefreshFailsSaysItSavedAndTheNextReloadCountsTheNumbersAgain)
+{
+    const QString head = addHead("Dues", "Income");
+    addVoucher(head, 10, "2026-05-01", "41");
+    fillValidForm(head);
+    state->entry()->setVoucherNo("42");
+    // The insert commits; the reload after it cannot read the donors.
+    onDb([](AppDatabase& d) { d.rawStatement("ALTER TABLE donors RENAME TO donors_away"); });
+    probe().save();
+    ASSERT_EQ(interaction.snacks.size(), 1);
+    EXPECT_TRUE(interaction.snacks[0].text.startsWith("Saved. The list could not be refreshed: "))
+        << interaction.snacks[0].text.toStdString();
+    EXPECT_EQ(interaction.snacks[0].kind, Interaction::SnackKind::Error);
+    EXPECT_EQ(vouchers().size(), 2);
+    EXPECT_EQ(state->entry()->amount(), "");
+    EXPECT_EQ(state->entry()->voucherNo(), "43");
+
+    // Another screen records number 60 meanwhile; the next reload is not taken for the save's own.
+    onDb([](AppDatabase& d) { d.rawStatement("ALTER TABLE donors_away RENAME TO donors"); });
+    addVoucher(head, 10, "2026-05-02", "60");
+    probe().reload();
+    state->entry()->setSelectedHeadId(std::nullopt);
+    state->entry()->setSelectedHeadId(head);
+    EXPECT_EQ(state->entry()->voucherNo(), "61");
+}

@@ -30,12 +30,12 @@ protected:
             const auto& push = navigator.pushes.last();
             EXPECT_EQ(push.screen, "PdfPreviewScreen");
             EXPECT_TRUE(push.properties.value("baseName").toString().startsWith("Receipt_"));
-            const std::optional<ReportFile> report = ReportPreview::take(push.properties.value("reportPath").toString());
+            const std::optional<ReportFile>& report = push.report;
             ASSERT_TRUE(report);
             EXPECT_TRUE(report->bytes().startsWith("%PDF"));
             EXPECT_EQ(timesPrinted(), print);
             const bool duplicate = onDb([&](AppDatabase& d) {
-                return ReceiptReports::receiptFields(d, "tx-1001", ctx.context().settings().current())->duplicate;
+                return report::receiptFields(d, "tx-1001", ctx.context().settings().current())->duplicate;
             });
             EXPECT_TRUE(duplicate); // every later print of it says so
         }

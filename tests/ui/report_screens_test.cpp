@@ -37,9 +37,9 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("%PDF-1.4 test");
         f.close();
-        ReportPreview::open(navigator, file);
+        ReportHandOver handOver(file);
         preview.attach(services);
-        preview.setReportPath(file.path());
+        preview.takeReport(&handOver);
         preview.setBaseName(file.baseName());
     }
 };
@@ -59,14 +59,33 @@ TEST_F(ReportScreensTest, PressingTwiceQuicklyProducesOneReportThatOpensThePrevi
     EXPECT_TRUE(interaction.snacks.isEmpty());
 
     // The preview takes the file; it stays while the preview lives.
-    const QString path = navigator.pushes[0].properties.value("reportPath").toString();
+    ASSERT_TRUE(navigator.pushes[0].report);
+    const QString path = navigator.pushes[0].report->path();
     {
         PdfPreviewScreenState preview;
         preview.attach(services);
-        preview.setReportPath(path);
+        ReportHandOver handOver(*std::exchange(navigator.pushes[0].report, std::nullopt));
+        preview.takeReport(&handOver);
         ASSERT_TRUE(preview.report());
         EXPECT_TRUE(QFile::exists(path));
     }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// A push that made no page (it failed) keeps nothing: the file goes as the push returns.
+TEST_F(ReportScreensTest, AReportNoPageTookIsNotKept)
+{
+    struct NoPage : PageNavigator {
+        int pushes = 0;
+        void push(const QString&, const QVariantMap&) override { ++pushes; }
+        void pop() override {}
+        bool isOnTop(const QObject*) const override { return true; }
+    } nowhere;
+    ReportFile file = ReportFile::create("Report_20260615");
+    const QString path = file.path();
+    ASSERT_TRUE(QFile::exists(path));
+    ReportPreview::open(nowhere, std::move(file));
+    EXPECT_EQ(nowhere.pushes, 1);
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -101,6 +120,11 @@ TEST_F(ReportScreensTest, DonorCodeIsATrimmedWholeNumberOfAKnownDonor)
 {
     ReportsScreenState state;
     state.attach(services);
+    int asked = 0;
+    QObject::connect(&state, &ReportsScreenState::donorCodeRequested, [&] { ++asked; });
+    state.runReport("donor-statement");
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(state.busy()); // the dialog is open
     EXPECT_FALSE(state.submitDonorCode("4a"));
     EXPECT_FALSE(state.submitDonorCode(""));
     EXPECT_FALSE(state.busy());
@@ -123,7 +147,7 @@ TEST_F(ReportScreensTest, RegionHeadDialogOffersHeadsWithDonorVouchersAndTheNoti
     db.runSync([](AppDatabase& d) { d.regions().insert(RegionsCompanion::insert("rq", "Quiet", "Q")); });
     ReportsScreenState state;
     state.attach(services);
-    waitForTask(state.askRegionAndHead());
+    waitForTask(state.askRegionAndHead("region-head-ledger"));
     ASSERT_FALSE(state.regions().isEmpty());
     // Regions by name: the first is preselected with its first head.
     EXPECT_EQ(state.selectedRegion(), state.regions().first().toMap().value("code").toString());

@@ -2,7 +2,6 @@
 #include "database/receipt_log.h"
 #include "home_fixture.h"
 #include "recording_navigator.h"
-#include "reports/advanced_report_service.h"
 #include "screen_fixture.h"
 #include "scripted_file_chooser.h"
 #include "settings/global_settings_notifier.h"
@@ -114,7 +113,7 @@ TEST_F(ScreenClosedMidOperation, ReportOfAClosedReportsScreenIsDropped)
 {
     auto state = open<ReportsScreenState>();
     WorkerGate gate(db());
-    auto task = state->produce(state->catalogReport("cashbook-date"));
+    auto task = state->produce(state->reportNamed("cashbook-date"));
     closeWhileWaiting(state, std::move(task), gate);
     expectNothingShown();
     EXPECT_TRUE(reportFiles().isEmpty()) << reportFiles().join(' ').toStdString();
@@ -124,9 +123,7 @@ TEST_F(ScreenClosedMidOperation, ReportOfAClosedAdvancedReportsScreenIsDropped)
 {
     auto state = open<AdvancedReportsScreenState>();
     WorkerGate gate(db());
-    auto task = state->produce([this](ReportOutput out) {
-        return AdvancedReportService::generateParentSummary(true, db(), ctx.context().settings().current(), out);
-    });
+    auto task = state->produce(state->reportNamed("parent-summary-alpha"));
     closeWhileWaiting(state, std::move(task), gate);
     expectNothingShown();
     EXPECT_TRUE(reportFiles().isEmpty()) << reportFiles().join(' ').toStdString();
@@ -137,7 +134,7 @@ TEST_F(ScreenClosedMidOperation, ReportFinishedAfterTheUserWentElsewhereIsNotPus
     ReportsScreenState state;
     state.attach(services);
     WorkerGate gate(db());
-    auto task = state.produce(state.catalogReport("summary-alpha"));
+    auto task = state.produce(state.reportNamed("summary-alpha"));
     navigator.onTop = false; // the help screen was opened on top meanwhile
     gate.open();
     waitForTask(std::move(task));
@@ -146,9 +143,9 @@ TEST_F(ScreenClosedMidOperation, ReportFinishedAfterTheUserWentElsewhereIsNotPus
     EXPECT_TRUE(reportFiles().isEmpty()) << reportFiles().join(' ').toStdString();
 
     navigator.onTop = true; // back on the reports screen, the next report opens as usual
-    waitForTask(state.produce(state.catalogReport("summary-alpha")));
+    waitForTask(state.produce(state.reportNamed("summary-alpha")));
     ASSERT_EQ(navigator.pushes.size(), 1);
-    EXPECT_TRUE(ReportPreview::take(navigator.pushes[0].properties.value("reportPath").toString()));
+    EXPECT_TRUE(std::exchange(navigator.pushes[0].report, std::nullopt)); // the preview took it and let it go
     EXPECT_TRUE(reportFiles().isEmpty()) << reportFiles().join(' ').toStdString();
 }
 
@@ -259,9 +256,8 @@ TEST_F(ScreenClosedMidOperation, PreviewClosedDuringDownloadWritesWholeOrNothing
 {
     const auto previewOf = [this](ReportFile file) {
         auto preview = open<PdfPreviewScreenState>();
-        RecordingNavigator pageStack;
-        ReportPreview::open(pageStack, file);
-        preview->setReportPath(file.path());
+        ReportHandOver handOver(file);
+        preview->takeReport(&handOver);
         preview->setBaseName(file.baseName());
         return preview;
     };

@@ -11,6 +11,7 @@
 #include "ui/framework/screen_services.h"
 #include "ui/settings/settings_screen_state.h"
 #include "wait_for.h"
+#include "backup/backup_layout.h"
 #include "workbook_files.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,23 @@ protected:
         const QString path = dir.filePath("in.xlsx");
         writeCells(path, sheets);
         return path;
+    }
+    // The sheet's header row, as a backup writes it.
+    static QList<Cell> headerOf(const QString& sheet)
+    {
+        QList<Cell> cells;
+        for (const QString& name : BackupLayout::sheet(sheet).header())
+            cells << name;
+        return cells;
+    }
+    // A backup of these Regions rows, its other sheets without rows.
+    QString backupOfRegions(const Rows& regions)
+    {
+        QList<Sheet> sheets;
+        for (const QString& name : BackupLayout::sheetOrder())
+            sheets << Sheet{name, {headerOf(name)}};
+        sheets[1].rows << regions;
+        return workbook(sheets);
     }
 };
 
@@ -129,7 +147,7 @@ TEST_F(SettingsScreen, ConfirmationsHaveTheirTextsAndColours)
 
 TEST_F(SettingsScreen, MergeWithoutErrorsShowsOnlyTheSummary)
 {
-    chooser.answer = workbook({{"Regions", {{text("id")}, {text("r9"), text("Far East"), text("FE")}}}});
+    chooser.answer = backupOfRegions({{text("r9"), text("Far East"), text("FE")}});
     ui.confirmAnswers.enqueue(true);
     waitForTask(state->runImport(SettingsScreenState::mergeOperation()));
     ASSERT_EQ(ui.results.size(), 1);
@@ -155,10 +173,10 @@ TEST_F(SettingsScreen, AnIncompleteWorkbookFailsAtItsPreviewBeforeAnythingIsAske
 
 TEST_F(SettingsScreen, ManyRowErrorsListOnlyTheFirstTen)
 {
-    Rows regions{{text("id")}};
+    Rows regions;
     for (int i = 0; i < 26; ++i) // one region, then 25 that repeat its code
         regions << QList<Cell>{QString("r%1").arg(i), text("Zone"), text("Z")};
-    chooser.answer = workbook({{"Regions", regions}});
+    chooser.answer = backupOfRegions(regions);
     ui.confirmAnswers.enqueue(true);
     waitForTask(state->runImport(SettingsScreenState::mergeOperation()));
     ASSERT_EQ(ui.results.size(), 1);
@@ -227,7 +245,7 @@ TEST_F(SettingsScreen, TheEraseNamesTheDatabaseItActsOn)
 
 TEST_F(SettingsScreen, ClosedScreenShowsNoResult)
 {
-    chooser.answer = workbook({{"Regions", {{text("id")}, {text("r9"), text("Far East"), text("FE")}}}});
+    chooser.answer = backupOfRegions({{text("r9"), text("Far East"), text("FE")}});
     const auto far = [&] {
         return books().runSync([](AppDatabase& d) { return d.regions().count(Query{.where = "id = 'r9'"}); });
     };

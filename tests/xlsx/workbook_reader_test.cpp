@@ -1,7 +1,10 @@
+#include "base/read_ahead.h"
 #include "workbook_files.h"
 #include "xlsx/workbook.h"
 #include "xlsx/workbook_error.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <QFile>
@@ -278,6 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"RowWiderThanASheet",
                     [](const QString& p) { sheet(p, "<row r=\"1\">" + QByteArray("<c><v>1</v></c>").repeated(16385) + "</row>"); },
                     "has a row with more than 16384 cells"},
+        // Each text is allowed, but a row is held whole: no more text in it than in one cell.
+        HostileCase{"RowOfManyLongTexts",
+                    [](const QString& p) {
+                        const QByteArray cell = "<c t=\"inlineStr\"><is><t>" + QByteArray(6 * 1024 * 1024, 'a') + "</t></is></c>";
+                        sheet(p, "<row r=\"1\">" + cell.repeated(3) + "</row>");
+                    },
+                    "has a row (row 1) with more than 16 million characters of text"},
         HostileCase{"MissingSharedString", [](const QString& p) { sheet(p, "<row r=\"1\"><c t=\"s\"><v>7</v></c></row>"); },
                     "shared string that does not exist"},
         HostileCase{"NoWorkbookPart", [](const QString& p) { WorkbookFiles::writeZip(p, {{"hello.txt", "hi"}}); },
@@ -288,52 +298,21 @@ INSTANTIATE_TEST_SUITE_P(
 // before it is inflated; one whose headers understate it is stopped where
 // they say it ends and fails its checksum. Real parts that pack tightly
 // but are small read as usual.
-struct RatioCase {
-    const char* name;
-    std::function<void(const QString& path)> write;
-    const char* expectedError; // empty: reads cleanly
-    ZipLimits limits = {};
-};
-
-void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
-
-class RatioBomb : public ::testing::TestWithParam<RatioCase> {};
-
-TEST_P(RatioBomb, IsRefusedBeforeItCostsAnything)
-{
-    const RatioCase& c = GetParam();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bomb.xlsx");
-    c.write(path);
-    QString error;
-    try {
-        Workbook book(path, c.limits);
-        for (const QString& sheet : book.sheetNames())
-            book.forEachRow(sheet, [](const WorkbookRow&) {});
-    } catch (const WorkbookError& e) {
-        error = e.message();
-    }
-    if (QByteArray(c.expectedError).isEmpty())
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    else
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.expectedError))) << error.toStdString();
-}
-
 constexpr qint64 MiB = 1024 * 1024;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RatioBomb,
+    RatioBombs, HostileWorkbook,
     ::testing::Values(
-        RatioCase{"ThreeGibibytesOfZeros", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
+        HostileCase{"ThreeGibibytesOfZeros", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
                   "xl/worksheets/sheet1.xml unpacks to 3072 MB from"},
-        RatioCase{"ZerosClaimingToBeSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB, 4 * MiB); },
+        HostileCase{"ZerosClaimingToBeSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB, 4 * MiB); },
                   "The backup file is damaged (xl/worksheets/sheet1.xml: checksum mismatch)."},
-        RatioCase{"PastTheAbsoluteCap", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
+        HostileCase{"PastTheAbsoluteCap", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 3072 * MiB); },
                   "unpacks to more than 1024 MB, the most a workbook part may hold.",
                   ZipLimits{.maxRatio = 10000, .maxEntryBytes = 1024 * MiB}},
-        RatioCase{"TightlyPackedButSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 16 * MiB, 0); },
+        HostileCase{"TightlyPackedButSmall", [](const QString& p) { WorkbookFiles::writeZeroBomb(p, 16 * MiB, 0); },
                   "cannot be read as XML"}, // read, not refused: the zeros are simply not XML
-        RatioCase{"TightlyPackedRealSheet",
+        HostileCase{"TightlyPackedRealSheet",
                   [](const QString& p) {
                       QByteArray rows;
                       for (int i = 0; i < 200000; ++i)
@@ -341,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                       sheet(p, rows);
                   },
                   ""},
-        RatioCase{"TightlyPackedRealSheetPastItsRatio",
+        HostileCase{"TightlyPackedRealSheetPastItsRatio",
                   [](const QString& p) {
                       QByteArray rows;
                       for (int i = 0; i < 200000; ++i)
@@ -349,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                       sheet(p, rows);
                   },
                   "no real workbook part packs that tightly", ZipLimits{.ratioFloor = MiB}}),
-    [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // Reading ahead on a thread of its own hands over every row in order, throws
 // a reading failure after the rows before it, and stops when the caller does.
@@ -383,6 +362,38 @@ TEST(WorkbookReader, ReadingAheadKeepsOrderFailuresAndStops)
                                       }),
                  std::runtime_error);
     EXPECT_EQ(handed, 700);
+}
+
+// Batches of a size wait between the two threads no more than their byte
+// budget allows, the one being used counted; a batch larger than the whole
+// budget still goes, alone.
+TEST(ReadAhead, HoldsNoMoreBytesThanItsBudget)
+{
+    struct Batch {
+        size_t bytes = 0;
+        bool isEmpty() const { return bytes == 0; }
+    };
+    for (const size_t size : {size_t(10), size_t(100)}) {
+        SCOPED_TRACE(size);
+        std::atomic<int> handed = 0, used = 0;
+        int mostAhead = 0;
+        readAhead<Batch>(
+            [&](Batch& batch, const std::function<void()>& handOver) {
+                for (int i = 0; i < 200; ++i) {
+                    batch.bytes = size;
+                    handOver();
+                    ++handed;
+                }
+            },
+            [&](Batch&) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                mostAhead = std::max(mostAhead, handed - used);
+                ++used;
+            },
+            [] { return Batch{}; }, 8, [](const Batch& b) { return b.bytes; }, 25);
+        EXPECT_EQ(used, 200);
+        EXPECT_LE(mostAhead, size == 10 ? 2 : 1); // in use and waiting: 20 of 25 bytes, or the one large batch
+    }
 }
 
 // Number cells read exactly as the full decimal parse reads their text,

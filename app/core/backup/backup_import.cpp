@@ -3,52 +3,96 @@
 #include "backup/backup_layout.h"
 #include "backup/backup_rows.h"
 #include "backup/books_check.h"
+#include "backup/voucher_references.h"
 #include "base/read_ahead.h"
 #include "database/bulk_writer.h"
 #include "database/receipt_log.h"
 #include "xlsx/workbook.h"
 
+#include <QHash>
+
 namespace {
 
-// Writes every data row of the sheet; a row that fails is reported by sheet
-// and row and undone alone. Three threads share the work: one reads the
-// sheet, one makes its rows into values, this one writes them.
-int importSheet(Workbook& workbook, const QString& sheet, BulkWriter& writer, QStringList& errors)
-{
-    const BackupRows rows(sheet);
-    AppDatabase& db = writer.database();
-    int written = 0;
-    readAhead<BackupRows::Batch>(
-        [&](BackupRows::Batch& batch, const std::function<void()>& handOver) {
-            workbook.forEachRowAhead(sheet, [&](const WorkbookRow& row) {
-                if (rows.add(row, batch))
-                    handOver();
-            });
-        },
-        [&](BackupRows::Batch& batch) {
-            for (const BackupRows::Batch::Row& row : batch.rows) {
-                // Each row is one statement: SQLite undoes a failed one alone.
-                const auto error = row.error ? row.error : writer.tryStatement([&] {
-                    SqliteStatement& statement = db.cachedStatement(rows.statementKey(), [&] { return rows.writeSql(); });
-                    batch.values.bind(statement, row.values);
-                    statement.run();
-                });
-                if (error)
-                    errors << QStringLiteral("%1 row %2: %3").arg(sheet).arg(row.index).arg(*error);
-                else
-                    ++written;
-            }
-        },
-        [&] { return rows.makeBatch(); });
-    return written;
-}
+using BackupImport::Mode;
 
-QStringList sheetsRead(BackupImport::Mode mode)
+QStringList sheetsRead(Mode mode)
 {
-    if (mode == BackupImport::Mode::Overwrite)
+    if (mode == Mode::Overwrite)
         return {BackupLayout::accountHeads, BackupLayout::transactions};
     return BackupLayout::sheetOrder();
 }
+
+QString nothingDone(Mode mode)
+{
+    return mode == Mode::Merge ? QStringLiteral("nothing was merged") : QStringLiteral("nothing was restored");
+}
+
+// The sheets of a workbook that a run reads, by our names; each found in any
+// letter case, with its header row.
+struct FoundSheet {
+    QString name; // as the workbook spells it
+    std::optional<WorkbookRow> header;
+};
+
+// The rows made ready and waiting to be written hold no more text than
+// this (or one batch, when it alone holds more).
+constexpr size_t waitingBytes = 16 * 1024 * 1024;
+
+class SheetImport {
+public:
+    SheetImport(BulkWriter& writer, ImportResult& result, VoucherReferences& references)
+        : m_writer(writer), m_result(result), m_references(references)
+    {
+    }
+
+    // Writes every data row of the sheet; a row that fails is reported by
+    // sheet and row and undone alone. Three threads share the work: one
+    // reads the sheet, one makes its rows into values, this one writes them.
+    void run(Workbook& workbook, const QString& sheet, const FoundSheet& found, const BackupRows& rows)
+    {
+        AppDatabase& db = m_writer.database();
+        readAhead<BackupRows::Batch>(
+            [&](BackupRows::Batch& batch, const std::function<void()>& handOver) {
+                workbook.forEachRowAhead(found.name, [&](const WorkbookRow& row) {
+                    if (rows.add(row, batch))
+                        handOver();
+                });
+            },
+            [&](BackupRows::Batch& batch) {
+                for (const BackupRows::Batch::Row& row : batch.rows) {
+                    std::optional<QString> error = row.error;
+                    if (!error && sheet == BackupLayout::transactions)
+                        error = m_references.problem(batch.values, row.values);
+                    if (!error) {
+                        // Each row is one statement: SQLite undoes a failed one alone.
+                        error = m_writer.tryStatement([&] {
+                            SqliteStatement& statement = db.cachedStatement(rows.statementKey(), [&] { return rows.writeSql(); });
+                            batch.values.bind(statement, row.values);
+                            statement.run();
+                        });
+                        if (error)
+                            error = rows.codeTaken(db, batch.values, row.values).value_or(*error);
+                    }
+                    if (!error) {
+                        ++m_result.imported;
+                        continue;
+                    }
+                    m_result.errors << QStringLiteral("%1 row %2: %3").arg(sheet).arg(row.index).arg(*error);
+                    if (sheet == BackupLayout::accountHeads)
+                        m_references.refusedHead(batch.values.textAt(row.values, 0), row.index);
+                    else if (sheet == BackupLayout::donors)
+                        m_references.refusedDonor(batch.values.textAt(row.values, 0), row.index);
+                }
+            },
+            [&] { return rows.makeBatch(); }, 8,
+            [](const BackupRows::Batch& batch) { return size_t(batch.values.textBytes()); }, waitingBytes);
+    }
+
+private:
+    BulkWriter& m_writer;
+    ImportResult& m_result;
+    VoucherReferences& m_references;
+};
 
 } // namespace
 
@@ -76,40 +120,70 @@ void resetAllTables(AppDatabase& db)
     });
 }
 
-ImportResult run(AppDatabase& db, const QString& workbookPath, Mode mode)
+ImportResult run(AppDatabase& db, const QString& workbookPath, Mode mode, const GlobalSettings& settings)
 {
     Workbook workbook(workbookPath);
-    return run(db, workbook, mode);
+    return run(db, workbook, mode, settings);
 }
 
-ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode)
+ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSettings& settings)
 {
+    QHash<QString, FoundSheet> found;
+    for (const QString& sheet : sheetsRead(mode))
+        if (const std::optional<QString> name = workbook.findSheet(sheet))
+            found.insert(sheet, {*name, std::nullopt});
     QStringList missing;
     for (const QString& sheet : requiredSheets(mode))
-        if (!workbook.hasSheet(sheet))
+        if (!found.contains(sheet))
             missing << sheet;
     if (!missing.isEmpty())
         return ImportResult::refusal(QStringLiteral("Invalid backup file. Missing sheets: ") + missing.join(QStringLiteral(", ")));
-    for (const QString& sheet : sheetsRead(mode))
-        if (const auto header = workbook.firstRow(sheet); header && header->index == 0)
-            if (const auto problem = BackupLayout::headerProblem(BackupLayout::sheet(sheet), *header))
-                return ImportResult::refusal(*problem);
+    const QStringList backupSheets = sheetsRead(mode);
+    if (std::none_of(backupSheets.cbegin(), backupSheets.cend(), [&](const QString& s) { return found.contains(s); }))
+        return ImportResult::refusal(QStringLiteral("The workbook has none of the sheets %1: it is not a backup; %2.")
+                                         .arg(backupSheets.join(QStringLiteral(", ")), nothingDone(mode)));
+    for (const QString& sheet : sheetsRead(mode)) { // in order, so the first problem is always the one told
+        const auto it = found.find(sheet);
+        if (it == found.end())
+            continue;
+        const BackupLayout::Sheet& layout = BackupLayout::sheet(sheet);
+        const QList<WorkbookRow> first = workbook.firstRows(it->name, BackupLayout::headerRowsRead);
+        if (const auto problem = BackupLayout::headerProblem(layout, first, int(layout.header().size()), nothingDone(mode)))
+            return ImportResult::refusal(*problem);
+        if (!first.isEmpty() && first.first().index == 0)
+            it->header = first.first();
+    }
 
     BooksCheck::requireIntact(db);
     ImportResult result;
-    BulkWriter writer(db);
-    if (mode == Mode::Restore) {
-        resetAllTables(db);
-    } else if (mode == Mode::Overwrite) {
-        db.transaction([&] {
-            db.transactions().remove();
-            db.accountHeads().remove();
-        });
+    try {
+        BulkWriter writer(db);
+        if (mode == Mode::Restore) {
+            resetAllTables(db);
+        } else if (mode == Mode::Overwrite) {
+            db.transaction([&] {
+                db.transactions().remove();
+                db.accountHeads().remove();
+            });
+        }
+        VoucherReferences references;
+        SheetImport import(writer, result, references);
+        for (const QString& sheet : sheetsRead(mode)) {
+            const auto at = found.constFind(sheet);
+            if (at == found.cend()) {
+                if (!BackupLayout::isOptional(sheet))
+                    result.errors << QStringLiteral("No sheet %1: no %2 were merged.").arg(sheet, BackupLayout::sheet(sheet).records);
+                continue;
+            }
+            if (sheet == BackupLayout::transactions)
+                references.load(db); // the heads and donors written above included
+            const BackupRows rows(sheet, settings, at->header ? &*at->header : nullptr, nothingDone(mode));
+            import.run(workbook, sheet, *at, rows);
+        }
+        writer.commit();
+    } catch (const BackupLayout::BackupRefusal& refusal) {
+        return ImportResult::refusal(refusal.message); // everything written is undone with the transaction
     }
-    for (const QString& sheet : sheetsRead(mode))
-        if (!BackupLayout::isOptional(sheet) || workbook.hasSheet(sheet))
-            result.imported += importSheet(workbook, sheet, writer, result.errors);
-    writer.commit();
     return result;
 }
 

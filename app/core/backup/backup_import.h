@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/import_result.h"
+#include "settings/global_settings.h"
 
 #include <QString>
 
@@ -18,8 +19,9 @@ enum class Mode { Merge, Restore, Overwrite };
 
 // Throws WorkbookError for a file that cannot be read or is damaged,
 // DatabaseError when the database fails outside a row; nothing is changed then.
-ImportResult run(AppDatabase& db, const QString& workbookPath, Mode mode);
-ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode);
+// Amounts and dates written as text are read in the forms of `settings`.
+ImportResult run(AppDatabase& db, const QString& workbookPath, Mode mode, const GlobalSettings& settings = {});
+ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSettings& settings = {});
 
 // The sheets a mode needs, in the order they are listed when missing.
 QStringList requiredSheets(Mode mode);

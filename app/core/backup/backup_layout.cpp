@@ -8,12 +8,12 @@ namespace BackupLayout {
 
 const QList<Sheet>& sheets()
 {
-    static const QList<Sheet> all{{accountHeads, schema::accountHeads()},
-                                  {regions, schema::regions()},
-                                  {relationships, schema::relationships()},
-                                  {donors, schema::donors()},
-                                  {transactions, schema::transactions()},
-                                  {receipts, schema::receipts()}};
+    static const QList<Sheet> all{{accountHeads, schema::accountHeads(), QStringLiteral("account heads")},
+                                  {regions, schema::regions(), QStringLiteral("regions")},
+                                  {relationships, schema::relationships(), QStringLiteral("relationships")},
+                                  {donors, schema::donors(), QStringLiteral("donors")},
+                                  {transactions, schema::transactions(), QStringLiteral("vouchers")},
+                                  {receipts, schema::receipts(), QStringLiteral("receipt prints")}};
     return all;
 }
 
@@ -61,29 +61,104 @@ QString shown(const WorkbookCell& cell)
     return text.size() > 40 ? text.left(40) + QStringLiteral("…") : text;
 }
 
+QStringList foldedNames(const QStringList& names)
+{
+    QStringList out;
+    for (const QString& n : names)
+        out << folded(n);
+    return out;
+}
+
+bool holdsAnything(const WorkbookRow& row)
+{
+    for (int column = 0; column < row.cellCount(); ++column)
+        if (!row.cell(column).isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace
 
-std::optional<QString> headerProblem(const Sheet& sheet, const WorkbookRow& header)
+RepeatedHeader::RepeatedHeader(const Sheet& sheet, const WorkbookRow* ownHeader)
 {
+    m_names << foldedNames(sheet.header());
+    if (ownHeader) {
+        QStringList own;
+        for (int column = 0; column < ownHeader->cellCount(); ++column)
+            own << (ownHeader->cell(column).kind == WorkbookCell::Kind::Text ? folded(ownHeader->cell(column).text) : QString());
+        if (own != m_names.first())
+            m_names << own;
+    }
+}
+
+bool RepeatedHeader::matches(const WorkbookRow& row) const
+{
+    for (const QStringList& names : m_names) {
+        int named = 0;
+        bool all = true;
+        for (int column = 0; all && column < row.cellCount(); ++column) {
+            const WorkbookCell& cell = row.cell(column);
+            if (cell.isEmpty())
+                continue;
+            all = cell.kind == WorkbookCell::Kind::Text && column < names.size() && !names[column].isEmpty()
+                  && folded(cell.text) == names[column];
+            ++named;
+        }
+        if (all && named >= 2) // one name alone could be a value
+            return true;
+    }
+    return false;
+}
+
+QString RepeatedHeader::refusal(const Sheet& sheet, const WorkbookRow& row, const QString& nothingDone)
+{
+    return QStringLiteral("The sheet %1 has a header in row %2; the header belongs in row 1 only: the backup was changed; %3.")
+        .arg(sheet.name)
+        .arg(row.index + 1)
+        .arg(nothingDone);
+}
+
+std::optional<QString> headerProblem(const Sheet& sheet, const QList<WorkbookRow>& firstRows, int columnsRead,
+                                     const QString& nothingDone)
+{
+    QList<const WorkbookRow*> held;
+    for (const WorkbookRow& row : firstRows)
+        if (holdsAnything(row))
+            held << &row;
+    if (held.isEmpty())
+        return std::nullopt; // a sheet without rows
+    const WorkbookRow& header = *held.first();
+    const RepeatedHeader repeated(sheet, header.index == 0 ? &header : nullptr);
+    for (const WorkbookRow* row : held)
+        if (row->index > 0 && repeated.matches(*row))
+            return RepeatedHeader::refusal(sheet, *row, nothingDone);
+    if (header.index != 0)
+        return QStringLiteral("The sheet %1 has no header in row 1: the backup was changed; %2.").arg(sheet.name, nothingDone);
+
     const QStringList names = sheet.header();
-    QStringList known;
-    for (const QString& n : names)
-        known << folded(n);
+    const QStringList known = foldedNames(names);
+    int named = 0; // one past the last column with a name
     for (int column = 0; column < header.cellCount(); ++column) {
         const WorkbookCell& cell = header.cell(column);
         if (cell.isEmpty())
             continue;
+        named = column + 1;
         if (looksLikeData(cell))
-            return QStringLiteral("%1: row 1 holds data (\"%2\" in column %3) where the header with \"%4\" belongs; "
-                                  "nothing was imported.")
-                .arg(sheet.name, shown(cell), columnLetter(column),
-                     column < names.size() ? names[column] : names.first());
+            return QStringLiteral("%1: row 1 holds data (\"%2\" in column %3) where the header with \"%4\" belongs; %5.")
+                .arg(sheet.name, shown(cell), columnLetter(column), column < names.size() ? names[column] : names.first(),
+                     nothingDone);
         const qsizetype at = known.indexOf(folded(cell.toText()));
         if (at >= 0 && at != column)
             return QStringLiteral("%1: column %2 of the header reads \"%3\" where \"%4\" belongs (that column goes in "
-                                  "%5); nothing was imported.")
+                                  "%5); %6.")
                 .arg(sheet.name, columnLetter(column), shown(cell),
-                     column < names.size() ? names[column] : QStringLiteral("nothing"), columnLetter(int(at)));
+                     column < names.size() ? names[column] : QStringLiteral("nothing"), columnLetter(int(at)), nothingDone);
+    }
+    if (named < columnsRead) {
+        const QStringList missing = names.mid(named, columnsRead - named);
+        return QStringLiteral("The sheet %1 has no %2 %3: the backup was changed; %4.")
+            .arg(sheet.name, missing.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
+                 missing.join(QStringLiteral(", ")), nothingDone);
     }
     return std::nullopt;
 }

@@ -1,45 +1,58 @@
 #include "backup/backup_rows.h"
 
 #include "backup/cell_readers.h"
+#include "database/app_database.h"
 #include "database/receipt_log.h"
 #include "xlsx/workbook_cell.h"
 
 #include <exception>
 
+// A code that must be the only one of its kind: a row refused for it is
+// told whose it is.
+struct UniqueCode {
+    int column = -1;
+    const char* what = nullptr;     // "donor code"
+    const char* ownerSql = nullptr; // the other record's name, by code and id
+};
+
+struct BackupRows::Rules {
+    QString sheet;
+    QList<int> keys;
+    void (*adjust)(const WorkbookRow& row, ValueRows& values, const GlobalSettings& settings) = nullptr;
+    QString (*writeSql)() = nullptr; // instead of replacing the row with the same id
+    UniqueCode code;
+};
+
 namespace {
 
-void adjustAccountHead(const WorkbookRow&, ValueRows& v)
+void adjustAccountHead(const WorkbookRow&, ValueRows& v, const GlobalSettings&)
 {
     if (v.text(4).isEmpty())
         v.copy(1, 4); // parent head: the head itself
     v.setText(5, v.text(5) == "Personal" ? u"Personal" : u"General");
 }
 
-void adjustTransaction(const WorkbookRow& row, ValueRows& v)
+void adjustTransaction(const WorkbookRow& row, ValueRows& v, const GlobalSettings& settings)
 {
-    if (const auto date = CellReaders::dateOfDateCell(row, 3))
-        v.setText(3, *date); // a spreadsheet date, with or without time of day, is stored as its day
+    v.setText(3, CellReaders::date(row, 3, settings.dateFormat));
 }
 
-struct SheetRules {
-    QString sheet;
-    QList<int> keys;
-    void (*adjust)(const WorkbookRow& row, ValueRows& values) = nullptr;
-    QString (*writeSql)() = nullptr;
-};
-
-const SheetRules& rulesOf(const QString& sheet)
+const BackupRows::Rules& rulesOf(const QString& sheet)
 {
-    static const QList<SheetRules> all{
-        {BackupLayout::accountHeads, {0, 1}, adjustAccountHead},
-        {BackupLayout::regions, {0, 1}},
-        {BackupLayout::relationships, {0, 1}},
-        {BackupLayout::donors, {0, 1, 2}},
-        {BackupLayout::transactions, {0, 1, 3}, adjustTransaction},
+    using Rules = BackupRows::Rules;
+    static const QList<Rules> all{
+        {BackupLayout::accountHeads, {0, 1}, adjustAccountHead, nullptr, {}},
+        {BackupLayout::regions, {0, 1}, nullptr, nullptr,
+         {2, "region code", "SELECT region_name FROM regions WHERE region_code IS ? AND id <> ?"}},
+        {BackupLayout::relationships, {0, 1}, nullptr, nullptr,
+         {1, "relation code", "SELECT relation FROM relationships WHERE relation_code IS ? AND id <> ?"}},
+        {BackupLayout::donors, {0, 1, 2}, nullptr, nullptr,
+         {1, "donor code", "SELECT donor_name FROM donors WHERE donor_code = ? AND id <> ?"}},
+        {BackupLayout::transactions, {0, 1, 3}, adjustTransaction, nullptr, {}},
         // A merge never makes a receipt look printed fewer times, or first printed later.
-        {BackupLayout::receipts, {0, 1}, nullptr, ReceiptLog::putSql},
+        {BackupLayout::receipts, {0, 1}, nullptr, ReceiptLog::putSql, {}},
     };
-    for (const SheetRules& r : all)
+    for (const Rules& r : all)
         if (r.sheet == sheet)
             return r;
     Q_UNREACHABLE();
@@ -58,24 +71,26 @@ QString upsertSql(const schema::Table& table)
              QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
 }
 
+// A batch is full at this many rows, or at this many bytes of text (a few
+// rows of very long cells), so the batches waiting between the stages
+// hold little memory whatever the cells.
 constexpr qsizetype batchRows = 256;
+constexpr qsizetype batchBytes = 4 * 1024 * 1024;
 
 } // namespace
 
-BackupRows::BackupRows(const QString& sheet) : m_sheet(BackupLayout::sheet(sheet)), m_names(m_sheet.table.columnNames())
+BackupRows::BackupRows(const QString& sheet, const GlobalSettings& settings, const WorkbookRow* header, QString nothingDone)
+    : m_sheet(BackupLayout::sheet(sheet)), m_settings(settings), m_repeatedHeader(m_sheet, header),
+      m_nothingDone(std::move(nothingDone)), m_names(m_sheet.table.columnNames()), m_rules(rulesOf(sheet))
 {
     for (const schema::Column& c : m_sheet.table.columns) {
         if (qstrcmp(c.sqlType, "INTEGER") == 0)
             m_kinds << (c.nullable ? Kind::OptionalWhole : Kind::Whole);
         else if (qstrcmp(c.sqlType, "REAL") == 0)
-            m_kinds << Kind::Real;
+            m_kinds << Kind::Amount;
         else
             m_kinds << (c.nullable ? Kind::OptionalText : Kind::Text);
     }
-    const SheetRules& rules = rulesOf(sheet);
-    m_keys = rules.keys;
-    m_adjust = rules.adjust;
-    m_writeSql = rules.writeSql;
 }
 
 BackupRows::Batch BackupRows::makeBatch() const
@@ -85,38 +100,49 @@ BackupRows::Batch BackupRows::makeBatch() const
     return batch;
 }
 
-void BackupRows::addValues(const WorkbookRow& row, ValueRows& values) const
+std::optional<QString> BackupRows::addValues(const WorkbookRow& row, ValueRows& values, quint32& failed) const
 {
+    std::optional<QString> error;
     for (int i = 0; i < m_kinds.size(); ++i) {
         const Kind kind = m_kinds[i];
-        switch (kind) {
-        case Kind::Whole:
-        case Kind::OptionalWhole:
-            if (const std::optional<qint64> n = CellReaders::wholeNumber(row, i, m_names[i]))
-                values.addInteger(*n);
-            else if (kind == Kind::OptionalWhole)
-                values.addNull();
-            else
-                values.addInteger(0);
-            break;
-        case Kind::Real:
-            values.addReal(CellReaders::real(row, i).value_or(0));
-            break;
-        case Kind::Text:
-        case Kind::OptionalText: {
-            const QString text = CellReaders::str(row, i);
-            if (text.isEmpty() && kind == Kind::OptionalText)
-                values.addNull();
-            else
-                values.addText(text);
-        }
+        try {
+            switch (kind) {
+            case Kind::Whole:
+            case Kind::OptionalWhole:
+                if (const std::optional<qint64> n = CellReaders::wholeNumber(row, i, m_names[i]))
+                    values.addInteger(*n);
+                else if (kind == Kind::OptionalWhole)
+                    values.addNull();
+                else
+                    values.addInteger(0);
+                break;
+            case Kind::Amount:
+                values.addReal(CellReaders::amount(row, i, m_settings.currencySymbol));
+                break;
+            case Kind::Text:
+            case Kind::OptionalText: {
+                const QString text = CellReaders::str(row, i);
+                if (text.isEmpty() && kind == Kind::OptionalText)
+                    values.addNull();
+                else
+                    values.addText(text);
+            }
+            }
+        } catch (const std::exception& e) {
+            values.addNull();
+            failed |= quint32(1) << i;
+            if (!error)
+                error = QString::fromUtf8(e.what());
         }
     }
+    return error;
 }
 
-bool BackupRows::hasKeys(const ValueRows& values) const
+bool BackupRows::hasKeys(const ValueRows& values, quint32 failed) const
 {
-    for (int k : m_keys) {
+    for (int k : m_rules.keys) {
+        if (failed & (quint32(1) << k))
+            continue; // there is something, only not what the column takes
         if (values.isNull(k))
             return false;
         if (values.isText(k) ? values.text(k).isEmpty()
@@ -130,27 +156,54 @@ bool BackupRows::add(const WorkbookRow& row, Batch& batch) const
 {
     if (row.index == 0)
         return false;
-    try {
-        batch.values.startRow();
-        addValues(row, batch.values);
-        if (!hasKeys(batch.values)) {
-            batch.values.dropRow();
-            return false;
-        }
-        if (m_adjust)
-            m_adjust(row, batch.values);
-        batch.rows.append({row.index, batch.values.size() - 1, std::nullopt});
-    } catch (const std::exception& e) {
+    if (m_repeatedHeader.matches(row))
+        throw BackupLayout::BackupRefusal{BackupLayout::RepeatedHeader::refusal(m_sheet, row, m_nothingDone)};
+    batch.values.startRow();
+    quint32 failed = 0;
+    std::optional<QString> error = addValues(row, batch.values, failed);
+    if (!hasKeys(batch.values, failed)) {
         batch.values.dropRow();
-        batch.rows.append({row.index, -1, QString::fromUtf8(e.what())});
+        return false;
     }
-    return batch.rows.size() >= batchRows;
+    if (!error && m_rules.adjust) {
+        try {
+            m_rules.adjust(row, batch.values, m_settings);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }
+    batch.rows.append({row.index, batch.values.size() - 1, error});
+    return batch.rows.size() >= batchRows || batch.values.textBytes() >= batchBytes;
 }
 
-QString BackupRows::writeSql() const { return m_writeSql ? m_writeSql() : upsertSql(m_sheet.table); }
+QString BackupRows::writeSql() const { return m_rules.writeSql ? m_rules.writeSql() : upsertSql(m_sheet.table); }
 
 quint64 BackupRows::statementKey() const
 {
     // One statement per table, prepared once; the key is apart from the typed tables' keys.
     return (quint64(1) << 63) | quint64(schema::allTables().indexOf(&m_sheet.table));
+}
+
+std::optional<QString> BackupRows::codeTaken(AppDatabase& db, const ValueRows& values, qsizetype row) const
+{
+    const UniqueCode& code = m_rules.code;
+    if (code.column < 0)
+        return std::nullopt;
+    const bool whole = m_kinds[code.column] == Kind::Whole || m_kinds[code.column] == Kind::OptionalWhole;
+    const QString id = QString::fromUtf8(values.textAt(row, 0));
+    const QVariant value = values.isNullAt(row, code.column) ? QVariant()
+                           : whole ? QVariant(values.integerAt(row, code.column))
+                                   : QVariant(QString::fromUtf8(values.textAt(row, code.column)));
+    const QVariant owner = db.scalar(QString::fromLatin1(code.ownerSql), {value, id});
+    if (!owner.isValid())
+        return std::nullopt;
+    const QString what = QString::fromLatin1(code.what);
+    QString named;
+    if (whole)
+        named = what + u' ' + value.toString();
+    else if (value.toString().isEmpty())
+        named = QStringLiteral("the empty ") + what;
+    else
+        named = QStringLiteral("%1 \"%2\"").arg(what, value.toString());
+    return QStringLiteral("%1 already belongs to %2").arg(named, owner.toString());
 }

@@ -1,6 +1,7 @@
 #include "backup/backup_workbook_writer.h"
 
 #include "backup/backup_layout.h"
+#include "backup/exact_numbers.h"
 #include "backup/write_failure.h"
 
 #include <cerrno>
@@ -25,7 +26,10 @@ QString escapeLiteralEscapes(const QString& text)
 
 class SheetWriter {
 public:
-    SheetWriter(lxw_worksheet* sheet, lxw_format* blank) : m_sheet(sheet), m_blank(blank) {}
+    SheetWriter(lxw_worksheet* sheet, lxw_format* blank, int index, ExactNumbers& exact)
+        : m_sheet(sheet), m_blank(blank), m_index(index), m_exact(exact)
+    {
+    }
 
     void text(lxw_row_t row, lxw_col_t col, const QString& value)
     {
@@ -37,7 +41,12 @@ public:
         const QByteArray utf8 = escapeLiteralEscapes(value).toUtf8();
         check(worksheet_write_string(m_sheet, row, col, utf8.constData(), nullptr));
     }
-    void number(lxw_row_t row, lxw_col_t col, double value) { check(worksheet_write_number(m_sheet, row, col, value, nullptr)); }
+    void number(lxw_row_t row, lxw_col_t col, double value)
+    {
+        check(worksheet_write_number(m_sheet, row, col, value, nullptr));
+        if (std::optional<QByteArray> text = ExactNumbers::textNeeded(value))
+            m_exact.note(m_index, (BackupLayout::columnLetter(int(col)) + QString::number(row + 1)).toLatin1(), std::move(*text));
+    }
 
     void headerRow(const QStringList& header, lxw_format* style)
     {
@@ -55,6 +64,8 @@ private:
     }
     lxw_worksheet* m_sheet;
     lxw_format* m_blank;
+    int m_index;
+    ExactNumbers& m_exact;
 };
 
 class BackupWriter {
@@ -88,7 +99,7 @@ public:
         lxw_worksheet* ws = workbook_add_worksheet(m_book, utf8.constData());
         if (!ws)
             throw std::runtime_error("The workbook could not be built: a sheet could not be added.");
-        SheetWriter writer(ws, m_blank);
+        SheetWriter writer(ws, m_blank, m_sheets++, m_exact);
         writer.headerRow(header, m_header);
         return writer;
     }
@@ -99,8 +110,11 @@ public:
         const lxw_error e = workbook_close(m_book);
         const int closeErrno = errno;
         m_book = nullptr;
-        if (e == LXW_NO_ERROR)
+        if (e == LXW_NO_ERROR) {
+            if (!m_exact.isEmpty())
+                m_exact.apply(QFile::decodeName(m_path));
             return;
+        }
         const QString path = QFile::decodeName(m_path);
         throw std::runtime_error(
             WriteFailure::message(path, WriteFailure::reason(closeErrno, path, QString::fromUtf8(lxw_strerror(e))))
@@ -113,6 +127,8 @@ private:
     lxw_workbook* m_book = nullptr;
     lxw_format* m_header = nullptr;
     lxw_format* m_blank = nullptr;
+    int m_sheets = 0;
+    ExactNumbers m_exact;
 };
 
 // Writes one table's records as the sheet of its layout: each column by its

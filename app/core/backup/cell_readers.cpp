@@ -1,12 +1,22 @@
 #include "backup/cell_readers.h"
 
+#include "books/typed_date.h"
+#include "settings/amount_text.h"
+
 #include <cmath>
 #include <QRegularExpression>
 #include <stdexcept>
 
 namespace CellReaders {
 
-QString str(const WorkbookRow& row, int i) { return row.cell(i).toText().trimmed(); }
+QString str(const WorkbookRow& row, int i)
+{
+    const QString text = row.cell(i).toText();
+    // Trimmed only when there is something to trim: a long text is not copied for nothing.
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
+}
 
 QString safeStr(const WorkbookRow& row, int i) { return str(row, i); }
 
@@ -47,16 +57,6 @@ std::optional<qint64> wholeNumber(const WorkbookRow& row, int i, const QString& 
     return qint64(value);
 }
 
-std::optional<double> real(const WorkbookRow& row, int i)
-{
-    const WorkbookCell& cell = row.cell(i);
-    if (cell.isNumber())
-        return cell.number;
-    return toReal(str(row, i));
-}
-
-double safeDouble(const WorkbookRow& row) { return real(row, 2).value_or(0); }
-
 namespace {
 
 QString isoDate(const QDate& d)
@@ -64,7 +64,56 @@ QString isoDate(const QDate& d)
     return QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
+QString shown(const QString& text) { return text.size() > 40 ? text.left(40) + QStringLiteral("…") : text; }
+
+[[noreturn]] void notADate(const QString& text, const QString& pattern)
+{
+    throw std::runtime_error(QStringLiteral("the date \"%1\" is not a date as %2 or yyyy-MM-dd").arg(shown(text), pattern).toStdString());
+}
+
+std::optional<QString> dateOfText(const QString& text, const QString& pattern)
+{
+    const std::optional<QDate> day = parseDateText(text, pattern);
+    return day ? std::optional(isoDate(*day)) : std::nullopt;
+}
+
 } // namespace
+
+double amount(const WorkbookRow& row, int i, const QString& currencySymbol)
+{
+    const WorkbookCell& cell = row.cell(i);
+    if (cell.isNumber() && std::isfinite(cell.number))
+        return cell.number;
+    const QString text = str(row, i);
+    if (text.isEmpty())
+        throw std::runtime_error("the amount is empty");
+    if (cell.kind == WorkbookCell::Kind::Text)
+        if (const std::optional<double> value = parseAmount(text, currencySymbol))
+            return *value;
+    throw std::runtime_error(QStringLiteral("the amount \"%1\" is not a number").arg(shown(text)).toStdString());
+}
+
+QString date(const WorkbookRow& row, int i, const QString& pattern)
+{
+    if (const std::optional<QString> day = dateOfDateCell(row, i))
+        return *day;
+    const QString text = str(row, i);
+    if (row.cell(i).kind == WorkbookCell::Kind::Text)
+        if (const std::optional<QString> day = dateOfText(text, pattern))
+            return *day;
+    notADate(text, pattern);
+}
+
+QString migratedDate(const WorkbookRow& row, const QString& pattern)
+{
+    const QString read = safeDateStr(row);
+    if (read.isEmpty() || QDate::fromString(read, QStringLiteral("yyyy-MM-dd")).isValid())
+        return read;
+    const QString text = str(row, 3);
+    if (const std::optional<QString> day = dateOfText(text, pattern))
+        return *day;
+    notADate(text, pattern);
+}
 
 std::optional<QString> dateOfDateCell(const WorkbookRow& row, int i)
 {

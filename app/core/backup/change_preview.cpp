@@ -57,9 +57,10 @@ QList<int> countFileRows(const QString& workbookPath)
     QList<int> counts;
     for (const PreviewedTable& t : previewedTables()) {
         int rows = -1;
-        if (!t.sheet.isEmpty() && book.hasSheet(t.sheet)) {
+        // Found in any letter case, as the runs find them.
+        if (const std::optional<QString> sheet = t.sheet.isEmpty() ? std::nullopt : book.findSheet(t.sheet)) {
             rows = 0;
-            book.forEachRow(t.sheet, [&](const WorkbookRow& row) {
+            book.forEachRow(*sheet, [&](const WorkbookRow& row) {
                 if (row.index > 0 && row.cellCount() > 0 && !row.cell(0).toText().trimmed().isEmpty())
                     ++rows;
             });

@@ -46,16 +46,11 @@ QCoro::Task<T> awaitWork(QFuture<T> future)
 
 } // namespace
 
-// Every awaited task or future is made into a named local first: GCC 12
-// destroys temporaries inside a co_await expression twice.
-
 QCoro::Task<EncodedBackup> ExcelService::encodeAllTables(Database& db)
 {
-    auto reading = db.run([](AppDatabase& d) { return BackupTables::read(d); });
-    BackupTables tables = co_await std::move(reading);
+    BackupTables tables = co_await db.run([](AppDatabase& d) { return BackupTables::read(d); });
     QFuture<EncodedBackup> encoding = QtConcurrent::run([tables = std::move(tables)] { return EncodedBackup::encode(tables); });
-    auto encoded = awaitWork(std::move(encoding));
-    EncodedBackup backup = co_await std::move(encoded);
+    EncodedBackup backup = co_await awaitWork(std::move(encoding));
     co_return backup;
 }
 
@@ -69,26 +64,21 @@ QFuture<QString> ExcelService::saveBackup(const EncodedBackup& backup, const QSt
 
 QCoro::Task<std::optional<QString>> ExcelService::exportAllTables(Database& db, FileChooser& chooser, QDateTime now)
 {
-    auto encoding = encodeAllTables(db);
-    EncodedBackup backup = co_await std::move(encoding);
+    EncodedBackup backup = co_await encodeAllTables(db);
     const QString title = QStringLiteral("Save Backup File");
     const QString suggested = backupFileName(now);
     const QStringList filters = xlsxFilters();
-    auto asking = chooser.saveFile(title, suggested, filters);
-    std::optional<QString> path = co_await std::move(asking);
+    std::optional<QString> path = co_await chooser.saveFile(title, suggested, filters);
     if (!path || path->isEmpty())
         co_return std::nullopt;
-    auto saving = awaitWork(saveBackup(backup, *path));
-    QString written = co_await std::move(saving);
+    QString written = co_await awaitWork(saveBackup(backup, *path));
     co_return written;
 }
 
 QCoro::Task<QString> ExcelService::exportAllTables(Database& db, QString path)
 {
-    auto encoding = encodeAllTables(db);
-    EncodedBackup backup = co_await std::move(encoding);
-    auto saving = awaitWork(saveBackup(backup, path));
-    QString written = co_await std::move(saving);
+    EncodedBackup backup = co_await encodeAllTables(db);
+    QString written = co_await awaitWork(saveBackup(backup, path));
     co_return written;
 }
 
@@ -97,91 +87,84 @@ namespace {
 QCoro::Task<std::optional<QString>> chooseBackup(FileChooser& chooser, QString title)
 {
     const QStringList filters = ExcelService::xlsxFilters();
-    auto asking = chooser.openFile(title, filters);
-    std::optional<QString> path = co_await std::move(asking);
+    std::optional<QString> path = co_await chooser.openFile(title, filters);
     if (path && path->isEmpty())
         path.reset();
     co_return path;
 }
 
-QCoro::Task<ImportResult> runImport(Database& db, QString path, BackupImport::Mode mode)
+QCoro::Task<ImportResult> runImport(Database& db, QString path, BackupImport::Mode mode, GlobalSettings settings)
 {
-    auto job = [path, mode](AppDatabase& d) { return BackupImport::run(d, path, mode); };
-    auto running = db.run(std::move(job));
-    ImportResult result = co_await std::move(running);
+    auto job = [path, mode, settings](AppDatabase& d) { return BackupImport::run(d, path, mode, settings); };
+    ImportResult result = co_await db.run(std::move(job));
     co_return result;
 }
 
 QCoro::Task<std::optional<ImportResult>> chooseAndImport(Database& db, FileChooser& chooser, QString title,
-                                                         BackupImport::Mode mode)
+                                                         BackupImport::Mode mode, GlobalSettings settings)
 {
-    auto choosing = chooseBackup(chooser, title);
-    std::optional<QString> path = co_await std::move(choosing);
+    std::optional<QString> path = co_await chooseBackup(chooser, title);
     if (!path)
         co_return std::nullopt;
-    auto importing = runImport(db, *path, mode);
-    ImportResult result = co_await std::move(importing);
+    ImportResult result = co_await runImport(db, *path, mode, settings);
     co_return result;
 }
 
-QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    auto choosing = chooseBackup(chooser, QStringLiteral("Select Backup / Migration File"));
-    std::optional<QString> path = co_await std::move(choosing);
+    std::optional<QString> path = co_await chooseBackup(chooser, QStringLiteral("Select Backup / Migration File"));
     if (!path)
         co_return std::nullopt;
-    auto migrating = ExcelService::migrateFromTandrel(db, *path);
-    ImportResult result = co_await std::move(migrating);
+    ImportResult result = co_await ExcelService::migrateFromTandrel(db, *path, settings);
     co_return result;
 }
 
 } // namespace
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::importAllTables(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::importAllTables(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Merge);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Merge, std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::resetAndRestore(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::resetAndRestore(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File to Restore"), BackupImport::Mode::Restore);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File to Restore"), BackupImport::Mode::Restore,
+                           std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Overwrite);
+    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Overwrite, std::move(settings));
 }
 
-QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser)
+QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndMigrate(db, chooser);
+    return chooseAndMigrate(db, chooser, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::importAllTables(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::importAllTables(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Merge);
+    return runImport(db, std::move(path), BackupImport::Mode::Merge, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::resetAndRestore(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::resetAndRestore(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Restore);
+    return runImport(db, std::move(path), BackupImport::Mode::Restore, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::overwriteTransactions(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::overwriteTransactions(Database& db, QString path, GlobalSettings settings)
 {
-    return runImport(db, std::move(path), BackupImport::Mode::Overwrite);
+    return runImport(db, std::move(path), BackupImport::Mode::Overwrite, std::move(settings));
 }
 
-QCoro::Task<ImportResult> ExcelService::migrateFromTandrel(Database& db, QString path)
+QCoro::Task<ImportResult> ExcelService::migrateFromTandrel(Database& db, QString path, GlobalSettings settings)
 {
-    auto job = [path](AppDatabase& d) { return TandrelMigration::run(d, path); };
-    auto running = db.run(std::move(job));
-    ImportResult result = co_await std::move(running);
+    auto job = [path, settings](AppDatabase& d) { return TandrelMigration::run(d, path, settings); };
+    ImportResult result = co_await db.run(std::move(job));
     co_return result;
 }
 
 QCoro::Task<> ExcelService::resetAllTables(Database& db)
 {
-    auto running = db.run([](AppDatabase& d) { BackupImport::resetAllTables(d); });
-    co_await std::move(running);
+    co_await db.run([](AppDatabase& d) { BackupImport::resetAllTables(d); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/import_result.h"
+#include "settings/global_settings.h"
 
 #include <optional>
 #include <QCoroTask>
@@ -34,15 +35,18 @@ public:
     // Writes on a worker thread; the future gives the path written.
     static QFuture<QString> saveBackup(const EncodedBackup& backup, const QString& path);
 
-    static QCoro::Task<std::optional<ImportResult>> importAllTables(Database& db, FileChooser& chooser);
-    static QCoro::Task<std::optional<ImportResult>> resetAndRestore(Database& db, FileChooser& chooser);
-    static QCoro::Task<std::optional<ImportResult>> overwriteTransactions(Database& db, FileChooser& chooser);
-    static QCoro::Task<std::optional<ImportResult>> migrateFromTandrel(Database& db, FileChooser& chooser);
+    // Amounts and dates written as text are read in the forms of `settings`.
+    static QCoro::Task<std::optional<ImportResult>> importAllTables(Database& db, FileChooser& chooser, GlobalSettings settings = {});
+    static QCoro::Task<std::optional<ImportResult>> resetAndRestore(Database& db, FileChooser& chooser, GlobalSettings settings = {});
+    static QCoro::Task<std::optional<ImportResult>> overwriteTransactions(Database& db, FileChooser& chooser,
+                                                                          GlobalSettings settings = {});
+    static QCoro::Task<std::optional<ImportResult>> migrateFromTandrel(Database& db, FileChooser& chooser,
+                                                                       GlobalSettings settings = {});
 
-    static QCoro::Task<ImportResult> importAllTables(Database& db, QString path);
-    static QCoro::Task<ImportResult> resetAndRestore(Database& db, QString path);
-    static QCoro::Task<ImportResult> overwriteTransactions(Database& db, QString path);
-    static QCoro::Task<ImportResult> migrateFromTandrel(Database& db, QString path);
+    static QCoro::Task<ImportResult> importAllTables(Database& db, QString path, GlobalSettings settings = {});
+    static QCoro::Task<ImportResult> resetAndRestore(Database& db, QString path, GlobalSettings settings = {});
+    static QCoro::Task<ImportResult> overwriteTransactions(Database& db, QString path, GlobalSettings settings = {});
+    static QCoro::Task<ImportResult> migrateFromTandrel(Database& db, QString path, GlobalSettings settings = {});
 
     static QCoro::Task<> resetAllTables(Database& db);
 };

@@ -4,12 +4,13 @@
 #include "database/database.h"
 #include "database/database_copy.h"
 #include "database/database_error.h"
-#include "database/schema.h"
 #include "database/sqlite_connection.h"
 
 #include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
@@ -18,36 +19,50 @@
 namespace {
 
 const QString stamp = QStringLiteral("yyyyMMdd-HHmmss");
+const QString legacyBooks = QStringLiteral("tandrel_plus.db");
 
-const QRegularExpression& namePattern()
+// {stamp}-{operation}[-{n}].db, in the books file's own folder.
+const QRegularExpression& finalName()
 {
-    static const QRegularExpression re(
-        QStringLiteral("^tandrel_plus-(\\d{8}-\\d{6})-([a-z]+)(?:-(\\d+))?\\.db$"));
+    static const QRegularExpression re(QStringLiteral("^(\\d{8}-\\d{6})-([a-z]+)(?:-(\\d+))?\\.db$"));
     return re;
 }
 
-std::optional<SafetyCopy> parse(const QFileInfo& file)
+// What older versions wrote straight into "Safety copies".
+const QRegularExpression& legacyName()
 {
-    const auto m = namePattern().match(file.fileName());
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDateTime at = QDateTime::fromString(m.captured(1), stamp);
-    if (!at.isValid())
-        return std::nullopt;
-    return SafetyCopy{file.absoluteFilePath(), at, m.captured(2), file.size()};
+    static const QRegularExpression re(QStringLiteral("^tandrel_plus-(\\d{8}-\\d{6})-([a-z]+)(?:-(\\d+))?\\.db$"));
+    return re;
 }
 
-// Empty books have nothing to lose: a change to them needs no copy.
-bool isEmpty(AppDatabase& db)
+// .{stamp}-{operation}-{token}.pending-{change counter}; its lock is .{stamp}-{operation}-{token}.lock.
+const QRegularExpression& pendingName()
 {
-    try {
-        for (const schema::Table* table : schema::allTables())
-            if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(QLatin1String(table->name))).toBool())
-                return false;
-    } catch (const DatabaseError&) {
-        return false; // damaged books are kept too, as they are
+    static const QRegularExpression re(QStringLiteral("^\\.((\\d{8}-\\d{6})-([a-z]+)-[0-9a-f]{8})\\.pending-(\\d+)$"));
+    return re;
+}
+
+QDateTime toSecond(const QDateTime& at) { return QDateTime::fromString(at.toString(stamp), stamp); }
+
+std::unique_ptr<QLockFile> lockFor(const QString& stemPath)
+{
+    auto lock = std::make_unique<QLockFile>(stemPath + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0); // held as long as its process lives, however long the change takes
+    return lock;
+}
+
+void collect(const QString& folder, const QRegularExpression& pattern, QList<std::pair<SafetyCopy, QDateTime>>& found)
+{
+    if (folder.isEmpty())
+        return;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.db")}, QDir::Files)) {
+        const auto m = pattern.match(f.fileName());
+        if (!m.hasMatch())
+            continue;
+        const QDateTime at = QDateTime::fromString(m.captured(1), stamp);
+        if (at.isValid())
+            found.append({SafetyCopy{f.absoluteFilePath(), at, m.captured(2), f.size()}, f.lastModified()});
     }
-    return true;
 }
 
 } // namespace
@@ -56,7 +71,9 @@ QString SafetyCopy::fileName() const { return QFileInfo(path).fileName(); }
 
 SafetyCopies SafetyCopies::besideBooks(const QString& booksPath)
 {
-    return SafetyCopies(QFileInfo(booksPath).absoluteDir().filePath(QStringLiteral("Safety copies")));
+    const QFileInfo books(booksPath);
+    const QString all = books.absoluteDir().filePath(QStringLiteral("Safety copies"));
+    return SafetyCopies(QDir(all).filePath(books.fileName()), books.fileName() == legacyBooks ? all : QString());
 }
 
 QList<SafetyCopy> SafetyCopies::list() const
@@ -64,10 +81,8 @@ QList<SafetyCopy> SafetyCopies::list() const
     // The names order the copies by their second; copies of one second by
     // when each was written.
     QList<std::pair<SafetyCopy, QDateTime>> found;
-    const QFileInfoList files = QDir(m_folder).entryInfoList({QStringLiteral("tandrel_plus-*.db")}, QDir::Files);
-    for (const QFileInfo& f : files)
-        if (auto c = parse(f))
-            found.append({*c, f.lastModified()});
+    collect(m_folder, finalName(), found);
+    collect(m_legacyFolder, legacyName(), found);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         if (a.first.takenAt != b.first.takenAt)
             return a.first.takenAt > b.first.takenAt;
@@ -87,29 +102,92 @@ std::optional<SafetyCopy> SafetyCopies::newestUndoable() const
     return std::nullopt;
 }
 
-QString SafetyCopies::pathFor(const QDateTime& now, const QString& operation) const
-{
-    const QString base = QStringLiteral("tandrel_plus-%1-%2").arg(now.toString(stamp), operation);
-    QString name = base + QStringLiteral(".db");
-    for (int n = 2; QFileInfo::exists(QDir(m_folder).filePath(name)); ++n)
-        name = QStringLiteral("%1-%2.db").arg(base).arg(n);
-    return QDir(m_folder).filePath(name);
-}
-
 SafetyCopy SafetyCopies::take(AppDatabase& books, const QDateTime& now, const QString& operation) const
 {
+    PendingSafetyCopy copy = takePending(books, now, operation);
+    return copy.makeFinal();
+}
+
+PendingSafetyCopy SafetyCopies::takePending(AppDatabase& books, const QDateTime& now, const QString& operation) const
+{
+    books.connection(); // open, so that a change a kill left half-done is rolled back first
     if (!QDir().mkpath(m_folder))
         throw DatabaseError(QStringLiteral("Could not make the folder \"%1\" for the safety copy.").arg(m_folder));
-    removeStalePartials();
-    const QString path = pathFor(now, operation);
-    copyDatabaseTo(books, path);
-    prune();
-    return SafetyCopy{path, QDateTime::fromString(now.toString(stamp), stamp), operation, QFileInfo(path).size()};
+    removeStaleLeftovers();
+    const QDateTime takenAt = toSecond(now);
+    const QString stem = QDir(m_folder).filePath(QStringLiteral(".%1-%2-%3")
+                                                      .arg(takenAt.toString(stamp), operation)
+                                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    std::unique_ptr<QLockFile> lock = lockFor(stem);
+    if (!lock->tryLock(0))
+        throw DatabaseError(QStringLiteral("Could not write in the folder \"%1\" for the safety copy.").arg(m_folder));
+    const QString partial = stem + QStringLiteral(".part");
+    const quint32 counter = writeDatabaseCopy(books.path(), partial);
+    const QString pending = stem + QStringLiteral(".pending-%1").arg(counter);
+    try {
+        renameDurably(partial, pending);
+    } catch (...) {
+        QFile::remove(partial);
+        throw;
+    }
+    return PendingSafetyCopy(*this, pending, takenAt, operation, counter, std::move(lock));
+}
+
+SafetyCopy SafetyCopies::makeFinal(const QString& pendingPath, const QDateTime& takenAt, const QString& operation) const
+{
+    const QString base = QStringLiteral("%1-%2").arg(takenAt.toString(stamp), operation);
+    for (int n = 1;; ++n) {
+        const QString path = QDir(m_folder).filePath(n == 1 ? base + QStringLiteral(".db") : QStringLiteral("%1-%2.db").arg(base).arg(n));
+        if (QFileInfo::exists(path))
+            continue;
+        try {
+            renameDurably(pendingPath, path);
+        } catch (const DatabaseError&) {
+            if (QFileInfo::exists(path) && QFileInfo::exists(pendingPath))
+                continue; // another copy of the same second took the name first
+            throw;
+        }
+        prune();
+        return SafetyCopy{path, takenAt, operation, QFileInfo(path).size()};
+    }
+}
+
+bool SafetyCopies::hasPending() const
+{
+    const QStringList files = QDir(m_folder).entryList({QStringLiteral(".*.pending-*")}, QDir::Files | QDir::Hidden);
+    return std::any_of(files.begin(), files.end(), [](const QString& f) { return pendingName().match(f).hasMatch(); });
+}
+
+void SafetyCopies::settlePending(AppDatabase& books) const
+{
+    if (!hasPending())
+        return;
+    const quint32 counter = fileChangeCounter(books.connection());
+    for (const QString& name : QDir(m_folder).entryList({QStringLiteral(".*.pending-*")}, QDir::Files | QDir::Hidden)) {
+        const auto m = pendingName().match(name);
+        if (!m.hasMatch())
+            continue;
+        const QString path = QDir(m_folder).filePath(name);
+        std::unique_ptr<QLockFile> lock = lockFor(QDir(m_folder).filePath(QLatin1Char('.') + m.captured(1)));
+        if (!lock->tryLock(0) || !QFileInfo::exists(path))
+            continue; // its change is still running, or has just settled it
+        if (m.captured(4).toUInt() == counter) {
+            QFile::remove(path); // nothing committed since the copy: it is the books as they are
+            continue;
+        }
+        try {
+            makeFinal(path, QDateTime::fromString(m.captured(2), stamp), m.captured(3));
+        } catch (const DatabaseError&) {
+            // Still pending; the next settling tries again.
+        }
+    }
+    removeStaleLeftovers();
 }
 
 void SafetyCopies::prune() const
 {
     int copiesSeen = 0;
+    bool changeSeen = false;
     QSet<QDate> daysSeen;
     for (const SafetyCopy& c : list()) {
         bool keep;
@@ -118,22 +196,36 @@ void SafetyCopies::prune() const
             keep = !daysSeen.contains(c.takenAt.date()) && daysSeen.size() < keptDays;
             daysSeen.insert(c.takenAt.date());
         } else {
-            keep = ++copiesSeen <= keptCopies;
+            // Undos of undos never push out the books as they were before the last real change.
+            const bool newestChange = !c.isUndo() && !changeSeen;
+            changeSeen = changeSeen || !c.isUndo();
+            keep = ++copiesSeen <= keptCopies || newestChange;
         }
         if (!keep)
             QFile::remove(c.path);
     }
 }
 
-void SafetyCopies::removeStalePartials() const
+void SafetyCopies::removeStaleLeftovers() const
 {
     // A copy cut short by a kill; one younger than a minute may still be written by another process.
     const QDateTime cutOff = QDateTime::currentDateTime().addSecs(-60);
-    const QFileInfoList files =
-        QDir(m_folder).entryInfoList({QStringLiteral(".tandrel_plus-*.part*")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo& f : files)
-        if (f.lastModified() < cutOff)
-            QFile::remove(f.absoluteFilePath());
+    const auto removeOld = [&](const QString& folder, const QString& pattern) {
+        for (const QFileInfo& f : QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+            if (f.lastModified() < cutOff)
+                QFile::remove(f.absoluteFilePath());
+    };
+    removeOld(m_folder, QStringLiteral(".*.part*"));
+    if (!m_legacyFolder.isEmpty())
+        removeOld(m_legacyFolder, QStringLiteral(".tandrel_plus-*.part*"));
+    // The lock of a process that ended: taking it over removes it.
+    for (const QFileInfo& f : QDir(m_folder).entryInfoList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden)) {
+        QString stem = f.absoluteFilePath();
+        stem.chop(5);
+        std::unique_ptr<QLockFile> lock = lockFor(stem);
+        if (lock->tryLock(0))
+            lock->unlock();
+    }
 }
 
 BooksSummary SafetyCopies::summarize(const QString& copyPath)
@@ -170,36 +262,38 @@ QString SafetyCopies::notice(const SafetyCopy& copy, const QString& operationTex
     return QStringLiteral("A safety copy of the books before this %1: %2").arg(operationText, QDir::toNativeSeparators(copy.path));
 }
 
-void discardSafetyCopy(const SafetyCopy& copy) { QFile::remove(copy.path); }
-
 bool hasBooksFile(const Database& db)
 {
     const QString path = db.path();
     return !path.isEmpty() && path != QLatin1String(AppDatabase::memoryPath);
 }
 
-QCoro::Task<std::optional<SafetyCopy>> takeSafetyCopy(Database& db, QDateTime now, QString operation)
+PendingSafetyCopy::PendingSafetyCopy(SafetyCopies copies, QString path, QDateTime takenAt, QString operation,
+                                     quint32 changeCounter, std::unique_ptr<QLockFile> lock)
+    : m_copies(std::move(copies)), m_path(std::move(path)), m_takenAt(std::move(takenAt)), m_operation(std::move(operation)),
+      m_changeCounter(changeCounter), m_lock(std::move(lock))
 {
-    co_return co_await db.run([now, operation](AppDatabase& d) -> std::optional<SafetyCopy> {
-        d.connection(); // the path is known once the books are open
-        if (d.path() == QLatin1String(AppDatabase::memoryPath) || isEmpty(d))
-            return std::nullopt;
-        return SafetyCopies::besideBooks(d.path()).take(d, now, operation);
-    });
 }
 
-QCoro::Task<UndoneChange> undoLastChange(Database& db, QDateTime now)
+PendingSafetyCopy::PendingSafetyCopy(PendingSafetyCopy&&) noexcept = default;
+
+PendingSafetyCopy::~PendingSafetyCopy()
 {
-    co_return co_await db.run([now](AppDatabase& d) {
-        d.connection();
-        if (d.path() == QLatin1String(AppDatabase::memoryPath))
-            throw DatabaseError(QStringLiteral("The sample database has no safety copies."));
-        const SafetyCopies copies = SafetyCopies::besideBooks(d.path());
-        const std::optional<SafetyCopy> last = copies.newestUndoable();
-        if (!last)
-            throw DatabaseError(QStringLiteral("There is no safety copy to put back."));
-        UndoneChange undone{*last, copies.take(d, now, QStringLiteral("undo"))};
-        replaceDatabaseFile(d, undone.putBack.path);
-        return undone;
-    });
+    if (!m_lock)
+        return; // made final, or moved from
+    QFile::remove(m_path); // its change did not commit: it holds nothing the books do not
+    m_lock->unlock();
+}
+
+SafetyCopy PendingSafetyCopy::makeFinal()
+{
+    SafetyCopy copy;
+    try {
+        copy = m_copies.makeFinal(m_path, m_takenAt, m_operation);
+    } catch (const DatabaseError&) {
+        copy = SafetyCopy{m_path, m_takenAt, m_operation, QFileInfo(m_path).size()};
+    }
+    m_lock->unlock();
+    m_lock.reset();
+    return copy;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <QCoroTask>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 class AppDatabase;
 class Database;
+class QLockFile;
+class PendingSafetyCopy;
 
 // A copy of the whole books file taken before an operation that changes or
 // destroys them, so that the operation can be undone.
@@ -18,6 +20,7 @@ struct SafetyCopy {
     qint64 size = 0;
 
     bool isDaily() const { return operation == QLatin1String("daily"); }
+    bool isUndo() const { return operation == QLatin1String("undo"); }
     QString fileName() const;
 };
 
@@ -28,53 +31,86 @@ struct BooksSummary {
     double expense = 0;
 };
 
-// The "Safety copies" folder beside a books file: names
-// tandrel_plus-{yyyyMMdd-HHmmss}-{operation}.db, the newest 20 operation
-// copies and the daily copies of the newest 30 days are kept.
+// The safety copies of one books file, in a folder of their own named after
+// the file's complete name inside the "Safety copies" folder beside it:
+// {yyyyMMdd-HHmmss}-{operation}.db. Per books file the newest 20 operation
+// copies, and always the newest copy taken before a change that is not an
+// undo, are kept; of the daily copies the newest of each of the newest 30
+// days. The copies that older versions wrote straight into "Safety copies"
+// as tandrel_plus-{…}.db belong to tandrel_plus.db.
+//
+// A copy taken for a change is pending (a hidden name) until the change
+// committed; only then is it listed and undone to.
 class SafetyCopies {
 public:
     static constexpr int keptCopies = 20;
     static constexpr int keptDays = 30;
 
-    explicit SafetyCopies(QString folder) : m_folder(std::move(folder)) {}
+    explicit SafetyCopies(QString folder, QString legacyFolder = {})
+        : m_folder(std::move(folder)), m_legacyFolder(std::move(legacyFolder)) {}
     static SafetyCopies besideBooks(const QString& booksPath);
 
     QString folder() const { return m_folder; }
     QList<SafetyCopy> list() const; // newest first
     std::optional<SafetyCopy> newestUndoable() const; // the newest that is not a daily copy
 
-    // On the database's worker: writes and syncs the copy, then drops the
-    // ones past keeping. Throws with the reason when it cannot be written.
+    // On the database's worker. A copy that counts at once (the daily copy),
+    // then the ones past keeping are dropped...
     SafetyCopy take(AppDatabase& books, const QDateTime& now, const QString& operation) const;
+    // ...and one that counts once the change it was taken for committed.
+    // Both throw with the reason when the copy cannot be written.
+    PendingSafetyCopy takePending(AppDatabase& books, const QDateTime& now, const QString& operation) const;
+
+    // Settles the pending copies whose process ended before it did: the copy
+    // of a change that committed counts, one of a change that did not is
+    // removed (it equals the books). Copies of running changes are left.
+    void settlePending(AppDatabase& books) const;
+    bool hasPending() const;
+
     static BooksSummary summarize(const QString& copyPath);
 
     // The sentence a result dialog or the command line adds.
     static QString notice(const SafetyCopy& copy, const QString& operationText);
 
 private:
-    QString pathFor(const QDateTime& now, const QString& operation) const;
+    friend class PendingSafetyCopy;
+
+    // Renames a pending copy to the first free final name of its second.
+    SafetyCopy makeFinal(const QString& pendingPath, const QDateTime& takenAt, const QString& operation) const;
     void prune() const;
-    void removeStalePartials() const;
+    void removeStaleLeftovers() const;
 
     QString m_folder;
+    QString m_legacyFolder;
+};
+
+// A pending safety copy, held by the change it was taken for: removed when
+// dropped unless made final. A lock beside it tells other processes that
+// its change is still running.
+class PendingSafetyCopy {
+public:
+    PendingSafetyCopy(SafetyCopies copies, QString path, QDateTime takenAt, QString operation, quint32 changeCounter,
+                      std::unique_ptr<QLockFile> lock);
+    PendingSafetyCopy(PendingSafetyCopy&&) noexcept;
+    PendingSafetyCopy& operator=(PendingSafetyCopy&&) = delete;
+    ~PendingSafetyCopy();
+
+    // The books' change counter when copied: a commit since changes it.
+    quint32 changeCounter() const { return m_changeCounter; }
+
+    // Once the change committed. Never fails the committed change: a copy
+    // that cannot be renamed stays pending and is made final by the next
+    // settlePending().
+    SafetyCopy makeFinal();
+
+private:
+    SafetyCopies m_copies;
+    QString m_path;
+    QDateTime m_takenAt;
+    QString m_operation;
+    quint32 m_changeCounter;
+    std::unique_ptr<QLockFile> m_lock;
 };
 
 // True for a database whose books live in a file (the sample database lives in memory and needs no copies).
 bool hasBooksFile(const Database& db);
-
-// Removes a copy again when the operation it was taken for failed and changed nothing.
-void discardSafetyCopy(const SafetyCopy& copy);
-
-// Takes a safety copy of `db` as its next job; nothing for an in-memory
-// database or books that hold nothing.
-QCoro::Task<std::optional<SafetyCopy>> takeSafetyCopy(Database& db, QDateTime now, QString operation);
-
-struct UndoneChange {
-    SafetyCopy putBack;  // the copy the books are now
-    SafetyCopy undoCopy; // the books as they were before the undo
-};
-
-// Puts back the newest safety copy, after taking a safety copy ("undo") of
-// the books as they are now, so that the undo can be undone. Throws when
-// there is none, and changes nothing then.
-QCoro::Task<UndoneChange> undoLastChange(Database& db, QDateTime now);

@@ -23,9 +23,30 @@ QString idOrNew(const QString& id) { return id.isEmpty() ? newId() : id; }
 // absorbs binary rounding at the bounds (999.99 against 1000).
 constexpr double amountWindow = 0.01 + 1e-9;
 
+// How many columns the migration reads of each sheet; the header must name as many.
+int columnsRead(const QString& sheet)
+{
+    if (sheet == BackupLayout::accountHeads)
+        return 4;
+    if (sheet == BackupLayout::regions || sheet == BackupLayout::relationships)
+        return 3;
+    return 9;
+}
+
+const QString nothingDone = QStringLiteral("nothing was migrated");
+
+// A sheet of the workbook by our name, found in any letter case, with its header row.
+struct FoundSheet {
+    QString name;
+    std::optional<WorkbookRow> header;
+};
+
 class Migration {
 public:
-    Migration(AppDatabase& db, Workbook& workbook) : m_db(db), m_workbook(workbook), m_writer(db) {}
+    Migration(AppDatabase& db, Workbook& workbook, const GlobalSettings& settings, QHash<QString, FoundSheet> sheets)
+        : m_db(db), m_workbook(workbook), m_settings(settings), m_sheets(std::move(sheets)), m_writer(db)
+    {
+    }
 
     ImportResult run()
     {
@@ -44,9 +65,14 @@ private:
     template <typename F>
     void eachRow(const QString& sheet, F&& handle)
     {
-        m_workbook.forEachRow(sheet, [&](const WorkbookRow& row) {
+        const auto found = m_sheets.constFind(sheet);
+        if (found == m_sheets.cend())
+            return; // a missing sheet has no rows
+        const BackupLayout::RepeatedHeader repeated(BackupLayout::sheet(sheet), found->header ? &*found->header : nullptr);
+        m_workbook.forEachRow(found->name, [&](const WorkbookRow& row) {
             if (row.index == 0 || !row.hasCells())
                 return;
+            refuseRepeatedHeader(repeated, sheet, row);
             Outcome outcome = Outcome::PassedOver;
             if (const auto error = m_writer.tryRow([&] { outcome = handle(row); })) {
                 m_result.errors << QStringLiteral("%1 row %2: %3").arg(sheet).arg(row.index).arg(*error);
@@ -57,6 +83,12 @@ private:
             else if (outcome == Outcome::Skipped)
                 ++m_result.skipped;
         });
+    }
+
+    static void refuseRepeatedHeader(const BackupLayout::RepeatedHeader& repeated, const QString& sheet, const WorkbookRow& row)
+    {
+        if (repeated.matches(row))
+            throw BackupLayout::BackupRefusal{BackupLayout::RepeatedHeader::refusal(BackupLayout::sheet(sheet), row, nothingDone)};
     }
 
     // Regions and relationships: a row names a code and a text, both needed;
@@ -149,15 +181,28 @@ private:
         m_db.rawSelect(QStringLiteral("SELECT voucher_no, transaction_date, amount FROM transactions"), {},
                           [&](const SqliteStatement& s) { amountsByKey[key(s.text(0), s.text(1))].append(s.real(2)); });
 
-        m_workbook.forEachRowAhead(BackupLayout::transactions, [&](const WorkbookRow& row) {
+        const auto found = m_sheets.constFind(BackupLayout::transactions);
+        if (found == m_sheets.cend())
+            return;
+        const BackupLayout::RepeatedHeader repeated(BackupLayout::sheet(BackupLayout::transactions),
+                                                    found->header ? &*found->header : nullptr);
+        m_workbook.forEachRowAhead(found->name, [&](const WorkbookRow& row) {
             if (row.index == 0 || !row.hasCells())
                 return;
+            refuseRepeatedHeader(repeated, BackupLayout::transactions, row);
             const QString headText = safeStr(row, 1);
-            const double amount = CellReaders::safeDouble(row);
-            const QString date = CellReaders::safeDateStr(row);
             const QString voucherText = safeStr(row, 4);
-            if (date.isEmpty() || headText.isEmpty())
+            QString date;
+            double amount = 0;
+            try {
+                date = CellReaders::migratedDate(row, m_settings.dateFormat);
+                if (date.isEmpty() || headText.isEmpty())
+                    return;
+                amount = CellReaders::amount(row, 2, m_settings.currencySymbol);
+            } catch (const std::exception& e) {
+                m_result.errors << QStringLiteral("Transactions row %1: %2").arg(row.index).arg(QString::fromUtf8(e.what()));
                 return;
+            }
             int head = headById.value(headText, -1);
             if (head < 0)
                 head = headByFoldedName.value(headText.toCaseFolded(), -1);
@@ -212,6 +257,8 @@ private:
 
     AppDatabase& m_db;
     Workbook& m_workbook;
+    GlobalSettings m_settings;
+    QHash<QString, FoundSheet> m_sheets;
     BulkWriter m_writer;
     ImportResult m_result;
     QList<AccountHead> m_heads;
@@ -223,22 +270,38 @@ private:
 
 namespace TandrelMigration {
 
-ImportResult run(AppDatabase& db, const QString& workbookPath)
+ImportResult run(AppDatabase& db, const QString& workbookPath, const GlobalSettings& settings)
 {
     Workbook workbook(workbookPath);
-    return run(db, workbook);
+    return run(db, workbook, settings);
 }
 
-ImportResult run(AppDatabase& db, Workbook& workbook)
+ImportResult run(AppDatabase& db, Workbook& workbook, const GlobalSettings& settings)
 {
-    if (!workbook.hasSheet(BackupLayout::accountHeads) && !workbook.hasSheet(BackupLayout::transactions))
+    const QStringList order{BackupLayout::regions, BackupLayout::relationships, BackupLayout::accountHeads, BackupLayout::donors,
+                            BackupLayout::transactions};
+    QHash<QString, FoundSheet> sheets;
+    for (const QString& sheet : order)
+        if (const std::optional<QString> name = workbook.findSheet(sheet))
+            sheets.insert(sheet, {*name, std::nullopt});
+    if (!sheets.contains(BackupLayout::accountHeads) && !sheets.contains(BackupLayout::transactions))
         return ImportResult::refusal(QStringLiteral("File must contain at least an AccountHeads or Transactions sheet."));
-    for (const BackupLayout::Sheet& sheet : BackupLayout::sheets())
-        if (const auto header = workbook.firstRow(sheet.name); header && header->index == 0)
-            if (const auto problem = BackupLayout::headerProblem(sheet, *header))
-                return ImportResult::refusal(*problem);
+    for (const QString& sheet : order) { // in order, so the first problem is always the one told
+        const auto it = sheets.find(sheet);
+        if (it == sheets.end())
+            continue;
+        const QList<WorkbookRow> first = workbook.firstRows(it->name, BackupLayout::headerRowsRead);
+        if (const auto problem = BackupLayout::headerProblem(BackupLayout::sheet(sheet), first, columnsRead(sheet), nothingDone))
+            return ImportResult::refusal(*problem);
+        if (!first.isEmpty() && first.first().index == 0)
+            it->header = first.first();
+    }
     BooksCheck::requireIntact(db);
-    return Migration(db, workbook).run();
+    try {
+        return Migration(db, workbook, settings, std::move(sheets)).run();
+    } catch (const BackupLayout::BackupRefusal& refusal) {
+        return ImportResult::refusal(refusal.message); // everything written is undone with the transaction
+    }
 }
 
 } // namespace TandrelMigration

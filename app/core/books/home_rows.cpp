@@ -145,8 +145,6 @@ Transaction HomeRows::transaction(size_t row) const
     return tx;
 }
 
-HomeRow HomeRows::at(size_t row) const { return HomeRow{transaction(row), head(row), computedDescription(row)}; }
-
 namespace {
 
 // A voucher's columns as UTF-8, from SQLite's row or from a record.

@@ -20,16 +20,6 @@ struct DonorLabel {
     qint64 code = 0;
 };
 
-// One voucher of the home list with its head and computed description.
-struct HomeRow {
-    Transaction tx;
-    AccountHead head;     // the placeholder head when the voucher's head is gone
-    QString computedDesc;
-
-    bool isIncome() const { return head.category == QStringLiteral("Income"); }
-    bool operator==(const HomeRow&) const = default;
-};
-
 // The period's vouchers in display order (newest first, of one date the one
 // entered last first), kept as columns: the head, donor and date of a row
 // are indexes into short tables and its texts lie in one arena, so a million
@@ -67,7 +57,6 @@ public:
     void prefetchTexts(size_t row) const { m_texts.prefetch(row); }
 
     Transaction transaction(size_t row) const;
-    HomeRow at(size_t row) const;
 
     // What names the row's voucher across reloads (a hash of its id), and
     // what tells whether it shows the same (a hash of all that it shows).

@@ -17,7 +17,7 @@ QString lenient(QString pattern)
 
 } // namespace
 
-std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
+std::optional<QDate> parseDateText(const QString& text, const QString& pattern)
 {
     const QString typed = text.trimmed();
     if (typed.isEmpty())
@@ -25,8 +25,16 @@ std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
     for (const QString& format : {pattern, lenient(pattern), QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d")}) {
         const QDate date = QDate::fromString(typed, format);
         if (date.isValid())
-            return date >= QDate(2000, 1, 1) && date <= QDate(2100, 1, 1) ? std::optional(date) : std::nullopt;
+            return date;
     }
+    return std::nullopt;
+}
+
+std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
+{
+    const std::optional<QDate> date = parseDateText(text, pattern);
+    if (date && *date >= firstPickableDate() && *date <= lastPickableDate())
+        return date;
     return std::nullopt;
 }
 

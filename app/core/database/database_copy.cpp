@@ -1,49 +1,100 @@
 #include "database/database_copy.h"
 
-#include "database/app_database.h"
 #include "database/database_error.h"
 #include "database/sqlite_connection.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QThread>
 #include <sqlite3.h>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
 
 namespace {
 
+QString copyFailure(const QString& target, const QString& reason)
+{
+    return QStringLiteral("Could not copy the books to \"%1\": %2").arg(target, reason);
+}
+
+// The bytes of a file reach the disk, or the write counts as failed.
+bool syncFile(QFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
 // A rename is durable only once the folder's entry is on disk too.
-void syncFolder(const QString& folder)
+bool syncFolder(const QString& folder)
 {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return false;
+    // Some file systems cannot sync a folder at all; their renames are as durable as they get.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
 #else
     Q_UNUSED(folder);
+    return true;
 #endif
 }
+
+// The file under SQLite's own handle: reading through it never opens a
+// second descriptor, whose close would drop the process's locks on the file.
+sqlite3_file* sqliteFile(sqlite3* db)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        throw DatabaseError(QStringLiteral("The books file cannot be read."));
+    return file;
+}
+
+// Bytes 24 to 27 of the header; the caller holds a lock on the file.
+quint32 lockedChangeCounter(sqlite3* db)
+{
+    sqlite3_file* file = sqliteFile(db);
+    unsigned char bytes[4] = {};
+    const int rc = file->pMethods->xRead(file, bytes, 4, 24);
+    if (rc == SQLITE_IOERR_SHORT_READ)
+        return 0; // a new, empty file: nothing committed yet
+    if (rc != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("The books file cannot be read: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))), rc);
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
+}
+
+void takeReadLock(SqliteConnection& c) { SqliteStatement(c, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).step(); }
 
 void backup(sqlite3* from, sqlite3* to, const QString& target)
 {
     sqlite3_backup* job = sqlite3_backup_init(to, "main", from, "main");
     if (!job)
-        throw DatabaseError(QStringLiteral("Could not copy the books to \"%1\": %2")
-                                .arg(target, QString::fromUtf8(sqlite3_errmsg(to))),
-                            sqlite3_extended_errcode(to));
+        throw DatabaseError(copyFailure(target, QString::fromUtf8(sqlite3_errmsg(to))), sqlite3_extended_errcode(to));
     const int step = sqlite3_backup_step(job, -1);
     sqlite3_backup_finish(job);
     if (step != SQLITE_DONE) {
         const int code = sqlite3_extended_errcode(to);
-        const QString reason = code == SQLITE_FULL ? QStringLiteral("the disk is full")
-                                                   : QString::fromUtf8(sqlite3_errstr(step));
-        throw DatabaseError(QStringLiteral("Could not copy the books to \"%1\": %2").arg(target, reason), code ? code : step);
+        const QString reason = (code & 0xff) == SQLITE_FULL || step == SQLITE_FULL ? QStringLiteral("the disk is full")
+                                                                                    : QString::fromUtf8(sqlite3_errstr(step));
+        throw DatabaseError(copyFailure(target, reason), code ? code : step);
     }
 }
 
@@ -54,92 +105,126 @@ bool isDamage(const DatabaseError& e)
 }
 
 // Damaged books cannot be read page by page; their bytes are copied as they are.
-void copyBytes(const QString& from, const QString& to)
+void copyBytes(sqlite3* from, const QString& to)
 {
-    QFile in(from);
+    sqlite3_file* file = sqliteFile(from);
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        throw DatabaseError(copyFailure(to, QStringLiteral("the books file cannot be read")));
     QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        throw DatabaseError(QStringLiteral("Could not copy the books to \"%1\": %2")
-                                .arg(to, in.isOpen() ? out.errorString() : in.errorString()));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw DatabaseError(copyFailure(to, out.errorString()));
     QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty())
+    for (sqlite3_int64 at = 0; at < size; at += chunk.size()) {
+        chunk.resize(int(std::min<sqlite3_int64>(size - at, 1 << 20)));
+        if (file->pMethods->xRead(file, chunk.data(), int(chunk.size()), at) != SQLITE_OK)
+            throw DatabaseError(copyFailure(to, QStringLiteral("the books file cannot be read")));
         if (out.write(chunk) != chunk.size())
-            throw DatabaseError(QStringLiteral("Could not copy the books to \"%1\": %2").arg(to, out.errorString()));
-    out.flush();
-#ifdef Q_OS_UNIX
-    ::fsync(out.handle());
-#endif
+            throw DatabaseError(copyFailure(to, out.errorString()));
+    }
+    if (!syncFile(out))
+        throw DatabaseError(copyFailure(to, QStringLiteral("the copy did not reach the disk")));
 }
+
+void removeCopy(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// A step of the put-back; a lock held by another connection is waited for a while.
+int stepWaiting(sqlite3_backup* job, int pages)
+{
+    const QDeadlineTimer deadline(5000);
+    int rc;
+    while (((rc = sqlite3_backup_step(job, pages)) == SQLITE_BUSY || rc == SQLITE_LOCKED) && !deadline.hasExpired())
+        QThread::msleep(20);
+    return rc;
+}
+
+[[noreturn]] void putBackFailed(sqlite3* books, const QString& copy, int rc)
+{
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        throw DatabaseError(QStringLiteral("Another program is changing the books; nothing was changed. "
+                                           "Try again once it has finished."),
+                            rc);
+    const int code = sqlite3_extended_errcode(books);
+    throw DatabaseError(QStringLiteral("Could not put back \"%1\": %2")
+                            .arg(copy, QString::fromUtf8(code ? sqlite3_errmsg(books) : sqlite3_errstr(rc))),
+                        code ? code : rc);
+}
+
+struct BackupFinisher {
+    void operator()(sqlite3_backup* job) const { sqlite3_backup_finish(job); }
+};
 
 } // namespace
 
-void copyDatabaseTo(AppDatabase& source, const QString& target)
+quint32 fileChangeCounter(SqliteConnection& connection)
 {
-    const QFileInfo info(target);
-    const QString partial = info.dir().filePath(QStringLiteral(".%1.part").arg(info.fileName()));
-    QFile::remove(partial);
-    QFile::remove(partial + QStringLiteral("-journal"));
-    try {
-        try {
-            // The copy's own connection syncs its file when the backup commits
-            // (synchronous=FULL is SQLite's default for a rollback journal).
-            SqliteConnection copy = SqliteConnection::open(partial);
-            backup(source.connection().handle(), copy.handle(), target);
-        } catch (const DatabaseError& e) {
-            if (!isDamage(e) || source.path() == QLatin1String(AppDatabase::memoryPath))
-                throw;
-            QFile::remove(partial);
-            copyBytes(source.path(), partial);
-        }
-    } catch (...) {
-        QFile::remove(partial);
-        QFile::remove(partial + QStringLiteral("-journal"));
-        throw;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        throw DatabaseError(QStringLiteral("Could not write \"%1\".").arg(target));
-    }
-    syncFolder(info.absolutePath());
+    SqliteTransaction read(connection, SqliteTransaction::Kind::Read);
+    takeReadLock(connection);
+    const quint32 counter = lockedChangeCounter(connection.handle());
+    read.commit();
+    return counter;
 }
 
-void replaceDatabaseFile(AppDatabase& books, const QString& replacement)
+quint32 writeDatabaseCopy(const QString& booksPath, const QString& copyPath)
 {
-    const QString path = books.path();
-    QFile from(replacement);
-    if (!from.open(QIODevice::ReadOnly))
-        throw DatabaseError(QStringLiteral("Could not read \"%1\": %2").arg(replacement, from.errorString()));
-    // The replacement must be a database this program can open before the
-    // books are touched.
-    {
-        SqliteConnection check = SqliteConnection::open(replacement, false);
-        SqliteStatement quick(check, QStringLiteral("PRAGMA quick_check"));
-        if (!quick.step() || quick.text(0) != QLatin1String("ok"))
-            throw DatabaseError(QStringLiteral("\"%1\" is damaged; the books were left unchanged.").arg(replacement));
+    if (QFileInfo::exists(copyPath))
+        throw DatabaseError(copyFailure(copyPath, QStringLiteral("the file exists already")));
+    try {
+        // The reader opens read-write so that it may roll back a change a kill left half-done.
+        SqliteConnection reader = SqliteConnection::open(booksPath, false);
+        SqliteTransaction read(reader, SqliteTransaction::Kind::Read);
+        takeReadLock(reader); // held until the copy is written: the counter and the copy are one moment
+        const quint32 counter = lockedChangeCounter(reader.handle());
+        try {
+            SqliteConnection copy = SqliteConnection::open(copyPath);
+            copy.execute(QStringLiteral("PRAGMA synchronous=FULL")); // the copy is synced when the backup commits
+            backup(reader.handle(), copy.handle(), copyPath);
+        } catch (const DatabaseError& e) {
+            if (!isDamage(e))
+                throw;
+            removeCopy(copyPath);
+            copyBytes(reader.handle(), copyPath);
+        }
+        read.commit();
+        return counter;
+    } catch (...) {
+        removeCopy(copyPath);
+        throw;
     }
-    books.close();
-    // A journal left beside the books would be played back into the new file.
-    if (QFile::exists(path + QStringLiteral("-journal")))
-        throw DatabaseError(QStringLiteral("The books file \"%1\" has an unfinished change (a journal beside it); "
-                                           "it was left unchanged.").arg(path));
-    QSaveFile out(path);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        throw DatabaseError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
-    QByteArray chunk;
-    while (!(chunk = from.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size())
-            throw DatabaseError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+}
+
+void renameDurably(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to) || !QFile::rename(from, to))
+        throw DatabaseError(QStringLiteral("Could not write \"%1\".").arg(to));
+    if (!syncFolder(QFileInfo(to).absolutePath())) {
+        QFile::rename(to, from);
+        throw DatabaseError(QStringLiteral("Could not write \"%1\": the folder did not reach the disk.").arg(to));
     }
-    if (from.error() != QFileDevice::NoError)
-        throw DatabaseError(QStringLiteral("Could not read \"%1\": %2").arg(replacement, from.errorString()));
-    out.flush();
-#ifdef Q_OS_UNIX
-    if (::fsync(out.handle()) != 0)
-        throw DatabaseError(QStringLiteral("Could not write \"%1\": the data did not reach the disk.").arg(path));
-#endif
-    if (!out.commit())
-        throw DatabaseError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
-    syncFolder(QFileInfo(path).absolutePath());
+}
+
+bool putBackDatabase(SqliteConnection& books, const QString& copyPath, quint32 expectedCounter)
+{
+    SqliteConnection source = SqliteConnection::openForReading(copyPath);
+    std::unique_ptr<sqlite3_backup, BackupFinisher> job(sqlite3_backup_init(books.handle(), "main", source.handle(), "main"));
+    if (!job)
+        putBackFailed(books.handle(), copyPath, sqlite3_errcode(books.handle()));
+    // A step of no pages takes the write lock on the books and keeps it until
+    // the backup ends; a change committed before then is seen here.
+    int rc = stepWaiting(job.get(), 0);
+    if (rc != SQLITE_OK)
+        putBackFailed(books.handle(), copyPath, rc);
+    if (lockedChangeCounter(books.handle()) != expectedCounter)
+        return false; // finishing the unfinished backup rolls it back
+    rc = stepWaiting(job.get(), -1);
+    if (rc != SQLITE_DONE)
+        putBackFailed(books.handle(), copyPath, rc);
+    rc = sqlite3_backup_finish(job.release());
+    if (rc != SQLITE_OK)
+        putBackFailed(books.handle(), copyPath, rc);
+    return true;
 }

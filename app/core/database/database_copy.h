@@ -2,17 +2,34 @@
 
 #include <QString>
 
-class AppDatabase;
+class SqliteConnection;
 
-// Whole-file copies of the books, for safety copies and undo. Both run on
-// the database's worker thread, inside a job.
+// Whole-file copies of the books, for safety copies and undo, made and put
+// back through SQLite and its locks: nothing is ever renamed over a books
+// file. All run on the database's worker thread, inside a job.
 
-// Writes a consistent copy of `source` to `target` with SQLite's online
-// backup API: under a temporary name beside it, synced, then renamed, so
-// `target` is either whole or absent. Throws DatabaseError.
-void copyDatabaseTo(AppDatabase& source, const QString& target);
+// The change counter of the books file, which SQLite bumps at every commit
+// that changes it. Read under a lock of its own unless `connection` is in a
+// transaction already.
+quint32 fileChangeCounter(SqliteConnection& connection);
 
-// Replaces the file of `books` by the database file `replacement`: the
-// connection is closed, the file is swapped atomically (a kill leaves the
-// old or the new books), and the next statement opens the new one.
-void replaceDatabaseFile(AppDatabase& books, const QString& replacement);
+// Writes a consistent copy of the books file `booksPath` to the new file
+// `copyPath`, read through a connection of its own (so the books' own
+// connection may hold a write transaction meanwhile), and syncs it. Returns
+// the books' change counter at the moment copied. Throws DatabaseError and
+// leaves no `copyPath` behind then.
+quint32 writeDatabaseCopy(const QString& booksPath, const QString& copyPath);
+
+// Renames `from` to `to`, which must not exist yet, and syncs the folder.
+// Throws DatabaseError when it cannot; both files stay as they were then.
+void renameDurably(const QString& from, const QString& to);
+
+// Puts the database file `copyPath` back into the books of `books` with
+// SQLite's online backup API: the books file keeps its identity, the change
+// commits through its rollback journal (a kill leaves the old or the new
+// books), and every other connection sees it at its next read. Waits while
+// another connection writes, then throws. Returns false, with nothing
+// changed, when the books' change counter is no longer `expectedCounter`
+// once they are locked: they changed after the caller last looked.
+// `books` must have no transaction open.
+bool putBackDatabase(SqliteConnection& books, const QString& copyPath, quint32 expectedCounter);

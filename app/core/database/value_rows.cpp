@@ -36,6 +36,12 @@ QByteArrayView ValueRows::text(int column) const
     return QByteArrayView(m_text).sliced(v.begin, v.length);
 }
 
+QByteArrayView ValueRows::textAt(qsizetype row, int column) const
+{
+    const Value& v = at(row, column);
+    return v.type == Type::Text ? QByteArrayView(m_text).sliced(v.begin, v.length) : QByteArrayView();
+}
+
 void ValueRows::bind(SqliteStatement& statement, qsizetype row) const
 {
     for (int c = 0; c < m_columns; ++c) {

@@ -40,6 +40,12 @@ public:
     void setText(int column, QStringView text);
     void copy(int from, int to) { current(to) = current(from); }
 
+    // Of any row made.
+    bool isNullAt(qsizetype row, int column) const { return at(row, column).type == Type::Null; }
+    QByteArrayView textAt(qsizetype row, int column) const;
+    qint64 integerAt(qsizetype row, int column) const { return at(row, column).integer; }
+    qsizetype textBytes() const { return m_text.size(); }
+
     // Binds row `row` to parameters 1 to columns(); the texts stay valid while these rows live.
     void bind(SqliteStatement& statement, qsizetype row) const;
 
@@ -54,6 +60,7 @@ private:
     Value encode(QStringView text); // appended to m_text
     const Value& current(int column) const { return m_values[m_rowStart + column]; }
     Value& current(int column) { return m_values[m_rowStart + column]; }
+    const Value& at(qsizetype row, int column) const { return m_values[row * m_columns + column]; }
 
     int m_columns;
     QList<Value> m_values;

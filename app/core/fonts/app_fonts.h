@@ -18,7 +18,17 @@ inline constexpr const char* icons = ":/fonts/MaterialIcons-Regular.ttf";
 
 // Adds the fonts to the application and makes Noto Sans (with Malayalam as
 // fallback) the application font. Returns false when a font is missing.
+// The fonts are added from copies in cacheFolder (by default the user's cache
+// folder), see fileCopy().
 bool install();
+bool install(const QString& cacheFolder);
+
+// A file in folder holding the bytes of the embedded font at resource, written
+// (whole, under a temporary name) only when missing or different; empty when
+// the resource cannot be read or the file cannot be written.
+// Fontconfig shares the fonts Qt adds with every toolkit in the process, and
+// cairo, which draws GTK's file dialog, opens only real files, not ":/" paths.
+QString fileCopy(const QString& resource, const QString& folder);
 
 QString iconFamily(); // "Material Icons" once installed
 

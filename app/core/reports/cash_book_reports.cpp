@@ -1,7 +1,9 @@
 // The cash book in date order and in the order of the manual ledger.
 // Both spool their vouchers while they read and draw them from the spool,
 // holding one day (or one manual page) at a time.
-#include "reports/report_service.h"
+#include "reports/cash_book_reports.h"
+
+#include "database/app_database.h"
 
 #include "reports/pdf_helper.h"
 #include "reports/report_lookups.h"
@@ -14,17 +16,22 @@ using namespace report;
 namespace {
 
 const QString incomeCategory = QStringLiteral("Income");
-// The five amount columns are wide enough for running totals in the thousands
-// of crores (13 digits) at no less than 7.5 pt.
-const QList<int> columnWidths{4, 7, 8, 6, 13, 20, 10, 10, 10, 10, 10};
-// A group's total row: its label over the first six columns, then the five amounts.
-const QList<int> totalWidths{4 + 7 + 8 + 6 + 13 + 20, 10, 10, 10, 10, 10};
+const QList<int> columnWeights{4, 7, 8, 6, 13, 20, 10, 10, 10, 10, 10};
+const QList<qsizetype> amountColumns{6, 7, 8, 9, 10};
 
 struct Totals {
     double income = 0;
     double expense = 0;
+    double magnitude = 0; // of every amount, whatever its sign
     double balance() const { return income - expense; }
 };
+
+// The five amount columns are as wide as the widest running total needs,
+// taken from the others when their weights leave them narrower.
+PdfHelper::Columns columnsFor(const GlobalSettings& s, const Totals& all)
+{
+    return PdfHelper::amountColumns(columnWeights, amountColumns, PdfHelper::widestAmount(s, all.magnitude));
+}
 
 // A voucher without a head counts as income.
 bool isIncome(const QHash<QString, AccountHead>& heads, const QString& headId)
@@ -37,13 +44,14 @@ Totals selectionTotals(AppDatabase& d, const GlobalSettings& s, const QHash<QStr
                        const QString& extraWhere)
 {
     Totals totals;
-    QString sql = QStringLiteral("SELECT head_id, SUM(amount) FROM transactions WHERE transaction_date >= ? AND "
-                                 "transaction_date <= ?");
+    QString sql = QStringLiteral("SELECT head_id, SUM(amount), SUM(ABS(amount)) FROM transactions WHERE "
+                                 "transaction_date >= ? AND transaction_date <= ?");
     if (!extraWhere.isEmpty())
         sql += QStringLiteral(" AND ") + extraWhere;
     sql += QStringLiteral(" GROUP BY head_id");
     d.rawSelect(sql, {s.periodStartText(), s.periodEndText()}, [&](const SqliteStatement& row) {
         (isIncome(heads, row.text(0)) ? totals.income : totals.expense) += row.real(1);
+        totals.magnitude += row.real(2);
     });
     return totals;
 }
@@ -59,8 +67,10 @@ std::shared_ptr<VoucherSpool> spooled(AppDatabase& d, const Query& query)
 // What both orders share: header, voucher rows with running totals, group totals.
 class CashBookWriter {
 public:
-    CashBookWriter(const GlobalSettings& s, QHash<QString, AccountHead> heads, QHash<QString, Donor> donors, QList<Align> aligns)
-        : m_s(s), m_heads(std::move(heads)), m_donors(std::move(donors)), m_aligns(std::move(aligns))
+    CashBookWriter(const GlobalSettings& s, QHash<QString, AccountHead> heads, QHash<QString, Donor> donors, QList<Align> aligns,
+                   PdfHelper::Columns columns)
+        : m_s(s), m_heads(std::move(heads)), m_donors(std::move(donors)), m_aligns(std::move(aligns)),
+          m_columns(std::move(columns)), m_totalColumns(m_columns.merged(0, 6))
     {
     }
 
@@ -80,7 +90,7 @@ public:
                 for (Block& b : PdfHelper::summaryBox(s.formatAmount(all.balance()), s.formatAmount(all.expense),
                                                       s.formatAmount(all.income)))
                     h.push_back(std::move(b));
-            h.push_back(PdfHelper::tableHeader(labels, columnWidths));
+            h.push_back(PdfHelper::tableHeader(labels, columnsFor(s, all)));
             return h;
         };
         doc.header = [first = header(true), others = header(false)](int page) { return page == 0 ? first : others; };
@@ -101,19 +111,21 @@ public:
         (income ? m_group.income : m_group.expense) += t.amount;
         (income ? m_running.income : m_running.expense) += t.amount;
         const QString amount = m_s.formatAmount(t.amount);
-        firstCells.reserve(columnWidths.size());
+        firstCells.reserve(columnWeights.size());
         firstCells << (head == m_heads.constEnd() ? QStringLiteral("Unknown") : head->headName)
-                   << ReportService::computedDesc(t, m_donors) << (income ? amount : QString())
+                   << computedDesc(t, m_donors) << (income ? amount : QString())
                    << (income ? QString() : amount) << m_s.formatAmount(m_running.income)
                    << m_s.formatAmount(m_running.expense) << m_s.formatAmount(m_running.balance());
         PdfHelper::RowOptions options;
         options.aligns = m_aligns;
-        options.cellColors = QList<QColor>(columnWidths.size());
+        options.cellColors = QList<QColor>(columnWeights.size());
         options.cellColors[typeColumn] = income ? palette::incomeGreen : palette::expenseRed;
         options.cellColors[6] = palette::incomeGreen;
         options.cellColors[7] = palette::expenseRed;
         options.cellColors[10] = m_running.balance() >= 0 ? palette::incomeGreen : palette::expenseRed;
-        out.add(PdfHelper::dataRow(firstCells, index, columnWidths, options));
+        RowBlock row = PdfHelper::dataRow(firstCells, index, m_columns, options);
+        row.source = voucherName(t, m_s);
+        out.add(std::move(row));
     }
 
     void endGroup(BlockSink& out, const QString& label)
@@ -126,7 +138,7 @@ public:
         out.add(PdfHelper::dataRow({label, m_s.formatAmount(m_group.income), m_s.formatAmount(m_group.expense),
                                     m_s.formatAmount(m_running.income), m_s.formatAmount(m_running.expense),
                                     m_s.formatAmount(m_running.balance())},
-                                   0, totalWidths, options));
+                                   0, m_totalColumns, options));
         out.add(SpaceBlock{8});
     }
 
@@ -137,22 +149,24 @@ private:
     QHash<QString, AccountHead> m_heads;
     QHash<QString, Donor> m_donors;
     QList<Align> m_aligns;
+    PdfHelper::Columns m_columns;
+    PdfHelper::Columns m_totalColumns;
     Totals m_group;
     Totals m_running;
 };
 
 } // namespace
 
-ReportDocument ReportService::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, {});
     ReportDocument doc = CashBookWriter::document(s, today, all, {"Ln", "Ref", "Type", "R/V"});
     doc.body = [spool = spooled(d, periodQuery(s, {}, {}, QStringLiteral("transaction_date ASC"))), s, heads,
-                donors = donorsById(d)](BlockSink& out) {
+                donors = donorsById(d), all](BlockSink& out) {
         using A = Align;
         CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Center, A::Left, A::Left, A::Left, A::Right,
-                                                 A::Right, A::Right, A::Right, A::Right});
+                                                 A::Right, A::Right, A::Right, A::Right}, columnsFor(s, all));
         // Income heads first, then by the head's sequence; a missing head sorts as expense 999.
         auto key = [&](const Transaction& t) {
             auto h = heads.constFind(t.headId);
@@ -204,17 +218,17 @@ std::pair<qint64, qint64> pageAndLine(qint64 ref)
 
 } // namespace
 
-ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, QStringLiteral("pre_digitization_ref IS NOT NULL"));
     ReportDocument doc = CashBookWriter::document(s, today, all, {"Line", "Type", "Date", "R/V No"});
     const Query withReference =
         periodQuery(s, QStringLiteral("pre_digitization_ref IS NOT NULL"), {}, QStringLiteral("pre_digitization_ref ASC"));
-    doc.body = [spool = spooled(d, withReference), s, heads, donors = donorsById(d)](BlockSink& out) {
+    doc.body = [spool = spooled(d, withReference), s, heads, donors = donorsById(d), all](BlockSink& out) {
         using A = Align;
         CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right,
-                                                 A::Right, A::Right, A::Right, A::Right});
+                                                 A::Right, A::Right, A::Right, A::Right}, columnsFor(s, all));
         std::optional<qint64> currentPage;
         auto endPage = [&]() {
             if (currentPage)
@@ -236,4 +250,26 @@ ReportDocument ReportService::cashBookManualOrder(AppDatabase& d, const GlobalSe
         endPage();
     };
     return doc;
+}
+
+ReportEntry report::cashBookDateOrderEntry()
+{
+    return {
+        .name = QStringLiteral("cashbook-date"),
+        .screen = {.title = QStringLiteral("Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_DateOrder"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); },
+    };
+}
+
+ReportEntry report::cashBookManualOrderEntry()
+{
+    return {
+        .name = QStringLiteral("cashbook-manual"),
+        .screen = {.title = QStringLiteral("Cash Book – Manual Ledger Order"), .icon = QStringLiteral("menu_book")},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_ManualOrder"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return cashBookManualOrder(d, s, today); },
+    };
 }

@@ -1,10 +1,14 @@
 // The donor statement and the three region reports.
-#include "reports/report_service.h"
+#include "reports/donor_region_reports.h"
+
+#include "database/database.h"
 
 #include "reports/pdf_helper.h"
+#include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 #include "reports/voucher_spool.h"
 
+#include <cmath>
 #include <QSet>
 
 using namespace report;
@@ -25,7 +29,7 @@ std::optional<QString> regionOf(const Transaction& t, const QHash<QString, Donor
 }
 
 std::function<BlockList(int)> standardHeader(const GlobalSettings& s, QDate today, const QString& title,
-                                             QStringList labels = {}, QList<int> widths = {})
+                                             QStringList labels = {}, PdfHelper::Columns widths = {})
 {
     return [org = s.orgName, period = PdfHelper::periodLabel(s), today, title, labels, widths](int) {
         BlockList h = PdfHelper::reportHeader(org, period, title, today);
@@ -35,20 +39,49 @@ std::function<BlockList(int)> standardHeader(const GlobalSettings& s, QDate toda
     };
 }
 
+qint64 donorCodeArgument(const QString& text)
+{
+    bool ok = false;
+    const qint64 code = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("The donor code must be a whole number, not \"%1\".").arg(text)};
+    return code;
+}
+
+// Which of a region head ledger's two arguments names nothing.
+QString regionHeadLedgerStop(Database& db, const QString& regionCode, const QString& head)
+{
+    const bool regionKnown = db.runSync([&](AppDatabase& d) {
+        return d.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM regions WHERE region_code = ?)"), {regionCode}).toBool();
+    });
+    const bool headKnown = !headIdNamed(db, head).isEmpty();
+    const QString noRegion = QStringLiteral("No region has the code %1").arg(regionCode);
+    const QString noHead = QStringLiteral("no account head is \"%1\"").arg(head);
+    if (!regionKnown && !headKnown)
+        return noRegion + QStringLiteral(", and ") + noHead + u'.';
+    if (!regionKnown)
+        return noRegion + u'.';
+    if (!headKnown)
+        return noHead.left(1).toUpper() + noHead.mid(1) + u'.';
+    return QStringLiteral("The report produced nothing.");
+}
+
 } // namespace
 
-std::optional<ReportDocument> ReportService::donorStatement(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
-                                                            QDate today)
+std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
+                                                     QDate today)
 {
     const std::optional<Donor> donor = d.donors().selectOne(Query{QStringLiteral("donor_code = ?"), {donorCode}, {}});
     if (!donor)
         return std::nullopt;
     auto vouchers = std::make_shared<VoucherSpool>();
-    double total = 0;
+    double total = 0, magnitude = 0;
     d.transactions().forEach(Query{QStringLiteral("member_id = ?"), {donor->id}, QStringLiteral("transaction_date ASC")},
                              [&](const Transaction& t) {
                                  vouchers->append(t);
                                  total += t.amount;
+                                 magnitude += std::fabs(t.amount);
                              });
     const QHash<QString, AccountHead> heads = headsById(d);
 
@@ -69,7 +102,8 @@ std::optional<ReportDocument> ReportService::donorStatement(AppDatabase& d, qint
             SpaceBlock{6},
         };
     };
-    const QList<int> widths{2, 2, 3, 4, 2};
+    doc.continuedNote = PdfHelper::continuedNote();
+    const PdfHelper::Columns widths = PdfHelper::amountColumns({2, 2, 3, 4, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
     doc.body = [=](BlockSink& out) {
         out.add(PdfHelper::tableHeader({QStringLiteral("Date"), QStringLiteral("Voucher"), QStringLiteral("Account Head"),
                                         QStringLiteral("Description"), amountHeading(s)},
@@ -77,33 +111,36 @@ std::optional<ReportDocument> ReportService::donorStatement(AppDatabase& d, qint
         int i = 0;
         vouchers->forEach([&](const Transaction& t) {
             const auto h = heads.constFind(t.headId);
-            out.add(PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
-                                        h == heads.constEnd() ? QStringLiteral("Unknown") : h->headName,
-                                        t.description.value_or(QString()), s.formatAmount(t.amount)},
-                                       i++, widths));
+            RowBlock row = PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
+                                               h == heads.constEnd() ? QStringLiteral("Unknown") : h->headName,
+                                               t.description.value_or(QString()), s.formatAmount(t.amount)},
+                                              i++, widths);
+            row.source = voucherName(t, s);
+            out.add(std::move(row));
         });
         out.add(PdfHelper::grandTotalRow({"", "", "", QStringLiteral("Total"), s.formatAmount(total)}, widths));
     };
     return doc;
 }
 
-ReportDocument ReportService::regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     const QList<Region> regions = regionsByName(d);
     const QHash<QString, Donor> donors = donorsById(d);
     QHash<QString, double> totals;
-    double grand = 0;
+    double grand = 0, magnitude = 0;
     d.transactions().forEach(periodQuery(s, QStringLiteral("member_id IS NOT NULL")), [&](const Transaction& t) {
         if (const auto code = regionOf(t, donors)) {
             totals[*code] += t.amount;
             grand += t.amount;
+            magnitude += std::fabs(t.amount);
         }
     });
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = {64, 32, 64, 32};
-    const QList<int> widths{4, 2};
+    const PdfHelper::Columns widths = PdfHelper::amountColumns({4, 2}, {1}, PdfHelper::widestAmount(s, magnitude));
     doc.header = standardHeader(s, today, QStringLiteral("Region Summary"),
                                 {QStringLiteral("Region"), QStringLiteral("Total Amount (%1)").arg(s.currencySymbol)}, widths);
     doc.body = [=](BlockSink& out) {
@@ -117,7 +154,7 @@ ReportDocument ReportService::regionSummary(AppDatabase& d, const GlobalSettings
     return doc;
 }
 
-ReportDocument ReportService::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     const QList<Region> regions = regionsByName(d);
     const QHash<QString, AccountHead> heads = headsById(d);
@@ -128,8 +165,10 @@ ReportDocument ReportService::regionAccountSummary(AppDatabase& d, const GlobalS
         QHash<QString, double> totals;
     };
     QHash<QString, HeadTotals> byRegion;
+    double magnitude = 0;
     d.transactions().forEach(periodQuery(s, QStringLiteral("member_id IS NOT NULL")), [&](const Transaction& t) {
         if (const auto code = regionOf(t, donors)) {
+            magnitude += std::fabs(t.amount);
             HeadTotals& r = byRegion[*code];
             if (!r.totals.contains(t.headId))
                 r.order << t.headId;
@@ -140,8 +179,10 @@ ReportDocument ReportService::regionAccountSummary(AppDatabase& d, const GlobalS
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
+    const PdfHelper::Columns widths = PdfHelper::amountColumns({3, 4, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
+    const PdfHelper::Columns totalWidths = widths.merged(0, 2);
     doc.header = standardHeader(s, today, QStringLiteral("Region Account Head Summary"),
-                                {QStringLiteral("Region"), QStringLiteral("Account Head"), amountHeading(s)}, {3, 4, 2});
+                                {QStringLiteral("Region"), QStringLiteral("Account Head"), amountHeading(s)}, widths);
     doc.body = [=](BlockSink& out) {
         double grand = 0;
         for (const Region& region : regions) {
@@ -156,23 +197,22 @@ ReportDocument ReportService::regionAccountSummary(AppDatabase& d, const GlobalS
                     continue;
                 const double amount = r->totals.value(r->order[i]);
                 out.add(PdfHelper::dataRow({first ? regionLabel(region) : QString(), head->headName, s.formatAmount(amount)},
-                                           i, {3, 4, 2}));
+                                           i, widths));
                 first = false;
                 regionTotal += amount;
             }
             out.add(PdfHelper::subtotalRow({QStringLiteral("Total of ") + regionLabel(region), s.formatAmount(regionTotal)},
-                                           {7, 2}));
+                                           totalWidths));
             out.add(SpaceBlock{10});
             grand += regionTotal;
         }
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total"), s.formatAmount(grand)}, {7, 2}));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total"), s.formatAmount(grand)}, totalWidths));
     };
     return doc;
 }
 
-std::optional<ReportDocument> ReportService::regionHeadLedger(AppDatabase& d, const QString& headId,
-                                                              const QString& regionCode, const GlobalSettings& s,
-                                                              QDate today)
+std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QString& headId, const QString& regionCode,
+                                                       const GlobalSettings& s, QDate today)
 {
     const std::optional<Region> region = d.regions().selectOne(Query{QStringLiteral("region_code = ?"), {regionCode}, {}});
     const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
@@ -183,28 +223,98 @@ std::optional<ReportDocument> ReportService::regionHeadLedger(AppDatabase& d, co
     const QHash<QString, Donor> donors = donorsById(d);
 
     auto vouchers = std::make_shared<VoucherSpool>();
-    double total = 0;
+    double total = 0, magnitude = 0;
     d.transactions().forEach(periodQuery(s, QStringLiteral("head_id = ?"), {headId}, QStringLiteral("transaction_date ASC")),
                              [&](const Transaction& t) {
                                  if (!t.memberId || !memberIds.contains(*t.memberId))
                                      return;
                                  vouchers->append(t);
                                  total += t.amount;
+                                 magnitude += std::fabs(t.amount);
                              });
 
     const QString title = QStringLiteral("%1 – %2").arg(head->headName, regionLabel(*region));
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
-    const QList<int> widths{1, 6, 2};
+    const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     doc.header = standardHeader(s, today, title, {QStringLiteral("#"), QStringLiteral("Description"), amountHeading(s)}, widths);
     doc.body = [=](BlockSink& out) {
         int i = 0;
         vouchers->forEach([&](const Transaction& t) {
-            out.add(PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)}, i, widths));
+            RowBlock row = PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)}, i, widths);
+            row.source = voucherName(t, s);
+            out.add(std::move(row));
             ++i;
         });
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total ") + title, s.formatAmount(total)}, {7, 2}));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total ") + title, s.formatAmount(total)}, widths.merged(0, 2)));
     };
     return doc;
+}
+
+ReportEntry report::donorStatementEntry()
+{
+    return {
+        .name = QStringLiteral("donor-statement"),
+        .commandLine = {.args = {QStringLiteral("CODE")},
+                        .read = [](Database&, const QStringList& a) { return ReportArgs{.donorCode = donorCodeArgument(a[0])}; },
+                        .nothing = [](Database&, const QStringList& a) {
+                            return QStringLiteral("No donor has the code %1.").arg(a.value(0));
+                        }},
+        .screen = {.title = QStringLiteral("Donor / Member Statement"),
+                   .icon = QStringLiteral("person"),
+                   .ask = ReportAsk::DonorCode,
+                   .nothing = [](const ReportArgs& a) { return QStringLiteral("No donor has the code %1.").arg(a.donorCode); }},
+        .baseName = [](const ReportArgs& a, QDate today) {
+            return PdfHelper::datedName(QStringLiteral("DonorStatement_%1").arg(a.donorCode), today);
+        },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return donorStatement(d, a.donorCode, s, today);
+        },
+    };
+}
+
+ReportEntry report::regionSummaryEntry()
+{
+    return {
+        .name = QStringLiteral("region-summary"),
+        .screen = {.title = QStringLiteral("Region Summary"), .icon = QStringLiteral("map")},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionSummary"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionSummary(d, s, today);
+        },
+    };
+}
+
+ReportEntry report::regionAccountSummaryEntry()
+{
+    return {
+        .name = QStringLiteral("region-account-summary"),
+        .screen = {.title = QStringLiteral("Region Account Head Summary"), .icon = QStringLiteral("account_tree")},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionAcctSummary"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionAccountSummary(d, s, today);
+        },
+    };
+}
+
+ReportEntry report::regionHeadLedgerEntry()
+{
+    return {
+        .name = QStringLiteral("region-head-ledger"),
+        .commandLine = {.args = {QStringLiteral("REGION_CODE"), QStringLiteral("HEAD")},
+                        .read = [](Database& db, const QStringList& a) {
+                            return ReportArgs{.regionCode = a[0], .headId = headIdNamed(db, a[1])};
+                        },
+                        .nothing = [](Database& db, const QStringList& a) { return regionHeadLedgerStop(db, a.value(0), a.value(1)); }},
+        .screen = {.title = QStringLiteral("Account Head Ledger for a Region"),
+                   .icon = QStringLiteral("filter_alt"),
+                   .ask = ReportAsk::RegionAndDonorHead},
+        .baseName = [](const ReportArgs& a, QDate today) {
+            return PdfHelper::datedName(QStringLiteral("RegionHeadLedger_") + a.regionCode.value_or(QString()), today);
+        },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionHeadLedger(d, a.headId, a.regionCode.value_or(QString()), s, today);
+        },
+    };
 }

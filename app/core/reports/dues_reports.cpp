@@ -1,11 +1,14 @@
-#include "reports/advanced_report_service.h"
+#include "reports/dues_reports.h"
 
-#include "database/app_database.h"
+#include "database/database.h"
 #include "reports/pdf_helper.h"
+#include "reports/region_groups.h"
+#include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 #include "settings/count_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QHash>
 #include <QSet>
 
@@ -20,7 +23,7 @@ BlockList closingNote()
     return {SpaceBlock{8}, TextBlock{Paragraph{blankMeansUnpaid, pdfStyle(palette::grey, 8), Align::Left, 0}}};
 }
 
-QString scopeOf(const std::optional<QString>& regionCode, const QList<AdvancedReportService::RegionGroup>& groups)
+QString scopeOf(const std::optional<QString>& regionCode, const QList<RegionGroup>& groups)
 {
     return regionCode ? groups.first().label : QStringLiteral("All Regions");
 }
@@ -32,11 +35,62 @@ QString paidCount(qsizetype paid, qsizetype members)
     return QStringLiteral("  (%1 of %2 paid)").arg(paid).arg(countText(members, QStringLiteral("member")));
 }
 
+// With all regions and no donors at all there is nothing to list.
+void requireMembers(Database& db, const std::optional<QString>& regionCode)
+{
+    if (regionCode)
+        return;
+    if (db.runSync([](AppDatabase& d) { return d.donors().count(); }) == 0)
+        throw ReportArgumentError{ReportArgumentError::Unknown, QStringLiteral("There are no members.")};
+}
+
+ReportArgs duesArguments(Database& db, const QStringList& args)
+{
+    const QString head = requiredHead(db, args[0]);
+    const std::optional<QString> region = knownRegion(db, args, 1);
+    requireMembers(db, region);
+    return ReportArgs{.regionCode = region, .headId = head};
+}
+
+// HEAD HEAD [HEAD…] [--region REGION_CODE]
+ReportArgs comprehensiveDuesArguments(Database& db, const QStringList& args)
+{
+    QStringList heads;
+    std::optional<QString> region;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--region")) {
+            if (i + 1 >= args.size())
+                throw ReportArgumentError{ReportArgumentError::Invalid, QStringLiteral("--region needs a region code.")};
+            region = knownRegion(db, args, ++i);
+        } else {
+            heads << args[i];
+        }
+    }
+    if (heads.size() < 2 || heads.size() > 6)
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("dues-comprehensive needs 2 to 6 account heads, not %1.").arg(heads.size())};
+    QStringList ids;
+    for (const QString& head : heads) {
+        const QString id = requiredHead(db, head);
+        if (ids.contains(id))
+            throw ReportArgumentError{ReportArgumentError::Invalid,
+                                      QStringLiteral("The account head \"%1\" is given twice.").arg(head)};
+        ids << id;
+    }
+    requireMembers(db, region);
+    return ReportArgs{.regionCode = region, .headIds = ids};
+}
+
+QString dated(const QString& prefix, const std::optional<QString>& regionCode, QDate today)
+{
+    return QStringLiteral("%1_%2_%3").arg(prefix, regionCode.value_or(QStringLiteral("All")), PdfHelper::fileDate(today));
+}
+
 } // namespace
 
-std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, const QString& headId,
-                                                                const std::optional<QString>& regionCode,
-                                                                const GlobalSettings& s, QDate today)
+std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& headId,
+                                                 const std::optional<QString>& regionCode, const GlobalSettings& s,
+                                                 QDate today)
 {
     const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
     if (!head)
@@ -47,10 +101,14 @@ std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, 
     const bool several = groups.size() >= 2;
 
     QHash<QString, double> paid;
+    double magnitude = 0;
     d.transactions().forEach(periodQuery(s, QStringLiteral("head_id = ? AND member_id IS NOT NULL"), {headId}),
-                             [&](const Transaction& t) { paid[*t.memberId] += t.amount; });
+                             [&](const Transaction& t) {
+                                 paid[*t.memberId] += t.amount;
+                                 magnitude += std::fabs(t.amount);
+                             });
 
-    const QList<int> widths{1, 6, 2};
+    const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     const QString title = QStringLiteral("Dues Report: %1 - %2").arg(head->headName, scopeOf(regionCode, groups));
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -98,9 +156,9 @@ std::optional<ReportDocument> AdvancedReportService::duesReport(AppDatabase& d, 
     return doc;
 }
 
-std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDatabase& d, const QStringList& headIds,
-                                                                       const std::optional<QString>& regionCode,
-                                                                       const GlobalSettings& s, QDate today)
+std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QStringList& headIds,
+                                                        const std::optional<QString>& regionCode,
+                                                        const GlobalSettings& s, QDate today)
 {
     if (headIds.size() < 2 || headIds.size() > 6)
         return std::nullopt;
@@ -137,9 +195,11 @@ std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDataba
         ids << heads[i].id;
     }
     QHash<QString, QList<double>> paid;
+    double magnitude = 0;
     d.transactions().forEach(
         periodQuery(s, QStringLiteral("member_id IS NOT NULL AND head_id IN (%1)").arg(placeholders.join(u',')), ids),
         [&](const Transaction& t) {
+            magnitude += std::fabs(t.amount);
             QList<double>& perHead = paid[*t.memberId];
             if (perHead.isEmpty())
                 perHead.resize(h, 0.0);
@@ -148,17 +208,20 @@ std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDataba
 
     const bool landscape = h >= 4;
     QStringList labels{QStringLiteral("Sl #"), QStringLiteral("Member Details")};
-    // The member column leaves each amount column room for a grand total in the hundreds of crores.
-    QList<int> widths{1, landscape ? 6 : 5};
+    QList<int> weights{1, landscape ? 6 : 5};
     QList<Align> aligns{Align::Center, Align::Left};
+    QList<qsizetype> amountColumns;
     for (const AccountHead& head : heads) {
         labels << head.headName;
-        widths << 2;
+        amountColumns << weights.size();
+        weights << 2;
         aligns << Align::Right;
     }
     labels << QStringLiteral("Total");
-    widths << 2;
+    amountColumns << weights.size();
+    weights << 2;
     aligns << Align::Right;
+    const PdfHelper::Columns widths = PdfHelper::amountColumns(weights, amountColumns, PdfHelper::widestAmount(s, magnitude));
 
     ReportDocument doc;
     doc.format = landscape ? PageFormat::A4Landscape : PageFormat::A4Portrait;
@@ -211,4 +274,51 @@ std::optional<ReportDocument> AdvancedReportService::comprehensiveDues(AppDataba
         out.add(closingNote());
     };
     return doc;
+}
+
+QString report::duesBaseName(const std::optional<QString>& regionCode, QDate today)
+{
+    return dated(QStringLiteral("Dues"), regionCode, today);
+}
+
+QString report::comprehensiveDuesBaseName(const std::optional<QString>& regionCode, QDate today)
+{
+    return dated(QStringLiteral("DuesComprehensive"), regionCode, today);
+}
+
+ReportEntry report::duesEntry()
+{
+    return {
+        .name = QStringLiteral("dues"),
+        .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("[REGION_CODE]")},
+                        .read = duesArguments,
+                        .nothing = cliSays(QStringLiteral("There are no members."))},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Dues Report"),
+                   .icon = QStringLiteral("pending_actions"),
+                   .ask = ReportAsk::RegionAndHead},
+        .baseName = [](const ReportArgs& a, QDate today) { return duesBaseName(a.regionCode, today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return duesReport(d, a.headId, a.regionCode, s, today);
+        },
+    };
+}
+
+ReportEntry report::comprehensiveDuesEntry()
+{
+    return {
+        .name = QStringLiteral("dues-comprehensive"),
+        .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("HEAD"), QStringLiteral("[HEAD…]"),
+                                 QStringLiteral("[--region REGION_CODE]")},
+                        .read = comprehensiveDuesArguments,
+                        .nothing = cliSays(QStringLiteral("There are no members."))},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Comprehensive Dues Report"),
+                   .icon = QStringLiteral("table_chart"),
+                   .ask = ReportAsk::RegionAndHeads},
+        .baseName = [](const ReportArgs& a, QDate today) { return comprehensiveDuesBaseName(a.regionCode, today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return comprehensiveDues(d, a.headIds, a.regionCode, s, today);
+        },
+    };
 }

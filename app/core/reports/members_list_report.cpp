@@ -1,7 +1,9 @@
-#include "reports/advanced_report_service.h"
+#include "reports/members_list_report.h"
 
 #include "database/app_database.h"
 #include "reports/pdf_helper.h"
+#include "reports/region_groups.h"
+#include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 
 using namespace report;
@@ -18,8 +20,8 @@ QString familyPart(const Donor& donor)
 
 } // namespace
 
-std::optional<ReportDocument> AdvancedReportService::membersList(AppDatabase& d, const std::optional<QString>& regionCode,
-                                                                 const GlobalSettings& s, QDate today)
+std::optional<ReportDocument> report::membersList(AppDatabase& d, const std::optional<QString>& regionCode,
+                                                  const GlobalSettings& s, QDate today)
 {
     QString scope = QStringLiteral("All Regions");
     if (regionCode) {
@@ -64,4 +66,27 @@ std::optional<ReportDocument> AdvancedReportService::membersList(AppDatabase& d,
                                          widths));
     };
     return doc;
+}
+
+QString report::membersListBaseName(const std::optional<QString>& regionCode, QDate today)
+{
+    return QStringLiteral("MembersList_%1_%2").arg(regionCode.value_or(QStringLiteral("All")), PdfHelper::fileDate(today));
+}
+
+ReportEntry report::membersListEntry()
+{
+    return {
+        .name = QStringLiteral("members-list"),
+        .commandLine = {.args = {QStringLiteral("[REGION_CODE]")},
+                        .read = [](Database& db, const QStringList& a) { return ReportArgs{.regionCode = knownRegion(db, a, 0)}; },
+                        .nothing = cliSays(QStringLiteral("No region has that code."))},
+        .screen = {.section = ReportSection::Advanced,
+                   .title = QStringLiteral("Members List"),
+                   .icon = QStringLiteral("groups"),
+                   .ask = ReportAsk::Region},
+        .baseName = [](const ReportArgs& a, QDate today) { return membersListBaseName(a.regionCode, today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return membersList(d, a.regionCode, s, today);
+        },
+    };
 }

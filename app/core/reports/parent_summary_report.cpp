@@ -1,7 +1,8 @@
-#include "reports/advanced_report_service.h"
+#include "reports/parent_summary_report.h"
 
 #include "database/app_database.h"
 #include "reports/pdf_helper.h"
+#include "reports/region_groups.h"
 #include "reports/report_lookups.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ QList<ParentTotal> parentsOf(const QList<AccountHead>& heads, const QString& cat
 
 } // namespace
 
-ReportDocument AdvancedReportService::parentSummary(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
 {
     const QList<AccountHead> heads = d.accountHeads().select();
     QHash<QString, double> totals;
@@ -71,6 +72,8 @@ ReportDocument AdvancedReportService::parentSummary(AppDatabase& d, bool alphabe
         return sum;
     };
     const double incomeTotal = sumOf(income), expenseTotal = sumOf(expense);
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({4, 2}, {1}, PdfHelper::widestAmount(s, incomeTotal + expenseTotal));
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -78,8 +81,8 @@ ReportDocument AdvancedReportService::parentSummary(AppDatabase& d, bool alphabe
     const QString title = alphabetical ? QStringLiteral("Summary of Parent Accounts (Alphabetical)")
                                        : QStringLiteral("Summary of Parent Accounts (Sequence)");
     doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
+    doc.continuedNote = PdfHelper::continuedNote();
     doc.body = [=](BlockSink& out) {
-        const QList<int> widths{4, 2};
         const QStringList labels{QStringLiteral("Parent Head"), QStringLiteral("Total Amount (%1)").arg(s.currencySymbol)};
         const auto section = [&](const QString& caption, const QList<ParentTotal>& parents, double total) {
             out.add(PdfHelper::sectionTitle(caption));
@@ -96,4 +99,24 @@ ReportDocument AdvancedReportService::parentSummary(AppDatabase& d, bool alphabe
                                       s.formatAmount(incomeTotal)));
     };
     return doc;
+}
+
+QString report::parentSummaryBaseName(bool alphabetical, QDate today)
+{
+    return QStringLiteral("ParentSummary_%1_%2")
+        .arg(alphabetical ? QStringLiteral("Alpha") : QStringLiteral("Seq"), PdfHelper::fileDate(today));
+}
+
+ReportEntry report::parentSummaryEntry(bool alphabetical)
+{
+    return {
+        .name = alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"),
+        .screen = {.section = ReportSection::Advanced,
+                   .title = alphabetical ? QStringLiteral("Summary of Parent Accounts (Alphabetical)")
+                                         : QStringLiteral("Summary of Parent Accounts (Sequence)"),
+                   .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
+        .baseName = [alphabetical](const ReportArgs&, QDate today) { return parentSummaryBaseName(alphabetical, today); },
+        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return parentSummary(d, alphabetical, s, today); },
+    };
 }

@@ -1,22 +1,26 @@
 #include "reports/pdf_helper.h"
-#include "fonts/app_fonts.h"
 
 #include "base/off_thread.h"
 #include "pdf/report_fonts.h"
 #include "pdf/report_renderer.h"
+#include "pdf/text_shaper.h"
 #include "settings/global_settings.h"
 
 #include <QFile>
+#include <cmath>
 #include <QLocale>
 
 using namespace report;
 
 namespace {
 
-Cell textCell(const QString& text, const TextStyle& style, Align align, int weight, Padding padding)
+constexpr qreal cellPadding = 6;
+
+Cell textCell(const QString& text, const TextStyle& style, Align align, int weight, Padding padding, qreal minWidth = 0)
 {
     Cell c;
     c.weight = weight;
+    c.minWidth = minWidth;
     c.padding = padding;
     c.paragraphs.reserve(1);
     c.paragraphs.emplaceBack(Paragraph{text, style, align, 0});
@@ -44,20 +48,47 @@ BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodL
     };
 }
 
-RowBlock PdfHelper::tableHeader(const QStringList& labels, const QList<int>& widths, const QList<Align>& aligns)
+PdfHelper::Columns PdfHelper::Columns::merged(qsizetype from, qsizetype to) const
+{
+    Columns columns{QList<int>{}};
+    for (qsizetype i = 0; i < std::max(to, weights.size()); ++i) {
+        if (i > from && i < to) {
+            columns.weights.last() += weight(i);
+            continue;
+        }
+        columns.weights << weight(i);
+        columns.least << (i == from ? 0 : leastWidth(i));
+    }
+    return columns;
+}
+
+PdfHelper::Columns PdfHelper::amountColumns(QList<int> weights, const QList<qsizetype>& amounts, const QString& widestAmount)
+{
+    Columns columns(std::move(weights));
+    const qreal width = textWidth(widestAmount, pdfStyle(palette::ink, 9, true)) + 2 * cellPadding;
+    columns.least.resize(columns.weights.size(), 0);
+    for (qsizetype i : amounts)
+        if (i < columns.least.size())
+            columns.least[i] = width;
+    return columns;
+}
+
+QString PdfHelper::widestAmount(const GlobalSettings& s, double magnitude) { return s.formatAmount(-std::fabs(magnitude)); }
+
+RowBlock PdfHelper::tableHeader(const QStringList& labels, const Columns& widths, const QList<Align>& aligns)
 {
     RowBlock row;
     row.background = palette::teal;
     row.keepWithNext = true;
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const Align align = i < aligns.size() ? aligns[i] : defaultAlign(i, labels.size());
-        row.cells << textCell(labels[i], pdfStyle(palette::white, 9, true), align, i < widths.size() ? widths[i] : 1,
-                              Padding::symmetric(6, 5));
+        row.cells << textCell(labels[i], pdfStyle(palette::white, 9, true), align, widths.weight(i),
+                              Padding::symmetric(cellPadding, 5), widths.leastWidth(i));
     }
     return row;
 }
 
-RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const QList<int>& widths, const RowOptions& o)
+RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const Columns& widths, const RowOptions& o)
 {
     RowBlock row;
     row.background = o.bgColor ? *o.bgColor : rowColor(index);
@@ -69,25 +100,25 @@ RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const QList<int
         else if (o.textColor)
             color = *o.textColor;
         const Align align = i < o.aligns.size() ? o.aligns[i] : defaultAlign(i, cells.size());
-        row.cells << textCell(cells[i], pdfStyle(color, 9, o.bold), align, i < widths.size() ? widths[i] : 1,
-                              Padding::symmetric(6, 4));
+        row.cells << textCell(cells[i], pdfStyle(color, 9, o.bold), align, widths.weight(i),
+                              Padding::symmetric(cellPadding, 4), widths.leastWidth(i));
     }
     return row;
 }
 
-RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const QList<int>& widths)
+RowBlock PdfHelper::dataRow(const QStringList& cells, int index, const Columns& widths)
 {
     return dataRow(cells, index, widths, RowOptions{});
 }
 
 QColor PdfHelper::rowColor(int index) { return index % 2 == 0 ? palette::zebra : palette::white; }
 
-RowBlock PdfHelper::grandTotalRow(const QStringList& cells, const QList<int>& widths)
+RowBlock PdfHelper::grandTotalRow(const QStringList& cells, const Columns& widths)
 {
     return dataRow(cells, 0, widths, RowOptions{{}, palette::teal, true, {}, palette::white});
 }
 
-RowBlock PdfHelper::subtotalRow(const QStringList& cells, const QList<int>& widths)
+RowBlock PdfHelper::subtotalRow(const QStringList& cells, const Columns& widths)
 {
     return dataRow(cells, 0, widths, RowOptions{{}, palette::paleTeal, true, {}, palette::teal});
 }
@@ -147,6 +178,11 @@ BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, 
                       << summaryCell(QStringLiteral("Balance"), balance, palette::teal, true) << summaryDivider()
                       << summaryCell(QStringLiteral("Expense"), expense, palette::expenseRed);
     return {box, SpaceBlock{12}};
+}
+
+TextBlock PdfHelper::continuedNote()
+{
+    return TextBlock{Paragraph{QStringLiteral("(continued)"), pdfStyle(palette::grey, 8), Align::Left, 0}};
 }
 
 QString PdfHelper::periodLabel(const GlobalSettings& settings)
@@ -220,25 +256,15 @@ ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseN
     return file;
 }
 
-// Every awaited task is made into a named local first: GCC 12 destroys
-// temporaries inside a co_await expression twice.
 QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutput output, Build build)
 {
-    auto reading = db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
-    std::optional<ReportDocument> doc = co_await std::move(reading);
+    std::optional<ReportDocument> doc =
+        co_await db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
     if (!doc)
         co_return false;
-    auto rendering = offThread([doc = std::move(*doc), baseName] { return renderFile(doc, baseName); });
-    ReportFile report = co_await std::move(rendering);
-    auto delivering = output.sink.deliver(std::move(report));
-    const bool reached = co_await std::move(delivering);
+    ReportFile report = co_await offThread([doc = std::move(*doc), baseName] { return renderFile(doc, baseName); });
+    const bool reached = co_await output.sink.deliver(std::move(report));
     co_return reached;
 }
 
 QString PdfHelper::datedName(const QString& prefix, QDate today) { return prefix + QLatin1Char('_') + fileDate(today); }
-
-QCoro::Task<> PdfHelper::produce(Database& db, QString baseName, ReportOutput output, Build build)
-{
-    AppFonts::loadReportFonts();
-    co_await savePdf(db, std::move(baseName), output, std::move(build));
-}

@@ -17,19 +17,39 @@ struct GlobalSettings;
 
 // The building blocks every report is made of, so all reports look alike.
 // Sizes are points; widths are integer weights; `index` is a row's number
-// for shading (even rows zebra, odd rows white).
-//
-// A generator reads in one database job, renders after it and hands the result on:
-//   AppFonts::loadReportFonts();
-//   co_await PdfHelper::savePdf(db, baseName, output, [=](AppDatabase& d) -> std::optional<ReportDocument> {
-//       ... read with d, build the document from the blocks below ...
-//   });
-// The document's body must not use `d`: it runs after the job, off the worker.
+// for shading (even rows zebra, odd rows white). A report's builder
+// (ReportEntry::build, report_entry.h) makes its document from them:
+//   ReportDocument doc;
+//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
+//   doc.body = [=](BlockSink& out) { out.add(PdfHelper::dataRow(cells, i, widths)); };
+// generateReport() reads, renders and delivers it through savePdf below.
 class PdfHelper {
 public:
     using Align = report::Align;
     using BlockList = report::BlockList;
     using RowBlock = report::RowBlock;
+
+    // A table's columns: integer weights, and the least width in points a
+    // column needs (an amount column: its widest amount), which it takes from
+    // the others before its amounts would shrink.
+    struct Columns {
+        QList<int> weights;
+        QList<qreal> least; // missing entries: none
+
+        Columns(QList<int> w) : weights(std::move(w)) {}
+        Columns(std::initializer_list<int> w) : weights(w) {}
+        int weight(qsizetype i) const { return i < weights.size() ? weights[i] : 1; }
+        qreal leastWidth(qsizetype i) const { return i < least.size() ? least[i] : 0; }
+        // The columns [from, to) as one (a total's label over the columns before the amounts).
+        Columns merged(qsizetype from, qsizetype to) const;
+    };
+    // The columns with the given ones wide enough for `widestAmount` in the
+    // bold of total rows, padding included.
+    static Columns amountColumns(QList<int> weights, const QList<qsizetype>& amounts, const QString& widestAmount);
+    // What a report may print at most: every amount it prints is a sum of
+    // some of its vouchers, signed, so none is wider than this text of the
+    // sum of their sizes (`magnitude`), with a minus.
+    static QString widestAmount(const GlobalSettings& s, double magnitude);
 
     struct RowOptions {
         QList<Align> aligns;                   // missing entries: last cell right, others left
@@ -50,17 +70,21 @@ public:
     // Organisation name, title, period line, print date and a teal rule.
     static BlockList reportHeader(const QString& orgName, const QString& periodLine, const QString& title,
                                   QDate printDate);
-    static RowBlock tableHeader(const QStringList& labels, const QList<int>& widths, const QList<Align>& aligns = {});
-    static RowBlock dataRow(const QStringList& cells, int index, const QList<int>& widths, const RowOptions& options);
-    static RowBlock dataRow(const QStringList& cells, int index, const QList<int>& widths);
+    static RowBlock tableHeader(const QStringList& labels, const Columns& widths, const QList<Align>& aligns = {});
+    static RowBlock dataRow(const QStringList& cells, int index, const Columns& widths, const RowOptions& options);
+    static RowBlock dataRow(const QStringList& cells, int index, const Columns& widths);
     static QColor rowColor(int index);
-    static RowBlock grandTotalRow(const QStringList& cells, const QList<int>& widths); // bold white on teal
-    static RowBlock subtotalRow(const QStringList& cells, const QList<int>& widths);   // bold teal on pale teal
+    static RowBlock grandTotalRow(const QStringList& cells, const Columns& widths); // bold white on teal
+    static RowBlock subtotalRow(const QStringList& cells, const Columns& widths);   // bold teal on pale teal
     static BlockList sectionTitle(const QString& text);                                // 12 pt, centred, 8 pt around
     static report::BoxBlock groupHeader(const QString& text);                          // pale-teal box as wide as the text
     static RowBlock band(const QString& text);                                         // full-width pale-teal band, centred 10 pt
     // The income / balance / expense box; the figures come formatted.
     static BlockList summaryBox(const QString& balance, const QString& expense, const QString& income);
+
+    // "(continued)" over the rest of a row that goes on from the page before,
+    // for reports whose page header has no column headings.
+    static report::TextBlock continuedNote();
 
     // "Period: {start} to {end}" in the organisation's date pattern.
     static QString periodLabel(const GlobalSettings& settings);
@@ -75,11 +99,6 @@ public:
     // report); the result says whether a report reached the user (the sink
     // may drop it). Layout and query failures propagate.
     static QCoro::Task<bool> savePdf(Database& db, QString baseName, ReportOutput output, Build build);
-    // The frame of a report generator: the fonts, then savePdf. Generators
-    // return this task straight away rather than awaiting it, so no temporary
-    // lives across a suspension (GCC 12 destroys such temporaries twice).
-    static QCoro::Task<> produce(Database& db, QString baseName, ReportOutput output, Build build);
-
     // The reading half, on the database worker: every select of `build` in
     // one read transaction, so the report shows one moment of the books;
     // meanwhile a small page cache, and sorts that spill to a temporary file.

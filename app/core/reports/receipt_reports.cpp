@@ -1,16 +1,16 @@
 #include "reports/receipt_reports.h"
-#include "fonts/app_fonts.h"
 
 #include "books/amount_in_words.h"
 #include "database/app_database.h"
 #include "database/database.h"
 #include "database/receipt_log.h"
 #include "reports/pdf_helper.h"
+#include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 #include "reports/voucher_spool.h"
-#include "seams/clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace report;
@@ -124,34 +124,73 @@ ReceiptFields fieldsOf(const Transaction& t, const QHash<QString, Donor>& donors
     return r;
 }
 
-using ReadReceipts = std::function<QList<ReceiptFields>(AppDatabase&)>;
-
-// Reads, renders and delivers the receipts, then counts them as printed if
-// they reached the user: one dropped on the way is not a duplicate next time.
-QCoro::Task<> printReceipts(Database& db, QString baseName, ReportOutput output, GlobalSettings s, bool twoPerSheet,
-                            ReadReceipts read)
+// The receipts, and their print recorded once they reached the user: one
+// dropped on the way is not a duplicate next time.
+std::optional<BuiltReport> printed(QList<ReceiptFields> receipts, const GlobalSettings& s, bool twoPerSheet)
 {
-    AppFonts::loadReportFonts();
-    auto printed = std::make_shared<QStringList>();
-    PdfHelper::Build build = [printed, read = std::move(read), s, twoPerSheet](AppDatabase& d)
-        -> std::optional<ReportDocument> {
-        QList<ReceiptFields> receipts = read(d);
-        if (receipts.isEmpty())
-            return std::nullopt;
-        for (const ReceiptFields& r : receipts)
-            *printed << r.voucherId;
-        return ReceiptReports::receiptDocument(std::move(receipts), s, twoPerSheet);
-    };
-    const bool delivered = co_await PdfHelper::savePdf(db, std::move(baseName), output, std::move(build));
-    if (!delivered)
-        co_return;
-    auto recording = db.run([printed, at = output.clock.now()](AppDatabase& d) { ReceiptLog::recordPrints(d, *printed, at); });
-    co_await std::move(recording);
+    if (receipts.isEmpty())
+        return std::nullopt;
+    QStringList ids;
+    for (const ReceiptFields& r : receipts)
+        ids << r.voucherId;
+    BuiltReport built = receiptDocument(std::move(receipts), s, twoPerSheet);
+    built.onDelivered = [ids](AppDatabase& d, const QDateTime& at) { ReceiptLog::recordPrints(d, ids, at); };
+    return built;
+}
+
+// The one voucher of a receipt number and an optional head name: a number is unique only within its head.
+QString receiptVoucher(Database& db, const QStringList& args)
+{
+    QString head;
+    if (args.size() == 3) {
+        if (args[1] != QLatin1String("--head"))
+            throw ReportArgumentError{ReportArgumentError::Usage, {}};
+        head = args[2];
+    } else if (args.size() != 1) {
+        throw ReportArgumentError{ReportArgumentError::Usage, {}};
+    }
+    const QString number = args[0];
+    QList<NumberedVoucher> found = db.runSync([&](AppDatabase& d) { return vouchersNumbered(d, number); });
+    if (!head.isEmpty()) {
+        const QString headId = headIdNamed(db, head);
+        found.removeIf([&](const NumberedVoucher& v) { return v.voucher.headId != headId; });
+        if (found.isEmpty())
+            throw ReportArgumentError{ReportArgumentError::Unknown,
+                                      QStringLiteral("No voucher numbered %1 is on the account head \"%2\".").arg(number, head)};
+    }
+    if (found.isEmpty())
+        throw ReportArgumentError{ReportArgumentError::Unknown, QStringLiteral("No voucher has the number %1.").arg(number)};
+    if (found.size() > 1) {
+        QStringList heads;
+        for (const auto& v : found)
+            heads << QStringLiteral("\"%1\"").arg(v.headName);
+        heads.removeDuplicates();
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("%1 vouchers have the number %2 (heads %3); say which with --head HEAD.")
+                                      .arg(found.size())
+                                      .arg(number, heads.join(QStringLiteral(", ")))};
+    }
+    return found.first().voucher.id;
+}
+
+// [CODE]: 0 (every donor) when not given.
+qint64 givingDonorCode(Database& db, const QStringList& args)
+{
+    if (args.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 code = args[0].toLongLong(&ok);
+    if (!ok || code <= 0)
+        throw ReportArgumentError{ReportArgumentError::Invalid,
+                                  QStringLiteral("A donor code is a whole number, not \"%1\".").arg(args[0])};
+    if (db.runSync([&](AppDatabase& d) { return d.donors().count(Query{QStringLiteral("donor_code = ?"), {code}, {}}); }) == 0)
+        throw ReportArgumentError{ReportArgumentError::Unknown, QStringLiteral("No donor has the code %1.").arg(code)};
+    return code;
 }
 
 } // namespace
 
-QList<ReceiptReports::NumberedVoucher> ReceiptReports::vouchersNumbered(AppDatabase& d, const QString& voucherNo)
+QList<NumberedVoucher> report::vouchersNumbered(AppDatabase& d, const QString& voucherNo)
 {
     const QHash<QString, AccountHead> heads = headsById(d);
     QList<NumberedVoucher> found;
@@ -163,7 +202,7 @@ QList<ReceiptReports::NumberedVoucher> ReceiptReports::vouchersNumbered(AppDatab
     return found;
 }
 
-std::optional<ReceiptFields> ReceiptReports::receiptFields(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
+std::optional<ReceiptFields> report::receiptFields(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
 {
     const std::optional<Transaction> t = d.transactions().selectOne(Query{QStringLiteral("id = ?"), {voucherId}, {}});
     if (!t)
@@ -175,7 +214,7 @@ std::optional<ReceiptFields> ReceiptReports::receiptFields(AppDatabase& d, const
     return fieldsOf(*t, donors, headsById(d), s, ReceiptLog::timesPrinted(d, voucherId));
 }
 
-QList<ReceiptFields> ReceiptReports::periodReceipts(AppDatabase& d, const GlobalSettings& s)
+QList<ReceiptFields> report::periodReceipts(AppDatabase& d, const GlobalSettings& s)
 {
     const QHash<QString, Donor> donors = donorsById(d);
     const QHash<QString, AccountHead> heads = headsById(d);
@@ -187,7 +226,7 @@ QList<ReceiptFields> ReceiptReports::periodReceipts(AppDatabase& d, const Global
     return receipts;
 }
 
-ReportDocument ReceiptReports::receiptDocument(QList<ReceiptFields> receipts, const GlobalSettings& s, bool twoPerSheet)
+ReportDocument report::receiptDocument(QList<ReceiptFields> receipts, const GlobalSettings& s, bool twoPerSheet)
 {
     ReportDocument doc;
     doc.format = PageFormat::A5Portrait;
@@ -204,7 +243,7 @@ ReportDocument ReceiptReports::receiptDocument(QList<ReceiptFields> receipts, co
     return doc;
 }
 
-QString ReceiptReports::missingNumbers(const QStringList& numbers)
+QString report::missingNumbers(const QStringList& numbers)
 {
     std::vector<qint64> values;
     for (const QString& n : numbers) {
@@ -226,25 +265,28 @@ QString ReceiptReports::missingNumbers(const QStringList& numbers)
     return gaps.join(QStringLiteral(", "));
 }
 
-ReportDocument ReceiptReports::registerDocument(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::registerDocument(AppDatabase& d, const GlobalSettings& s, QDate today)
 {
     const QHash<QString, Donor> donors = donorsById(d);
     const QHash<QString, AccountHead> heads = headsById(d);
     const QHash<QString, qint64> printedById = ReceiptLog::timesPrinted(d);
     auto vouchers = std::make_shared<VoucherSpool>();
     auto printed = std::make_shared<std::vector<qint64>>(); // the spool keeps no voucher ids
+    double magnitude = 0;
     d.transactions().forEach(
         periodQuery(s, incomeVouchers, {},
                     QStringLiteral("(SELECT head_name FROM account_heads WHERE id = head_id), head_id, ") + byVoucherNumber),
         [&](const Transaction& t) {
             vouchers->append(t);
             printed->push_back(printedById.value(t.id));
+            magnitude += std::fabs(t.amount);
         });
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
-    const QList<int> widths{3, 3, 7, 6, 4, 2, 2};
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
     const QStringList labels{QStringLiteral("No."),   QStringLiteral("Date"),    QStringLiteral("Donor"),
                              QStringLiteral("Head"),  QStringLiteral("Amount (%1)").arg(s.currencySymbol),
                              QStringLiteral("Printed"), QStringLiteral("Times")};
@@ -286,12 +328,13 @@ ReportDocument ReceiptReports::registerDocument(AppDatabase& d, const GlobalSett
         });
         if (!numbers.isEmpty())
             closeHead();
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()}, {19, 4, 4}));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()},
+                                         widths.merged(0, 4).merged(2, 4)));
     };
     return doc;
 }
 
-std::optional<ReportDocument> ReceiptReports::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
+std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
                                                                QDate today)
 {
     QString where = incomeVouchers + QStringLiteral(" AND member_id IN (SELECT id FROM donors");
@@ -366,33 +409,70 @@ std::optional<ReportDocument> ReceiptReports::givingStatements(AppDatabase& d, q
     return doc;
 }
 
-QCoro::Task<> ReceiptReports::generateReceipt(Database& db, QString voucherId, GlobalSettings s, ReportOutput out)
+ReportEntry report::receiptEntry()
 {
-    return printReceipts(db, PdfHelper::datedName(QStringLiteral("Receipt"), out.clock.today()), out, s, false,
-                         [voucherId, s](AppDatabase& d) {
-                             const std::optional<ReceiptFields> r = receiptFields(d, voucherId, s);
-                             return r ? QList<ReceiptFields>{*r} : QList<ReceiptFields>{};
-                         });
+    return {
+        .name = QStringLiteral("receipt"),
+        .commandLine = {.args = {QStringLiteral("VOUCHER_NO"), QStringLiteral("[--head HEAD]")},
+                        .read = [](Database& db, const QStringList& a) { return ReportArgs{.voucherId = receiptVoucher(db, a)}; },
+                        .nothing = cliSays(QStringLiteral("No such voucher."))},
+        .screen = {.section = ReportSection::VoucherRow,
+                   .ask = ReportAsk::Voucher,
+                   .nothing = screenSays(QStringLiteral("This voucher no longer exists."))},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipt"), today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate) {
+            const std::optional<ReceiptFields> r = receiptFields(d, a.voucherId, s);
+            return printed(r ? QList<ReceiptFields>{*r} : QList<ReceiptFields>{}, s, false);
+        },
+    };
 }
 
-QCoro::Task<> ReceiptReports::generateReceipts(Database& db, GlobalSettings s, ReportOutput out)
+ReportEntry report::receiptsEntry()
 {
-    return printReceipts(db, PdfHelper::datedName(QStringLiteral("Receipts"), out.clock.today()), out, s, true,
-                         [s](AppDatabase& d) { return periodReceipts(d, s); });
+    return {
+        .name = QStringLiteral("receipts"),
+        .commandLine = {.nothing = cliSays(QStringLiteral("The period has no income vouchers."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("All Receipts of the Period"),
+                   .icon = QStringLiteral("receipt"),
+                   .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate) {
+            return printed(periodReceipts(d, s), s, true);
+        },
+    };
 }
 
-QCoro::Task<> ReceiptReports::generateRegister(Database& db, GlobalSettings s, ReportOutput out)
+ReportEntry report::receiptRegisterEntry()
 {
-    const QDate today = out.clock.today();
-    return PdfHelper::produce(db, PdfHelper::datedName(QStringLiteral("ReceiptRegister"), today), out,
-                   [=](AppDatabase& d) -> std::optional<ReportDocument> { return registerDocument(d, s, today); });
+    return {
+        .name = QStringLiteral("receipt-register"),
+        .screen = {.section = ReportSection::Receipts, .title = QStringLiteral("Receipt Register"), .icon = QStringLiteral("list")},
+        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("ReceiptRegister"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return registerDocument(d, s, today);
+        },
+    };
 }
 
-QCoro::Task<> ReceiptReports::generateGivingStatements(Database& db, qint64 donorCode, GlobalSettings s, ReportOutput out)
+ReportEntry report::givingStatementsEntry()
 {
-    const QDate today = out.clock.today();
-    const QString base = donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(donorCode)
-                                        : QStringLiteral("GivingStatements");
-    return PdfHelper::produce(db, PdfHelper::datedName(base, today), out,
-                              [=](AppDatabase& d) { return givingStatements(d, donorCode, s, today); });
+    return {
+        .name = QStringLiteral("giving-statements"),
+        .commandLine = {.args = {QStringLiteral("[CODE]")},
+                        .read = [](Database& db, const QStringList& a) { return ReportArgs{.donorCode = givingDonorCode(db, a)}; },
+                        .nothing = cliSays(QStringLiteral("No donor gave in the period."))},
+        .screen = {.section = ReportSection::Receipts,
+                   .title = QStringLiteral("Giving Statements (All Donors)"),
+                   .icon = QStringLiteral("favorite"),
+                   .nothing = screenSays(QStringLiteral("No income vouchers in the period."))},
+        .baseName = [](const ReportArgs& a, QDate today) {
+            return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
+                                                         : QStringLiteral("GivingStatements"),
+                                        today);
+        },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return givingStatements(d, a.donorCode, s, today);
+        },
+    };
 }

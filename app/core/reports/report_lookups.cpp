@@ -36,4 +36,20 @@ QList<Region> regionsByName(AppDatabase& d)
     return regions;
 }
 
+QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById)
+{
+    QStringList parts;
+    if (voucher.description && !voucher.description->isEmpty())
+        parts << *voucher.description;
+    if (voucher.memberId) {
+        if (auto it = donorsById.constFind(*voucher.memberId); it != donorsById.constEnd()) {
+            parts << it->donorName;
+            if (it->donorFamilyName && !it->donorFamilyName->isEmpty())
+                parts << *it->donorFamilyName;
+            parts << QStringLiteral("(%1)").arg(it->donorCode);
+        }
+    }
+    return parts.isEmpty() ? QStringLiteral("(No description)") : parts.join(QLatin1Char(' '));
+}
+
 } // namespace report

@@ -30,8 +30,17 @@ inline QString donorLabel(const Donor& d)
     return label + QStringLiteral(" (%1)").arg(d.donorCode);
 }
 
+// "Voucher 1001 of 15/04/2026", as messages name a voucher.
+inline QString voucherName(const Transaction& t, const GlobalSettings& s)
+{
+    return QStringLiteral("Voucher %1 of %2").arg(t.voucherNo, s.formatDate(t.transactionDate));
+}
+
 // "{regionName} ({regionCode})"
 inline QString regionLabel(const Region& r) { return QStringLiteral("%1 (%2)").arg(r.regionName, r.regionCode); }
+
+// A voucher's description with its donor: "Rent Mary Jones (12)"; "(No description)" when empty.
+QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById);
 
 // All regions by code, then by name (stable, so equal names keep code order).
 QList<Region> regionsByName(AppDatabase& d);

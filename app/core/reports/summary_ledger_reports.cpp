@@ -1,9 +1,13 @@
 // Summary of accounts and the income / expense ledgers.
-#include "reports/report_service.h"
+#include "reports/summary_ledger_reports.h"
+
+#include "database/app_database.h"
 
 #include "reports/pdf_helper.h"
 #include "reports/report_lookups.h"
 #include "reports/voucher_spool.h"
+
+#include <cmath>
 
 using namespace report;
 
@@ -16,7 +20,7 @@ QString amountLabel(const GlobalSettings& s) { return QStringLiteral("Total Amou
 
 } // namespace
 
-ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+ReportDocument report::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
 {
     const QList<AccountHead> heads = d.accountHeads().select();
     QHash<QString, double> totals;
@@ -46,6 +50,8 @@ ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetica
         incomeTotal += l.total;
     for (const Line& l : expense)
         expenseTotal += l.total;
+    const PdfHelper::Columns widths =
+        PdfHelper::amountColumns({4, 2}, {1}, PdfHelper::widestAmount(s, incomeTotal + expenseTotal));
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -53,8 +59,8 @@ ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetica
     doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today](int) {
         return PdfHelper::reportHeader(org, period, QStringLiteral("Summary of Accounts"), today);
     };
+    doc.continuedNote = PdfHelper::continuedNote();
     doc.body = [=](BlockSink& out) {
-        const QList<int> widths{4, 2};
         auto section = [&](const QString& title, const QList<Line>& lines, double total) {
             out.add(PdfHelper::sectionTitle(title));
             out.add(PdfHelper::tableHeader({QStringLiteral("Account Head"), amountLabel(s)}, widths));
@@ -72,16 +78,11 @@ ReportDocument ReportService::summaryOfAccounts(AppDatabase& d, bool alphabetica
     return doc;
 }
 
-ReportDocument ReportService::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today)
-{
-    const QList<AccountHead> heads = d.accountHeads().select(
-        Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});
-    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today);
-}
+namespace {
 
-ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& donors,
-                                                 const QString& periodEnd, const QList<AccountHead>& heads, bool income,
-                                                 const GlobalSettings& s, const QString& periodStart, QDate today)
+ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& donors, const QString& periodEnd,
+                                  const QList<AccountHead>& heads, bool income, const GlobalSettings& s,
+                                  const QString& periodStart, QDate today)
 {
     const QString category = income ? incomeCategory : expenseCategory;
     // The category's vouchers, spooled head by head: each head's run is drawn
@@ -91,6 +92,7 @@ ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QSt
         qint64 count = 0;
         double total = 0;
     };
+    double magnitude = 0;
     QHash<QString, Run> runs;
     auto spool = std::make_shared<VoucherSpool>();
     Run* run = nullptr;
@@ -108,6 +110,7 @@ ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QSt
             spool->append(t);
             ++run->count;
             run->total += t.amount;
+            magnitude += std::fabs(t.amount);
         });
 
     struct Group {
@@ -122,7 +125,8 @@ ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QSt
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
-    const QList<int> widths{1, 6, 2};
+    const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
+    const PdfHelper::Columns totalWidths = widths.merged(0, 2);
     // The same on every page: made once.
     BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), QStringLiteral("Ledger Report"), today);
     header.push_back(PdfHelper::tableHeader(
@@ -136,16 +140,62 @@ ReportDocument ReportService::generateLedgerFull(AppDatabase& d, const QHash<QSt
             out.add(PdfHelper::band(g.headName));
             int i = 0;
             spool->read(g.run.start, g.run.count, [&](const Transaction& t) {
-                out.add(PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)}, i,
-                                           widths));
+                RowBlock row = PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)},
+                                                  i, widths);
+                row.source = voucherName(t, s);
+                out.add(std::move(row));
                 ++i;
             });
             out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + g.headName, s.formatAmount(g.run.total)},
-                                           {7, 2}));
+                                           totalWidths));
             grand += g.run.total;
         }
         out.add(SpaceBlock{12});
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total of ") + category, s.formatAmount(grand)}, {7, 2}));
+        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total of ") + category, s.formatAmount(grand)}, totalWidths));
     };
     return doc;
+}
+
+} // namespace
+
+ReportDocument report::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today)
+{
+    const QList<AccountHead> heads = d.accountHeads().select(
+        Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});
+    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today);
+}
+
+QString report::summaryBaseName(bool alphabetical, QDate today)
+{
+    return PdfHelper::datedName(alphabetical ? QStringLiteral("Summary_Alpha") : QStringLiteral("Summary_Seq"), today);
+}
+
+QString report::ledgerBaseName(bool income, QDate today)
+{
+    return PdfHelper::datedName(income ? QStringLiteral("Ledger_Income") : QStringLiteral("Ledger_Expense"), today);
+}
+
+ReportEntry report::summaryOfAccountsEntry(bool alphabetical)
+{
+    return {
+        .name = alphabetical ? QStringLiteral("summary-alpha") : QStringLiteral("summary-seq"),
+        .screen = {.title = alphabetical ? QStringLiteral("Summary of Accounts (Alphabetical)")
+                                         : QStringLiteral("Summary of Accounts (Sequence)"),
+                   .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
+        .baseName = [alphabetical](const ReportArgs&, QDate today) { return summaryBaseName(alphabetical, today); },
+        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return summaryOfAccounts(d, alphabetical, s, today); },
+    };
+}
+
+ReportEntry report::ledgerEntry(bool income)
+{
+    return {
+        .name = income ? QStringLiteral("ledger-income") : QStringLiteral("ledger-expense"),
+        .screen = {.title = income ? QStringLiteral("Ledger – Income") : QStringLiteral("Ledger – Expense"),
+                   .icon = income ? QStringLiteral("trending_up") : QStringLiteral("trending_down")},
+        .baseName = [income](const ReportArgs&, QDate today) { return ledgerBaseName(income, today); },
+        .build = [income](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return ledger(d, income, s, today); },
+    };
 }

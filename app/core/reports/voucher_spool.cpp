@@ -135,11 +135,19 @@ void VoucherSpool::read(Mark from, qint64 count, const Visit& visit) const
 {
     if (count <= 0)
         return;
-    flush();
-    if (!m_file->flush())
-        throw std::runtime_error("Could not write the report's rows to a temporary file: " +
-                                 m_file->errorString().toStdString());
-    Reader in(*m_file, from.offset);
+    {
+        const std::lock_guard lock(m_flushing);
+        flush();
+        if (!m_file->flush())
+            throw std::runtime_error("Could not write the report's rows to a temporary file: " +
+                                     m_file->errorString().toStdString());
+    }
+    // A handle of the reader's own: its position is no other reader's, and the
+    // spool's file (made on the database worker) is never read from elsewhere.
+    QFile file(m_file->fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Could not read the report's rows back: " + file.errorString().toStdString());
+    Reader in(file, from.offset);
     Transaction t;
     for (qint64 i = 0; i < count; ++i) {
         const quint8 present = in.take<quint8>();

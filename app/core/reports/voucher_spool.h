@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <QHash>
 #include <QStringList>
 #include <string>
@@ -19,7 +20,7 @@ namespace report {
 //
 //   VoucherSpool spool;                    // on the database worker
 //   d.transactions().forEach(q, [&](const Transaction& t) { spool.append(t); });
-//   spool.forEach([&](const Transaction& t) { ... });   // later, on any one thread
+//   spool.forEach([&](const Transaction& t) { ... });   // later, on any threads, once appending has ended
 class VoucherSpool {
 public:
     VoucherSpool(); // throws when no temporary file can be made
@@ -51,7 +52,8 @@ private:
     // Head and donor ids are few and long: each is written once, as an index.
     QHash<QString, quint32> m_idIndexes;
     QStringList m_ids;
-    mutable std::string m_buffer; // appended, not yet in the file
+    mutable std::mutex m_flushing; // readers on several threads flush the buffer once
+    mutable std::string m_buffer;  // appended, not yet in the file
     mutable qint64 m_written = 0;
     qint64 m_count = 0;
 };

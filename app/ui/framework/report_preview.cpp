@@ -2,33 +2,26 @@
 
 #include "seams/page_navigator.h"
 
-#include <QHash>
+#include <QQmlEngine>
+#include <utility>
 
-namespace {
-
-QHash<QString, ReportFile>& held()
+ReportHandOver::ReportHandOver(ReportFile file, QObject* parent) : QObject(parent), m_file(std::move(file))
 {
-    static QHash<QString, ReportFile> files;
-    return files;
+    // The push hands it through QML, which must never take it over.
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
-} // namespace
+std::optional<ReportFile> ReportHandOver::take() { return std::exchange(m_file, std::nullopt); }
 
 void ReportPreview::open(PageNavigator& navigator, ReportFile report)
 {
-    held().insert(report.path(), report);
+    const QString baseName = report.baseName();
+    // The page is made during the push (StackView creates it at once), so
+    // this object only has to last as long as the push.
+    ReportHandOver handOver(std::move(report));
     navigator.push(QStringLiteral("PdfPreviewScreen"),
-                   {{QStringLiteral("reportPath"), report.path()}, {QStringLiteral("baseName"), report.baseName()}});
-}
-
-std::optional<ReportFile> ReportPreview::take(const QString& path)
-{
-    auto it = held().find(path);
-    if (it == held().end())
-        return std::nullopt;
-    ReportFile file = *it;
-    held().erase(it);
-    return file;
+                   {{QStringLiteral("report"), QVariant::fromValue<QObject*>(&handOver)},
+                    {QStringLiteral("baseName"), baseName}});
 }
 
 QCoro::Task<bool> PreviewReportSink::deliver(ReportFile report)

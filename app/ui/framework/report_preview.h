@@ -3,17 +3,29 @@
 #include "seams/report_sink.h"
 
 #include <optional>
+#include <QObject>
 
 class PageNavigator;
 
-// The preview page of a finished report: "PdfPreviewScreen" is pushed with
-// the report's path and base name, and the file is held until the page takes
-// it (PdfPreviewScreenState), so it lives exactly as long as the preview.
+// A finished report on its way to the preview page. The navigator push
+// carries it ("report"); the page's state takes the file out as the page is
+// made, so the file lives exactly as long as the preview. Whatever no page
+// took goes when the push returns.
+class ReportHandOver : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportHandOver(ReportFile file, QObject* parent = nullptr);
+    // The file, no longer held here; nothing once taken.
+    std::optional<ReportFile> take();
+
+private:
+    std::optional<ReportFile> m_file;
+};
+
 namespace ReportPreview {
 
+// Pushes "PdfPreviewScreen" with the report and its base name.
 void open(PageNavigator& navigator, ReportFile report);
-// The held report of that path, no longer held here.
-std::optional<ReportFile> take(const QString& path);
 
 } // namespace ReportPreview
 

@@ -1,7 +1,33 @@
 #include "ui/framework/report_screen_state.h"
 
+#include "reports/report_registry.h"
 #include "settings/global_settings.h"
 
 ReportScreenState::ReportScreenState(QObject* parent) : ScreenState(parent) {}
 
 QString ReportScreenState::orgName() const { return settings().orgName; }
+
+void ReportScreenState::runReport(const QString& name)
+{
+    if (busy())
+        return;
+    const ReportEntry* entry = ReportRegistry::find(name);
+    if (entry && entry->screen.ask != ReportAsk::Nothing) {
+        if (!askFor(*entry))
+            startReport([name](ReportOutput) -> QCoro::Task<> {
+                throw std::runtime_error(("The report " + name + " cannot be asked for on this screen.").toStdString());
+            });
+        return;
+    }
+    startReport(name); // an unknown name fails as the report
+}
+
+QVariantList ReportScreenState::menuOf(ReportSection section)
+{
+    QVariantList menu;
+    for (const ReportEntry& e : ReportRegistry::inSection(section))
+        menu << QVariantMap{{QStringLiteral("name"), e.name},
+                            {QStringLiteral("title"), e.screen.title},
+                            {QStringLiteral("icon"), e.screen.icon}};
+    return menu;
+}

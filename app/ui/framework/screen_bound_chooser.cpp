@@ -4,14 +4,12 @@ QCoro::Task<std::optional<QString>> ScreenBoundChooser::openFile(QString title, 
 {
     if (!m_screen)
         co_return std::nullopt;
-    auto asking = m_chooser.openFile(std::move(title), std::move(filters));
-    co_return co_await std::move(asking);
+    co_return co_await m_chooser.openFile(std::move(title), std::move(filters));
 }
 
 QCoro::Task<std::optional<QString>> ScreenBoundChooser::saveFile(QString title, QString suggestedName, QStringList filters)
 {
     if (!m_screen)
         co_return std::nullopt;
-    auto asking = m_chooser.saveFile(std::move(title), std::move(suggestedName), std::move(filters));
-    co_return co_await std::move(asking);
+    co_return co_await m_chooser.saveFile(std::move(title), std::move(suggestedName), std::move(filters));
 }

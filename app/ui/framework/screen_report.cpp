@@ -2,7 +2,7 @@
 // result only if the screen is still there and on top when it is ready.
 #include "ui/framework/screen_state.h"
 
-#include "reports/receipt_reports.h"
+#include "reports/report_registry.h"
 #include "seams/interaction.h"
 #include "seams/page_navigator.h"
 #include "seams/report_sink.h"
@@ -52,16 +52,14 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
     std::optional<QString> failure;
     auto guarded = [&]() -> QCoro::Task<> {
         try {
-            auto task = generate(ReportOutput{sink, clock()});
-            co_await std::move(task);
+            co_await generate(ReportOutput{sink, clock()});
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {
             failure = QStringLiteral("unknown error");
         }
     };
-    auto running = whileBusy(guarded);
-    co_await std::move(running);
+    co_await whileBusy(guarded);
     if (!self)
         co_return; // closed: the sink dropped the report
     if (failure)
@@ -70,17 +68,41 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
         interaction().showSnack(nothingText);
 }
 
+ScreenState::ReportGenerate ScreenState::reportNamed(const QString& name, ReportArgs args) const
+{
+    return [this, name, args](ReportOutput out) {
+        return generateReport(ReportRegistry::get(name), database(), args, settings(), out);
+    };
+}
+
+namespace {
+
+QString nothingTextOf(const QString& name, const ReportArgs& args)
+{
+    const ReportEntry* entry = ReportRegistry::find(name);
+    return entry && entry->screen.nothing ? entry->screen.nothing(args) : QString();
+}
+
+} // namespace
+
+QCoro::Task<> ScreenState::produceReport(const QString& name, ReportArgs args)
+{
+    QString nothingText = nothingTextOf(name, args);
+    return produceReport(reportNamed(name, std::move(args)), std::move(nothingText));
+}
+
+void ScreenState::startReport(const QString& name, ReportArgs args)
+{
+    if (!busy())
+        start(produceReport(name, std::move(args)), "Report");
+}
+
 QCoro::Task<> ScreenState::produceReceipt(QString voucherId)
 {
-    return produceReport(
-        [this, voucherId](ReportOutput out) {
-            return ReceiptReports::generateReceipt(database(), voucherId, settings(), out);
-        },
-        QStringLiteral("This voucher no longer exists."));
+    return produceReport(QStringLiteral("receipt"), ReportArgs{.voucherId = std::move(voucherId)});
 }
 
 void ScreenState::startReceipt(QString voucherId)
 {
-    if (!busy())
-        start(produceReceipt(std::move(voucherId)), "Report");
+    startReport(QStringLiteral("receipt"), ReportArgs{.voucherId = std::move(voucherId)});
 }

@@ -98,8 +98,7 @@ QCoro::Task<> ScreenState::whileBusy(Action action)
                 state->setBusy(false);
         }
     } clear{this};
-    auto task = action();
-    co_await std::move(task);
+    co_await action();
 }
 
 QCoro::Task<bool> ScreenState::confirmDelete(QString title, QString message)
@@ -109,8 +108,7 @@ QCoro::Task<bool> ScreenState::confirmDelete(QString title, QString message)
     request.message = std::move(message);
     request.confirmText = QStringLiteral("Delete");
     request.confirmColor = Interaction::ButtonColor::Red;
-    auto asking = interaction().confirm(std::move(request));
-    co_return co_await std::move(asking);
+    co_return co_await interaction().confirm(std::move(request));
 }
 
 QCoro::Task<bool> ScreenState::confirmDiscardEntry()
@@ -121,24 +119,20 @@ QCoro::Task<bool> ScreenState::confirmDiscardEntry()
     request.confirmText = QStringLiteral("Discard");
     request.cancelText = QStringLiteral("Keep Typing");
     request.confirmColor = Interaction::ButtonColor::Orange;
-    auto asking = interaction().confirm(std::move(request));
-    co_return co_await std::move(asking);
+    co_return co_await interaction().confirm(std::move(request));
 }
 
 QCoro::Task<> ScreenState::confirmAndDelete(QString title, QString question, std::function<void(AppDatabase&)> removeRow,
                                             std::function<QCoro::Task<>()> reload, QString doneText)
 {
     QPointer<ScreenState> self(this);
-    auto asking = confirmDelete(std::move(title), std::move(question));
-    const bool yes = co_await std::move(asking);
+    const bool yes = co_await confirmDelete(std::move(title), std::move(question));
     if (!self || !yes)
         co_return;
-    auto removing = database().run(std::move(removeRow));
-    co_await std::move(removing);
+    co_await database().run(std::move(removeRow));
     if (!self)
         co_return;
-    auto reloading = reload();
-    co_await std::move(reloading);
+    co_await reload();
     if (self && !doneText.isEmpty())
         interaction().showSnack(doneText);
 }
@@ -148,13 +142,11 @@ QCoro::Task<> ScreenState::writeCloseAndReload(FormState& form, std::function<vo
 {
     const int generation = form.generation();
     QPointer<ScreenState> self(this);
-    auto writing = database().run(std::move(write));
-    co_await std::move(writing);
+    co_await database().run(std::move(write));
     if (!self)
         co_return;
     form.closeIfStill(generation);
-    auto reloading = reload();
-    co_await std::move(reloading);
+    co_await reload();
     if (self && !doneText.isEmpty())
         interaction().showSnack(doneText, Interaction::SnackKind::Success);
 }

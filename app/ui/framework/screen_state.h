@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/report_entry.h"
+
 #include <functional>
 #include <QCoroTask>
 #include <QObject>
@@ -15,7 +17,6 @@ class Interaction;
 class PageNavigator;
 class ScreenServices;
 struct GlobalSettings;
-struct ReportOutput;
 class QDate;
 
 // What every screen's state shares: its services (the stores and the
@@ -59,9 +60,6 @@ protected:
     // Called once the services are there: connect to the stores, take first values.
     virtual void attached() {}
 
-    // Awaited calls take named locals and are awaited as named tasks, so no
-    // owning temporary lives in a co_await expression (see CMakeLists.txt):
-    //     auto task = database().run(std::move(job)); co_await std::move(task);
     ScreenServices& services() const; // throws before attach()
     AppContext& stores() const;
     Database& database() const;
@@ -102,6 +100,13 @@ protected:
     QCoro::Task<> produceReport(ReportGenerate generate, QString nothingText = {});
     // Starts produceReport() as the screen's operation.
     void startReport(ReportGenerate generate, QString nothingText = {});
+    // The registry's report `name` with `args`, on the database and settings of
+    // the moment it starts; an unknown name fails as the report.
+    ReportGenerate reportNamed(const QString& name, ReportArgs args = {}) const;
+    // produceReport() of the registry's report, with the snack its entry gives
+    // for a report that produced nothing.
+    QCoro::Task<> produceReport(const QString& name, ReportArgs args = {});
+    void startReport(const QString& name, ReportArgs args = {});
     // produceReceipt() as the screen's operation (the row buttons).
     void startReceipt(QString voucherId);
 

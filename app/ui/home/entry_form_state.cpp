@@ -7,12 +7,12 @@
 #include "settings/amount_text.h"
 #include "settings/global_settings.h"
 
+#include <algorithm>
 #include <QPointer>
 
 namespace {
 
-const QDate firstPickableDate(2000, 1, 1);
-const QDate lastPickableDate(2100, 1, 1);
+const QString savedText = QStringLiteral("Transaction saved successfully.");
 
 } // namespace
 
@@ -68,7 +68,7 @@ void EntryFormState::stepDate(int days)
 {
     const QDate current = QDate::fromString(m_date, QStringLiteral("yyyy-MM-dd"));
     const QDate next = (current.isValid() ? current : today()).addDays(days);
-    if (next >= firstPickableDate && next <= lastPickableDate)
+    if (next >= firstPickableDate() && next <= lastPickableDate())
         setDate(next.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
@@ -267,8 +267,7 @@ void EntryFormState::discardEntry()
 QCoro::Task<> EntryFormState::confirmDiscard()
 {
     QPointer<EntryFormState> self(this);
-    auto asked = confirmDiscardEntry();
-    const bool yes = co_await std::move(asked);
+    const bool yes = co_await confirmDiscardEntry();
     if (!yes || !self)
         co_return;
     const QString offered = m_offeredVoucherNo;
@@ -329,8 +328,7 @@ void EntryFormState::chooseSearchedDonor(int row)
 QCoro::Task<> EntryFormState::selectDate()
 {
     QPointer<EntryFormState> self(this);
-    auto asked = interaction().pickDate(today(), firstPickableDate, lastPickableDate);
-    const std::optional<QDate> picked = co_await std::move(asked);
+    const std::optional<QDate> picked = co_await interaction().pickDate(today(), firstPickableDate(), lastPickableDate());
     if (picked && self)
         setDate(picked->toString(QStringLiteral("yyyy-MM-dd")));
 }
@@ -338,8 +336,7 @@ QCoro::Task<> EntryFormState::selectDate()
 QCoro::Task<> EntryFormState::openDonorSearchDialog()
 {
     QPointer<EntryFormState> self(this);
-    auto load = database().run([](AppDatabase& db) { return db.donors().select(); });
-    QList<Donor> donors = co_await std::move(load);
+    QList<Donor> donors = co_await database().run([](AppDatabase& db) { return db.donors().select(); });
     if (!self)
         co_return;
     m_donorSearch.setDonors(std::move(donors));
@@ -358,10 +355,9 @@ QCoro::Task<std::optional<Donor>> EntryFormState::performDonorLookup()
         co_return std::nullopt;
     }
     QPointer<EntryFormState> self(this);
-    auto load = database().run([number](AppDatabase& db) {
+    std::optional<Donor> donor = co_await database().run([number](AppDatabase& db) {
         return db.donors().selectOne(Query{QStringLiteral("donor_code = ?"), {number}, {}, 1});
     });
-    std::optional<Donor> donor = co_await std::move(load);
     if (!self)
         co_return donor;
     setFoundDonor(donor);
@@ -394,17 +390,28 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
 
     QPointer<EntryFormState> self(this);
     std::optional<QString> savedMessage; // in this frame, which outlives the save
-    auto saving = whileBusy([this, value = *amount, to = &savedMessage] { return storeVoucher(value, to); });
-    co_await std::move(saving);
+    co_await whileBusy([this, value = *amount, to = &savedMessage] { return storeVoucher(value, to); });
     if (!savedMessage || !self)
         co_return;
     // The form is ready for the next voucher before the list catches up.
     if (m_afterSave) {
         ++m_ownReloads;
-        auto reloading = m_afterSave();
-        co_await std::move(reloading);
+        QString refreshFailure;
+        try {
+            co_await m_afterSave();
+        } catch (const std::exception& e) {
+            refreshFailure = QString::fromUtf8(e.what());
+        }
         if (!self)
             co_return;
+        if (!refreshFailure.isEmpty()) {
+            // The voucher is stored: say so, and let the next reload count the numbers again.
+            m_ownReloads = std::max(0, m_ownReloads - 1);
+            const QString saved = *savedMessage == savedText ? QStringLiteral("Saved.") : *savedMessage;
+            interaction().showSnack(saved + QStringLiteral(" The list could not be refreshed: ") + refreshFailure,
+                                    Interaction::SnackKind::Error);
+            co_return;
+        }
     }
     showSnack(*savedMessage, true);
 }
@@ -418,11 +425,10 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
 
     // A typed code that finds no donor does not stop the save; the saved
     // message says so, after the lookup's own message.
-    QString message = QStringLiteral("Transaction saved successfully.");
+    QString message = savedText;
     if (!m_foundDonor && !m_donorCode.trimmed().isEmpty()) {
         const QString code = m_donorCode.trimmed();
-        auto lookup = performDonorLookup();
-        co_await std::move(lookup);
+        co_await performDonorLookup();
         if (!self)
             co_return;
         if (!m_foundDonor) {
@@ -444,8 +450,7 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
         request.cancelText = QStringLiteral("Change Date");
         request.confirmColor = Interaction::ButtonColor::Orange;
         request.iconName = QStringLiteral("warning");
-        auto asked = interaction().confirm(request);
-        const bool yes = co_await std::move(asked);
+        const bool yes = co_await interaction().confirm(request);
         if (!yes || !self)
             co_return;
     }
@@ -460,8 +465,7 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
         newId(), *m_selectedHeadId, amount, m_date, m_voucherNo.trimmed(), memberId, OptText(m_description.trimmed()),
         OptText(m_remarks.trimmed()), manualRef);
 
-    auto insert = database().run([row](AppDatabase& db) { db.transactions().insert(row); });
-    co_await std::move(insert);
+    co_await database().run([row](AppDatabase& db) { db.transactions().insert(row); });
     if (!self)
         co_return;
     const QString headId = *m_selectedHeadId;

@@ -105,7 +105,6 @@ public:
 
     bool hasFoundDonor() const { return m_foundDonor.has_value(); }
     QString foundDonorText() const;
-    std::optional<Donor> foundDonor() const { return m_foundDonor; }
     void forgetFoundDonor() { setFoundDonor(std::nullopt); } // another database
     DonorSearchModel* donorSearch() { return &m_donorSearch; }
 

@@ -1,5 +1,6 @@
 #include "ui/home/home_screen_state.h"
 
+#include "books/typed_date.h"
 #include "database/database.h"
 #include "database/new_id.h"
 #include "seams/interaction.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-const QDate firstPickableDate(2000, 1, 1);
-const QDate lastPickableDate(2100, 1, 1);
 const QString chartCollapsedKey = QStringLiteral("home/monthChartCollapsed");
-
 
 } // namespace
 
@@ -155,15 +153,11 @@ bool HomeScreenState::addHead(const QString& name, const QString& category)
 
 // ---- operations ----
 
-// GCC 12 destroys temporaries inside a co_await expression twice, so every
-// awaited task is made in a statement of its own first.
-
 QCoro::Task<> HomeScreenState::refreshDatabaseState(bool anew)
 {
     QPointer<HomeScreenState> self(this);
     const GlobalSettings s = settings();
-    auto load = database().run([s](AppDatabase& db) { return loadHomeData(db, s); });
-    HomeData data = co_await std::move(load);
+    HomeData data = co_await database().run([s](AppDatabase& db) { return loadHomeData(db, s); });
     if (!self)
         co_return;
     m_entry.setHeads(std::move(data.heads));
@@ -207,8 +201,7 @@ QCoro::Task<> HomeScreenState::switchMode()
                                          "saved and reset on next launch.");
     }
     request.confirmText = QStringLiteral("Switch");
-    auto asked = interaction().confirm(request);
-    const bool yes = co_await std::move(asked);
+    const bool yes = co_await interaction().confirm(request);
     if (!yes || !self)
         co_return;
     stores().dbMode().setMode(toActual ? DbMode::Actual : DbMode::Sample);
@@ -218,9 +211,9 @@ QCoro::Task<> HomeScreenState::pickPeriodDate(bool start)
 {
     QPointer<HomeScreenState> self(this);
     const GlobalSettings s = settings();
-    auto asked = interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate,
-                                               lastPickableDate);
-    const std::optional<QDate> picked = co_await std::move(asked);
+    const std::optional<QDate> picked =
+        co_await interaction().pickDate(start ? s.periodStart.date() : s.periodEnd.date(), firstPickableDate(),
+                                        lastPickableDate());
     if (!picked || !self)
         co_return;
     const GlobalSettings now = settings();
@@ -232,8 +225,7 @@ QCoro::Task<> HomeScreenState::pickPeriodDate(bool start)
 QCoro::Task<> HomeScreenState::periodChanged(QDateTime start, QDateTime end)
 {
     stores().settings().updatePeriod(start, end);
-    auto reloading = refreshDatabaseState(true);
-    co_await std::move(reloading);
+    co_await refreshDatabaseState(true);
 }
 
 QCoro::Task<> HomeScreenState::addAccountHead(QString name, QString category)
@@ -241,13 +233,11 @@ QCoro::Task<> HomeScreenState::addAccountHead(QString name, QString category)
     if (name.isEmpty())
         co_return;
     QPointer<HomeScreenState> self(this);
-    auto insert = database().run([name, category](AppDatabase& db) {
+    co_await database().run([name, category](AppDatabase& db) {
         db.accountHeads().insert(AccountHeadsCompanion::insert(newId(), name, category));
     });
-    co_await std::move(insert);
     if (!self)
         co_return;
     emit headAdded();
-    auto reloading = refreshDatabaseState();
-    co_await std::move(reloading);
+    co_await refreshDatabaseState();
 }

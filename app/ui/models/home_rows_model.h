@@ -53,7 +53,6 @@ public:
 
     // The head's name, the computed description and the remarks, the empty ones left out.
     static QString detailsLine(const QString& headName, const QString& computedDesc, const OptText& remarks);
-    static QString detailsLine(const HomeRow& row) { return detailsLine(row.head.headName, row.computedDesc, row.tx.remarks); }
 
 signals:
     void countChanged();

@@ -10,7 +10,7 @@ Page {
     id: page
     objectName: "pdfPreviewScreen"
     title: previewState.baseName
-    property alias reportPath: previewState.reportPath
+    property alias report: previewState.report
     property alias baseName: previewState.baseName
     property alias state: previewState
     property alias view: view

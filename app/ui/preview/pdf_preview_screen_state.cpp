@@ -11,12 +11,12 @@
 
 PdfPreviewScreenState::PdfPreviewScreenState(QObject* parent) : ScreenState(parent) {}
 
-void PdfPreviewScreenState::setReportPath(const QString& path)
+void PdfPreviewScreenState::takeReport(QObject* handOver)
 {
-    if (path == m_path)
+    auto* report = qobject_cast<ReportHandOver*>(handOver);
+    if (!report)
         return;
-    m_path = path;
-    m_report = ReportPreview::take(path);
+    m_report = report->take();
     emit reportChanged();
 }
 
@@ -66,8 +66,7 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     const QStringList filters{QStringLiteral("PDF document (*.pdf)")};
     std::optional<QString> chosen;
     try {
-        auto asking = fileChooser().saveFile(title, suggested, filters);
-        chosen = co_await std::move(asking);
+        chosen = co_await fileChooser().saveFile(title, suggested, filters);
     } catch (const std::exception& e) {
         // The chooser's own words ("Could not open the file dialog: …").
         if (self)
@@ -102,8 +101,7 @@ QCoro::Task<> PdfPreviewScreenState::shareReport()
     try {
         if (!report)
             throw std::runtime_error("The report is no longer available.");
-        auto sharing = ReportSharing::share(*report);
-        co_await std::move(sharing);
+        co_await ReportSharing::share(*report);
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }

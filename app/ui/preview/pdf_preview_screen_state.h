@@ -14,14 +14,15 @@
 class PdfPreviewScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString reportPath READ reportPath WRITE setReportPath NOTIFY reportChanged)
+    // The ReportHandOver of the push: the file is taken out as it is set, so this reads null.
+    Q_PROPERTY(QObject* report READ handOver WRITE takeReport NOTIFY reportChanged)
     Q_PROPERTY(QString baseName READ baseName WRITE setBaseName NOTIFY reportChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY reportChanged)
 public:
     explicit PdfPreviewScreenState(QObject* parent = nullptr);
 
-    QString reportPath() const { return m_path; }
-    void setReportPath(const QString& path);
+    QObject* handOver() const { return nullptr; }
+    void takeReport(QObject* handOver);
     QString baseName() const { return m_baseName; }
     void setBaseName(const QString& name);
     QUrl source() const;
@@ -40,7 +41,6 @@ signals:
     void reportChanged();
 
 private:
-    QString m_path;
     QString m_baseName;
     std::optional<ReportFile> m_report;
 };

@@ -114,11 +114,9 @@ QCoro::Task<> ReportSharing::share(ReportFile report)
     process->setProgram(program);
     process->setArguments({path});
     process->setStandardOutputFile(QProcess::nullDevice());
-    auto launching = qCoro(*process).start(QIODevice::ReadOnly, std::chrono::seconds(5));
-    if (!co_await std::move(launching))
+    if (!co_await qCoro(*process).start(QIODevice::ReadOnly, std::chrono::seconds(5)))
         throw std::runtime_error("No application to open PDF files was found.");
-    auto ending = qCoro(*process).waitForFinished(std::chrono::seconds(3));
-    if (!co_await std::move(ending)) {
+    if (!co_await qCoro(*process).waitForFinished(std::chrono::seconds(3))) {
         letRun(std::move(process));
         co_return;
     }

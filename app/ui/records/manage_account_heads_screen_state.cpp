@@ -46,8 +46,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::loadAsync()
     auto job = [](AppDatabase& db) {
         return db.accountHeads().select(queries::orderedBy(QStringLiteral("category ASC, sequence ASC, head_name ASC")));
     };
-    auto task = database().run(std::move(job));
-    QList<AccountHead> rows = co_await std::move(task);
+    QList<AccountHead> rows = co_await database().run(std::move(job));
     if (!self)
         co_return;
     m_search.clear(rows.size());
@@ -116,8 +115,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
             db.accountHeads().insert(row);
         };
     }
-    auto saving = writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
-    co_await std::move(saving);
+    co_await writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
 }
 
 void ManageAccountHeadsScreenState::deleteItem(int row)
@@ -130,8 +128,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
 {
     QPointer<ManageAccountHeadsScreenState> self(this);
     QString question = QStringLiteral("Delete \"%1\"?\n\nThis will fail if transactions exist for this head.").arg(head.headName);
-    auto asking = confirmDelete(QStringLiteral("Delete Account Head"), std::move(question));
-    const bool yes = co_await std::move(asking);
+    const bool yes = co_await confirmDelete(QStringLiteral("Delete Account Head"), std::move(question));
     if (!self || !yes)
         co_return;
     bool deleted = false;
@@ -145,8 +142,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
                 return true;
             });
         };
-        auto task = database().run(std::move(job));
-        deleted = co_await std::move(task);
+        deleted = co_await database().run(std::move(job));
     } catch (const std::exception&) {
         deleted = false;
     }
@@ -157,8 +153,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
                                 Interaction::SnackKind::Error);
         co_return;
     }
-    auto reload = loadAsync();
-    co_await std::move(reload);
+    co_await loadAsync();
     if (self)
         interaction().showSnack(QStringLiteral("Account head deleted."));
 }

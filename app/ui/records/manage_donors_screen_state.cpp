@@ -39,8 +39,7 @@ QCoro::Task<> ManageDonorsScreenState::loadAsync()
 {
     QPointer<ManageDonorsScreenState> self(this);
     auto job = [](AppDatabase& db) { return db.donors().select(queries::orderedBy(QStringLiteral("donor_code ASC"))); };
-    auto task = database().run(std::move(job));
-    QList<Donor> rows = co_await std::move(task);
+    QList<Donor> rows = co_await database().run(std::move(job));
     if (!self)
         co_return;
     m_search.clear(rows.size());
@@ -67,8 +66,7 @@ QCoro::Task<> ManageDonorsScreenState::openFormAsync(std::optional<Donor> donor)
 {
     QPointer<ManageDonorsScreenState> self(this);
     auto job = [](AppDatabase& db) { return db.regions().select(); };
-    auto task = database().run(std::move(job));
-    const QList<Region> regions = co_await std::move(task);
+    const QList<Region> regions = co_await database().run(std::move(job));
     if (!self)
         co_return;
     m_regionNames = {QStringLiteral("-- None --")};
@@ -122,8 +120,7 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
         auto job = [change, id = m_editing->id](AppDatabase& db) {
             db.donors().update(change, queries::byId(id));
         };
-        auto task = database().run(std::move(job));
-        co_await std::move(task);
+        co_await database().run(std::move(job));
     } else {
         const DonorsCompanion row =
             DonorsCompanion::insert(newId(), code, name, familyName, phone, email, address, regionCode);
@@ -136,8 +133,7 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
                 return true;
             });
         };
-        auto task = database().run(std::move(job));
-        const bool inserted = co_await std::move(task);
+        const bool inserted = co_await database().run(std::move(job));
         if (!self)
             co_return;
         if (!inserted) {
@@ -148,8 +144,7 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
     if (!self)
         co_return;
     m_form.closeIfStill(generation);
-    auto reload = loadAsync();
-    co_await std::move(reload);
+    co_await loadAsync();
 }
 
 void ManageDonorsScreenState::deleteItem(int row)

@@ -20,8 +20,7 @@ QCoro::Task<> ManageRegionsScreenState::loadAsync()
 {
     QPointer<ManageRegionsScreenState> self(this);
     auto job = [](AppDatabase& db) { return db.regions().select(queries::orderedBy(QStringLiteral("region_code ASC"))); };
-    auto task = database().run(std::move(job));
-    QList<Region> rows = co_await std::move(task);
+    QList<Region> rows = co_await database().run(std::move(job));
     if (!self)
         co_return;
     m_regions.replaceAll(std::move(rows));
@@ -59,8 +58,7 @@ QCoro::Task<> ManageRegionsScreenState::saveAsync()
     }
     QPointer<ManageRegionsScreenState> self(this);
     try {
-        auto saving = writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
-        co_await std::move(saving);
+        co_await writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
     } catch (const DatabaseError& e) {
         if (self)
             interaction().showSnack(e.message(), Interaction::SnackKind::Error);

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -60,40 +61,16 @@ Page {
                 wrapMode: Text.WordWrap
             }
 
-            ReportMenuButton {
-                objectName: "parentSummaryAlpha"
-                iconName: "sort_by_alpha"
-                text: "Summary of Parent Accounts (Alphabetical)"
-                enabled: !screenState.busy
-                onClicked: screenState.parentSummary(true)
-            }
-            ReportMenuButton {
-                objectName: "parentSummarySeq"
-                iconName: "format_list_numbered"
-                text: "Summary of Parent Accounts (Sequence)"
-                enabled: !screenState.busy
-                onClicked: screenState.parentSummary(false)
-            }
-            ReportMenuButton {
-                objectName: "duesReport"
-                iconName: "pending_actions"
-                text: "Dues Report"
-                enabled: !screenState.busy
-                onClicked: screenState.duesReport()
-            }
-            ReportMenuButton {
-                objectName: "comprehensiveDues"
-                iconName: "table_chart"
-                text: "Comprehensive Dues Report"
-                enabled: !screenState.busy
-                onClicked: screenState.comprehensiveDues()
-            }
-            ReportMenuButton {
-                objectName: "membersList"
-                iconName: "groups"
-                text: "Members List"
-                enabled: !screenState.busy
-                onClicked: screenState.membersList()
+            Repeater {
+                model: screenState.reports
+                delegate: ReportMenuButton {
+                    required property var modelData
+                    objectName: "report_" + modelData.name
+                    iconName: modelData.icon
+                    text: modelData.title
+                    enabled: !screenState.busy
+                    onClicked: screenState.runReport(modelData.name)
+                }
             }
 
             Button {

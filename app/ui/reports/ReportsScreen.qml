@@ -5,8 +5,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tandrel
 
-// The menu of the ten standard reports. The state runs them; this page binds
-// its flags and opens the two parameter dialogs when the state asks.
+// The menu of the standard reports and the receipts, from the report
+// registry. The state runs them; this page binds its flags and opens the two
+// parameter dialogs when the state asks.
 Page {
     id: page
     objectName: "reportsScreen"
@@ -70,26 +71,15 @@ Page {
             Item { Layout.preferredHeight: 20 }
 
             Repeater {
-                model: [
-                    ["sort_by_alpha", "Summary of Accounts (Alphabetical)", "summary-alpha"],
-                    ["format_list_numbered", "Summary of Accounts (Sequence)", "summary-seq"],
-                    ["calendar_today", "Cash Book – Date Order", "cashbook-date"],
-                    ["menu_book", "Cash Book – Manual Ledger Order", "cashbook-manual"],
-                    ["trending_up", "Ledger – Income", "ledger-income"],
-                    ["trending_down", "Ledger – Expense", "ledger-expense"],
-                    ["person", "Donor / Member Statement", "donor-statement"],
-                    ["map", "Region Summary", "region-summary"],
-                    ["account_tree", "Region Account Head Summary", "region-account-summary"],
-                    ["filter_alt", "Account Head Ledger for a Region", "region-head-ledger"]
-                ]
+                model: screenState.standardReports
                 delegate: ReportMenuButton {
                     required property var modelData
-                    objectName: "report_" + modelData[2]
+                    objectName: "report_" + modelData.name
                     Layout.bottomMargin: 8
                     enabled: !screenState.busy
-                    iconName: modelData[0]
-                    text: modelData[1]
-                    onClicked: screenState.runReport(modelData[2])
+                    iconName: modelData.icon
+                    text: modelData.title
+                    onClicked: screenState.runReport(modelData.name)
                 }
             }
 
@@ -103,19 +93,15 @@ Page {
                 color: Theme.primary
             }
             Repeater {
-                model: [
-                    ["receipt", "All Receipts of the Period", "receipts"],
-                    ["list", "Receipt Register", "receipt-register"],
-                    ["favorite", "Giving Statements (All Donors)", "giving-statements"]
-                ]
+                model: screenState.receiptReports
                 delegate: ReportMenuButton {
                     required property var modelData
-                    objectName: "report_" + modelData[2]
+                    objectName: "report_" + modelData.name
                     Layout.bottomMargin: 8
                     enabled: !screenState.busy
-                    iconName: modelData[0]
-                    text: modelData[1]
-                    onClicked: screenState.runReport(modelData[2])
+                    iconName: modelData.icon
+                    text: modelData.title
+                    onClicked: screenState.runReport(modelData.name)
                 }
             }
 

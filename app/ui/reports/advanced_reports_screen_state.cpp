@@ -1,7 +1,6 @@
 #include "ui/reports/advanced_reports_screen_state.h"
 
 #include "database/database.h"
-#include "reports/advanced_report_service.h"
 #include "seams/interaction.h"
 #include "settings/global_settings.h"
 
@@ -31,33 +30,37 @@ void AdvancedReportsScreenState::snack(const QString& message) { interaction().s
 
 // ---- the buttons
 
-void AdvancedReportsScreenState::parentSummary(bool alphabetical)
+bool AdvancedReportsScreenState::askFor(const ReportEntry& entry)
 {
-    startReport([this, alphabetical](ReportOutput out) {
-        return AdvancedReportService::generateParentSummary(alphabetical, database(), settings(), out);
-    });
+    switch (entry.screen.ask) {
+    case ReportAsk::Region:
+        start(membersDialog(entry.name), "Members list");
+        return true;
+    case ReportAsk::RegionAndHead:
+        start(duesDialog(entry.name), "Dues report");
+        return true;
+    case ReportAsk::RegionAndHeads:
+        start(comprehensiveDialog(entry.name), "Comprehensive dues report");
+        return true;
+    default:
+        return false;
+    }
 }
-
-void AdvancedReportsScreenState::membersList() { start(membersDialog(), "Members list"); }
-void AdvancedReportsScreenState::duesReport() { start(duesDialog(), "Dues report"); }
-void AdvancedReportsScreenState::comprehensiveDues() { start(comprehensiveDialog(), "Comprehensive dues report"); }
 
 // ---- loading
 
 QCoro::Task<QList<Region>> AdvancedReportsScreenState::loadRegions()
 {
-    auto task = database().run(
+    co_return co_await database().run(
         [](AppDatabase& d) { return d.regions().select(Query{{}, {}, QStringLiteral("region_name ASC")}); });
-    co_return co_await std::move(task);
 }
 
 QCoro::Task<QList<AccountHead>> AdvancedReportsScreenState::loadPersonalHeads()
 {
-    auto task = database().run([](AppDatabase& d) {
+    co_return co_await database().run([](AppDatabase& d) {
         return d.accountHeads().select(
             Query{QStringLiteral("head_type = ?"), {QStringLiteral("Personal")}, QStringLiteral("head_name ASC")});
     });
-    co_return co_await std::move(task);
 }
 
 QString AdvancedReportsScreenState::headLabel(const AccountHead& head)
@@ -91,26 +94,22 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
     co_return dialog;
 }
 
-QCoro::Task<> AdvancedReportsScreenState::membersDialog()
+QCoro::Task<> AdvancedReportsScreenState::membersDialog(QString name)
 {
     QPointer<AdvancedReportsScreenState> self(this);
-    auto regionsTask = loadRegions();
-    QList<Region> regions = co_await std::move(regionsTask);
+    QList<Region> regions = co_await loadRegions();
     if (!self)
         co_return;
     if (regions.isEmpty()) {
         snack(noRegions);
         co_return;
     }
-    auto answer = ask(ReportChoiceDialog::Kind::Members, std::move(regions), {});
-    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    const std::shared_ptr<ReportChoiceDialog> dialog =
+        co_await ask(ReportChoiceDialog::Kind::Members, std::move(regions), {});
     if (!dialog || !dialog->accepted())
         co_return;
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, region](ReportOutput out) {
-        return AdvancedReportService::generateMembersList(database(), region, settings(), out);
-    });
-    co_await std::move(task);
+    co_await produceReport(name, ReportArgs{.regionCode = region});
 }
 
 // The regions and the "Personal" heads, checked, then the dialog: nothing when
@@ -120,10 +119,8 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
                                                                                            QString tooFewHeads)
 {
     QPointer<AdvancedReportsScreenState> self(this);
-    auto regionsTask = loadRegions();
-    QList<Region> regions = co_await std::move(regionsTask);
-    auto headsTask = loadPersonalHeads();
-    QList<AccountHead> heads = co_await std::move(headsTask);
+    QList<Region> regions = co_await loadRegions();
+    QList<AccountHead> heads = co_await loadPersonalHeads();
     if (!self)
         co_return std::shared_ptr<ReportChoiceDialog>();
     if (regions.isEmpty()) {
@@ -134,37 +131,30 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
         snack(tooFewHeads);
         co_return std::shared_ptr<ReportChoiceDialog>();
     }
-    auto answer = ask(kind, std::move(regions), std::move(heads));
-    std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    std::shared_ptr<ReportChoiceDialog> dialog = co_await ask(kind, std::move(regions), std::move(heads));
     if (!dialog || !dialog->accepted())
         co_return std::shared_ptr<ReportChoiceDialog>();
     co_return dialog;
 }
 
-QCoro::Task<> AdvancedReportsScreenState::duesDialog()
+QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 {
-    auto answer = askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
-    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    const std::shared_ptr<ReportChoiceDialog> dialog =
+        co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
     if (!dialog)
         co_return;
     const QString head = dialog->headId();
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, head, region](ReportOutput out) {
-        return AdvancedReportService::generateDuesReport(database(), head, region, settings(), out);
-    });
-    co_await std::move(task);
+    co_await produceReport(name, ReportArgs{.regionCode = region, .headId = head});
 }
 
-QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog()
+QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog(QString name)
 {
-    auto answer = askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
-    const std::shared_ptr<ReportChoiceDialog> dialog = co_await std::move(answer);
+    const std::shared_ptr<ReportChoiceDialog> dialog =
+        co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
     if (!dialog)
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();
     const std::optional<QString> region = dialog->regionCode();
-    auto task = produce([this, ticked, region](ReportOutput out) {
-        return AdvancedReportService::generateComprehensiveDues(database(), ticked, region, settings(), out);
-    });
-    co_await std::move(task);
+    co_await produceReport(name, ReportArgs{.regionCode = region, .headIds = ticked});
 }

@@ -8,28 +8,28 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-// The advanced reports menu: the parent summaries start at once; the members
-// list and the two dues reports first ask in a dialog (`dialog` while one is
-// open). One report at a time: `busy` disables the buttons and shows the overlay.
+// The advanced reports menu, the registry's advanced section: the parent
+// summaries start at once; the members list and the two dues reports first
+// ask in a dialog (`dialog` while one is open), as their entries say. One
+// report at a time: `busy` disables the buttons and shows the overlay.
 class AdvancedReportsScreenState : public ReportScreenState {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariantList reports READ reports CONSTANT) // [{name, title, icon}]
     Q_PROPERTY(ReportChoiceDialog* dialog READ dialog NOTIFY dialogChanged)
 
 public:
     explicit AdvancedReportsScreenState(QObject* parent = nullptr);
     ~AdvancedReportsScreenState() override;
 
-    // The five buttons; each starts its operation and returns at once.
-    Q_INVOKABLE void parentSummary(bool alphabetical);
-    Q_INVOKABLE void membersList();
-    Q_INVOKABLE void duesReport();
-    Q_INVOKABLE void comprehensiveDues();
-
+    QVariantList reports() const { return menuOf(ReportSection::Advanced); }
     ReportChoiceDialog* dialog() const { return m_dialog; }
 
 signals:
     void dialogChanged();
+
+protected:
+    bool askFor(const ReportEntry& entry) override;
 
 private:
     friend struct AdvancedReportsScreenProbe; // tests drive the operations below
@@ -39,9 +39,10 @@ private:
     static QString headLabel(const AccountHead& head);
     QCoro::Task<std::shared_ptr<ReportChoiceDialog>> askWithHeads(ReportChoiceDialog::Kind kind, int minimumHeads,
                                                                   QString tooFewHeads);
-    QCoro::Task<> membersDialog();
-    QCoro::Task<> duesDialog();
-    QCoro::Task<> comprehensiveDialog();
+    // Each asks, then starts the report `name` with the answer.
+    QCoro::Task<> membersDialog(QString name);
+    QCoro::Task<> duesDialog(QString name);
+    QCoro::Task<> comprehensiveDialog(QString name);
     // Shows the dialog and waits until it is answered; nullptr when the screen went away meanwhile.
     QCoro::Task<std::shared_ptr<ReportChoiceDialog>> ask(ReportChoiceDialog::Kind kind, QList<Region> regions,
                                                          QList<AccountHead> heads);

@@ -1,8 +1,7 @@
 #include "ui/reports/reports_screen_state.h"
 
 #include "database/database.h"
-#include "reports/receipt_reports.h"
-#include "reports/report_catalog.h"
+#include "reports/report_registry.h"
 #include "reports/report_lookups.h"
 #include "settings/global_settings.h"
 #include "ui/framework/queries.h"
@@ -11,36 +10,19 @@
 
 ReportsScreenState::ReportsScreenState(QObject* parent) : ReportScreenState(parent) {}
 
-void ReportsScreenState::runReport(const QString& key)
+bool ReportsScreenState::askFor(const ReportEntry& entry)
 {
-    if (busy())
-        return;
-    if (key == QLatin1String("donor-statement")) {
+    switch (entry.screen.ask) {
+    case ReportAsk::DonorCode:
+        m_asking = entry.name;
         emit donorCodeRequested();
-        return;
+        return true;
+    case ReportAsk::RegionAndDonorHead:
+        start(askRegionAndHead(entry.name), "Region head dialog");
+        return true;
+    default:
+        return false;
     }
-    if (key == QLatin1String("region-head-ledger")) {
-        start(askRegionAndHead(), "Region head dialog");
-        return;
-    }
-    if (Generate receipts = receiptReport(key)) {
-        startReport(std::move(receipts), key == QLatin1String("receipt-register")
-                                             ? QString()
-                                             : QStringLiteral("No income vouchers in the period."));
-        return;
-    }
-    startReport(catalogReport(key));
-}
-
-ReportScreenState::Generate ReportsScreenState::receiptReport(const QString& key) const
-{
-    if (key == QLatin1String("receipts"))
-        return [this](ReportOutput out) { return ReceiptReports::generateReceipts(database(), settings(), out); };
-    if (key == QLatin1String("receipt-register"))
-        return [this](ReportOutput out) { return ReceiptReports::generateRegister(database(), settings(), out); };
-    if (key == QLatin1String("giving-statements"))
-        return [this](ReportOutput out) { return ReceiptReports::generateGivingStatements(database(), 0, settings(), out); };
-    return {};
 }
 
 bool ReportsScreenState::submitDonorCode(const QString& text)
@@ -49,23 +31,11 @@ bool ReportsScreenState::submitDonorCode(const QString& text)
     const qint64 code = text.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
-    startReport(catalogReport(QStringLiteral("donor-statement"), code), QStringLiteral("No donor has the code %1.").arg(code));
+    startReport(m_asking, ReportArgs{.donorCode = code});
     return true;
 }
 
-ReportScreenState::Generate ReportsScreenState::catalogReport(const QString& key, qint64 donorCode, QString regionCode,
-                                                              QString headId) const
-{
-    ReportCatalog::Args args{donorCode, std::move(regionCode), std::move(headId)};
-    return [this, key, args](ReportOutput out) {
-        const ReportCatalog::Entry* entry = ReportCatalog::find(key);
-        if (!entry)
-            throw std::runtime_error(("Unknown report " + key).toStdString());
-        return entry->generate(database(), args, settings(), out);
-    };
-}
-
-QCoro::Task<> ReportsScreenState::askRegionAndHead()
+QCoro::Task<> ReportsScreenState::askRegionAndHead(QString name)
 {
     QPointer<ReportsScreenState> self(this);
     struct Loaded {
@@ -85,10 +55,10 @@ QCoro::Task<> ReportsScreenState::askRegionAndHead()
         });
         return l;
     };
-    auto loading = database().run(std::move(job));
-    Loaded loaded = co_await std::move(loading);
+    Loaded loaded = co_await database().run(std::move(job));
     if (!self)
         co_return;
+    m_asking = name;
     m_regions = loaded.regions;
     m_heads = loaded.heads;
     m_headIdsByRegion = loaded.headIdsByRegion;
@@ -134,6 +104,6 @@ bool ReportsScreenState::submitRegionHead()
 {
     if (m_selectedRegion.isEmpty() || m_selectedHead.isEmpty())
         return false;
-    startReport(catalogReport(QStringLiteral("region-head-ledger"), 0, m_selectedRegion, m_selectedHead));
+    startReport(m_asking, ReportArgs{.regionCode = m_selectedRegion, .headId = m_selectedHead});
     return true;
 }

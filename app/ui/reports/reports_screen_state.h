@@ -8,13 +8,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The reports menu: runs one standard report at a time under the busy flag,
-// asks for the donor code and for the region and head where a report needs
-// them, and shows a failed report as "Error generating report: {error}".
-// Report keys are the command line's names ("summary-alpha", …).
+// The reports menu: the standard reports and the receipts section of the
+// report registry, one at a time under the busy flag; asks for the donor
+// code, or for the region and head, where a report's entry says so, and
+// shows a failed report as "Error generating report: {error}".
 class ReportsScreenState : public ReportScreenState {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariantList standardReports READ standardReports CONSTANT) // [{name, title, icon}]
+    Q_PROPERTY(QVariantList receiptReports READ receiptReports CONSTANT)
     Q_PROPERTY(QVariantList regions READ regions NOTIFY regionDialogChanged)       // [{code, label}]
     Q_PROPERTY(QString selectedRegion READ selectedRegion NOTIFY regionDialogChanged)
     Q_PROPERTY(QVariantList heads READ heads NOTIFY regionDialogChanged)           // [{id, name}]
@@ -22,8 +24,9 @@ class ReportsScreenState : public ReportScreenState {
 public:
     explicit ReportsScreenState(QObject* parent = nullptr);
 
-    // A report button: runs it, or first asks for its parameters.
-    Q_INVOKABLE void runReport(const QString& key);
+    QVariantList standardReports() const { return menuOf(ReportSection::Standard); }
+    QVariantList receiptReports() const { return menuOf(ReportSection::Receipts); }
+
     // The donor code dialog's "Generate": false (and nothing happens) unless a whole number.
     Q_INVOKABLE bool submitDonorCode(const QString& text);
     // The region head dialog.
@@ -36,22 +39,21 @@ public:
     QVariantList heads() const { return m_headList; }
     QString selectedHead() const { return m_selectedHead; }
 
-    // _askRegionAndHead's loading; the dialog opens (regionHeadRequested) when it is done.
-    QCoro::Task<> askRegionAndHead();
+    // _askRegionAndHead's loading for the report `name`; the dialog opens (regionHeadRequested) when it is done.
+    QCoro::Task<> askRegionAndHead(QString name);
     // The heads offered for a region: those a voucher of any period links to one of its donors.
     QList<AccountHead> filteredHeads(const QString& regionCode) const;
-    // The catalog's report `key` on the current database and settings of the moment it starts.
-    // The returned generator is called as the report starts, while the screen is there.
-    Generate catalogReport(const QString& key, qint64 donorCode = 0, QString regionCode = {}, QString headId = {}) const;
-    // The receipts section: "receipts", "receipt-register", "giving-statements" (every donor); else nothing.
-    Generate receiptReport(const QString& key) const;
 
 signals:
     void regionDialogChanged();
     void donorCodeRequested();
     void regionHeadRequested();
 
+protected:
+    bool askFor(const ReportEntry& entry) override;
+
 private:
+    QString m_asking; // the report whose dialog is open
     // Region head dialog
     QList<Region> m_regions;
     QList<AccountHead> m_heads;

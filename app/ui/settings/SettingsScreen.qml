@@ -106,7 +106,7 @@ Page {
                 Layout.bottomMargin: 16
                 iconName: "info_outline"; iconColor: Theme.secondaryText
                 title: "Version"
-                explanation: "Tandrel Plus v1.0.0"
+                explanation: screenState.versionText
                 hasAction: false
             }
         }

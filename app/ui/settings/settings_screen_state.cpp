@@ -2,7 +2,9 @@
 
 #include "backup/backup_import.h"
 #include "backup/excel_service.h"
+#include "backup/safeguarded_change.h"
 #include "backup/safety_copies.h"
+#include "backup/undo_last_change.h"
 #include "backup/tandrel_migration.h"
 #include "database/database.h"
 #include "settings/app_context.h"
@@ -55,6 +57,8 @@ QString SettingsScreenState::databaseName() const
     return actualDatabase() ? QStringLiteral("Actual Database") : QStringLiteral("Sample Database");
 }
 
+QString SettingsScreenState::versionText() { return QStringLiteral("Tandrel Plus v" TANDREL_VERSION); }
+
 void SettingsScreenState::exportToExcel()
 {
     if (!busy())
@@ -67,14 +71,13 @@ QCoro::Task<> SettingsScreenState::runExport()
         co_return;
     m_running = Running::Export;
     QPointer<SettingsScreenState> self(this);
-    auto exporting = whileBusy([this, self]() -> QCoro::Task<> {
+    co_await whileBusy([this, self]() -> QCoro::Task<> {
         ScreenBoundChooser chooser(this, fileChooser());
         std::optional<QString> path;
         QString failure;
         bool failed = false;
         try {
-            auto saving = ExcelService::exportAllTables(database(), chooser, clock().now());
-            path = co_await std::move(saving);
+            path = co_await ExcelService::exportAllTables(database(), chooser, clock().now());
         } catch (const std::exception& e) {
             failed = true;
             failure = QString::fromUtf8(e.what());
@@ -86,7 +89,6 @@ QCoro::Task<> SettingsScreenState::runExport()
         else if (path)
             showResult(QStringLiteral("Export Successful"), QStringLiteral("Backup saved to:\n") + *path, Kind::Success);
     });
-    co_await std::move(exporting);
 }
 
 void SettingsScreenState::importFromExcel() { start(runImport(mergeOperation()), "Import"); }
@@ -102,8 +104,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     ScreenBoundChooser chooser(this, fileChooser());
     std::optional<QString> chosen;
     try {
-        auto choosing = chooser.openFile(operation.chooserTitle, ExcelService::xlsxFilters());
-        chosen = co_await std::move(choosing);
+        chosen = co_await chooser.openFile(operation.chooserTitle, ExcelService::xlsxFilters());
     } catch (const std::exception& e) {
         if (self)
             showResult(operation.failureTitle, QString::fromUtf8(e.what()), Kind::Error);
@@ -123,21 +124,19 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     const QDate periodStart = now.periodStart.date();
     const QDate periodEnd = now.periodEnd.date();
     const auto run = operation.job;
-    auto reading = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         try {
-            auto job = [run, workbook, periodStart, periodEnd](AppDatabase& d) {
+            auto job = [run, workbook, now, periodStart, periodEnd](AppDatabase& d) {
                 return ChangePreview::compute(
-                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook); }, periodStart, periodEnd);
+                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook, now); }, periodStart, periodEnd);
             };
-            auto previewing = db.run(std::move(job));
-            preview = co_await std::move(previewing);
+            preview = co_await db.run(std::move(job));
             if (preview->result.refused)
                 failure = preview->result.errors.join(u'\n');
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
     });
-    co_await std::move(reading);
     if (!self)
         co_return;
     if (!failure.isEmpty() || !preview) {
@@ -147,34 +146,27 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 
     Confirm question = operation.confirm;
     question.message = preview->describe(operation.kind, now) + QStringLiteral("\n\n") + question.message;
-    auto asking = interaction().confirm(question);
-    const bool confirmed = co_await std::move(asking);
+    const bool confirmed = co_await interaction().confirm(question);
     if (!self || !confirmed || busy())
         co_return;
 
     m_running = Running::Import;
-    auto importing = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
+        std::optional<ImportResult> result;
         std::optional<SafetyCopy> copy;
         try {
-            auto copying = takeSafetyCopy(db, clock().now(), operation.safetyName);
-            copy = co_await std::move(copying);
+            auto job = [run, workbook, now, at = clock().now(), name = operation.safetyName](AppDatabase& d) {
+                SafeguardedChange change(d, at, name);
+                ImportResult r = run(d, workbook, now);
+                return std::pair{r, r.refused ? std::nullopt : change.commit()};
+            };
+            std::tie(result, copy) = co_await db.run(std::move(job));
+            if (result->refused)
+                failure = result->errors.join(u'\n');
+        } catch (const SafetyCopyFailure& e) {
+            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n") + e.message();
         } catch (const std::exception& e) {
-            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n")
-                      + QString::fromUtf8(e.what());
-        }
-        std::optional<ImportResult> result;
-        if (failure.isEmpty()) {
-            try {
-                auto job = [run, workbook](AppDatabase& d) { return run(d, workbook); };
-                auto running = db.run(std::move(job));
-                result = co_await std::move(running);
-                if (result->refused)
-                    failure = result->errors.join(u'\n');
-            } catch (const std::exception& e) {
-                failure = QString::fromUtf8(e.what());
-            }
-            if (!failure.isEmpty() && copy) // nothing changed: the copy holds nothing new
-                discardSafetyCopy(*copy);
+            failure = QString::fromUtf8(e.what());
         }
         if (!self)
             co_return;
@@ -190,7 +182,6 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         else
             showResult(operation.successTitle, message, Kind::Success);
     });
-    co_await std::move(importing);
 }
 
 void SettingsScreenState::resetAllData() { start(runReset(), "Reset"); }
@@ -204,34 +195,26 @@ QCoro::Task<> SettingsScreenState::runReset()
                                  "undone."),
                   QStringLiteral("Yes, Delete Everything"), Color::Red, QStringLiteral("Cancel"),
                   QStringLiteral("delete_forever")};
-    auto askingFirst = interaction().confirm(first);
-    if (!co_await std::move(askingFirst) || !self)
+    if (!co_await interaction().confirm(first) || !self)
         co_return;
     Confirm second{QStringLiteral("Are you absolutely sure?"),
                    QStringLiteral("All data will be permanently erased. This cannot be undone."),
                    QStringLiteral("Delete All Data"), Color::Red};
-    auto askingSecond = interaction().confirm(second);
-    if (!co_await std::move(askingSecond) || !self)
+    if (!co_await interaction().confirm(second) || !self)
         co_return;
     Database& db = database();
     std::optional<SafetyCopy> copy;
     QString failure;
     try {
-        auto copying = takeSafetyCopy(db, clock().now(), QStringLiteral("erase"));
-        copy = co_await std::move(copying);
+        copy = co_await db.run([now = clock().now()](AppDatabase& d) {
+            SafeguardedChange change(d, now, QStringLiteral("erase"));
+            BackupImport::resetAllTables(d);
+            return change.commit();
+        });
+    } catch (const SafetyCopyFailure& e) {
+        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n") + e.message();
     } catch (const std::exception& e) {
-        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n")
-                  + QString::fromUtf8(e.what());
-    }
-    if (failure.isEmpty()) {
-        try {
-            auto erasing = ExcelService::resetAllTables(db);
-            co_await std::move(erasing);
-        } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
-            if (copy)
-                discardSafetyCopy(*copy);
-        }
+        failure = QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
@@ -256,7 +239,22 @@ QCoro::Task<> SettingsScreenState::runUndo()
     }
     QPointer<SettingsScreenState> self(this);
     const GlobalSettings shown = settings();
-    const std::optional<SafetyCopy> last = SafetyCopies::besideBooks(stores().databases().actualPath()).newestUndoable();
+    Database& db = stores().databases().actual();
+    std::optional<SafetyCopy> last;
+    try {
+        // A change a kill interrupted counts only if it committed.
+        last = co_await db.run([](AppDatabase& d) {
+            const SafetyCopies copies = SafetyCopies::besideBooks(d.connection().path());
+            copies.settlePending(d);
+            return copies.newestUndoable();
+        });
+    } catch (const std::exception& e) {
+        if (self)
+            showResult(QStringLiteral("Undo Failed"), QString::fromUtf8(e.what()), Kind::Error);
+        co_return;
+    }
+    if (!self)
+        co_return;
     if (!last) {
         showResult(QStringLiteral("Undo Last Change"),
                    QStringLiteral("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
@@ -270,17 +268,14 @@ QCoro::Task<> SettingsScreenState::runUndo()
                                     "are kept as a safety copy first, so this undo can be undone too.")
                          .arg(last->operation, when),
                      QStringLiteral("Undo"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("undo")};
-    auto asking = interaction().confirm(question);
-    if (!co_await std::move(asking) || !self || busy())
+    if (!co_await interaction().confirm(question) || !self || busy())
         co_return;
-    Database& db = stores().databases().actual();
     m_running = Running::Undo;
-    auto undoing = whileBusy([&]() -> QCoro::Task<> {
+    co_await whileBusy([&]() -> QCoro::Task<> {
         std::optional<UndoneChange> undone;
         QString failure;
         try {
-            auto putting = ::undoLastChange(db, clock().now());
-            undone = co_await std::move(putting);
+            undone = co_await ::undoLastChange(db, clock().now());
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -294,7 +289,6 @@ QCoro::Task<> SettingsScreenState::runUndo()
                            .arg(undone->putBack.operation, when, SafetyCopies::notice(undone->undoCopy, QStringLiteral("undo"))),
                        Kind::Success);
     });
-    co_await std::move(undoing);
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
@@ -308,7 +302,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
                     QStringLiteral("upload_file")},
             ChangePreview::Kind::Merge,
             QStringLiteral("merge"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Merge); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Merge, settings);
+            },
             QString(),
             QStringLiteral("Import"));
 }
@@ -323,7 +319,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
                     QStringLiteral("Erase & Restore"), Color::Red, QStringLiteral("Cancel"), QStringLiteral("warning")},
             ChangePreview::Kind::Restore,
             QStringLiteral("restore"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Restore); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Restore, settings);
+            },
             QStringLiteral("\n\nAll data has been restored from backup."),
             QStringLiteral("Restore"));
 }
@@ -338,7 +336,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
                     QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz")},
             ChangePreview::Kind::Overwrite,
             QStringLiteral("overwrite"),
-            [](AppDatabase& d, const QString& path) { return BackupImport::run(d, path, BackupImport::Mode::Overwrite); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return BackupImport::run(d, path, BackupImport::Mode::Overwrite, settings);
+            },
             QStringLiteral("\n\nAccount Heads and Transactions replaced from backup."),
             QStringLiteral("Overwrite"));
 }
@@ -355,7 +355,9 @@ SettingsScreenState::ImportOperation SettingsScreenState::migrationOperation()
                     QStringLiteral("Migrate"), Color::Teal, QStringLiteral("Cancel"), QStringLiteral("move_to_inbox")},
             ChangePreview::Kind::Migration,
             QStringLiteral("migration"),
-            [](AppDatabase& d, const QString& path) { return TandrelMigration::run(d, path); },
+            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+                return TandrelMigration::run(d, path, settings);
+            },
             QString(),
             QStringLiteral("Migration"));
 }

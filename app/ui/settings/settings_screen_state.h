@@ -28,6 +28,7 @@ class SettingsScreenState : public ScreenState {
     // The database the operations act on, shown beside "Reset All Data".
     Q_PROPERTY(bool actualMode READ actualDatabase NOTIFY modeChanged)
     Q_PROPERTY(QString databaseName READ databaseName NOTIFY modeChanged)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
 public:
     explicit SettingsScreenState(QObject* parent = nullptr);
 
@@ -35,6 +36,7 @@ public:
     bool importing() const { return busy() && m_running == Running::Import; }
     bool undoing() const { return busy() && m_running == Running::Undo; }
     QString databaseName() const; // "Sample Database" or "Actual Database"
+    static QString versionText(); // "Tandrel Plus v1.0.0", the build's version
 
     Q_INVOKABLE void exportToExcel();
     Q_INVOKABLE void importFromExcel();
@@ -51,7 +53,7 @@ public:
         Interaction::Confirm confirm;
         ChangePreview::Kind kind;
         QString safetyName; // as the safety copy names it: "restore"
-        std::function<ImportResult(AppDatabase&, const QString& workbook)> job;
+        std::function<ImportResult(AppDatabase&, const QString& workbook, const GlobalSettings& settings)> job;
         QString successLine;
         QString successTitle, warningsTitle, failureTitle;
     };

@@ -6,6 +6,7 @@
 #include "settings/database_stores.h"
 
 #include <iostream>
+#include <QFileInfo>
 #include <QQuickWindow>
 
 DailyBackupScheduler::DailyBackupScheduler(AppContext& stores, QObject* parent) : QObject(parent), m_stores(stores) {}
@@ -19,6 +20,12 @@ void DailyBackupScheduler::startIfDue()
 {
     const QString books = m_stores.databases().actualPath();
     const QDateTime now = m_stores.clock().now();
+    // The safety copy of a change that a kill interrupted counts only if the change committed.
+    if (QFileInfo::exists(books) && SafetyCopies::besideBooks(books).hasPending())
+        m_stores.databases().actual().post([](AppDatabase& db) {
+            db.connection();
+            SafetyCopies::besideBooks(db.path()).settlePending(db);
+        });
     if (!DailyBackup::isOn(m_stores.preferences()) || !DailyBackup::isDue(books, now, DailyBackup::Moment::Start))
         return;
     // A failure is written to standard error by the worker; the start goes on.

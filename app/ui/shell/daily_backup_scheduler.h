@@ -9,6 +9,7 @@ class QQuickWindow;
 // start: taken on the database's worker once the window has drawn its first
 // frame, and once more as the program closes when the books changed since.
 // Nothing happens while the user has turned it off, or before the books exist.
+// At the start it also settles the safety copies of changes a kill cut short.
 class DailyBackupScheduler : public QObject {
     Q_OBJECT
 public:

@@ -78,8 +78,7 @@ QCoro::Task<> ViewTransactionsScreenState::loadAsync()
     QPointer<ViewTransactionsScreenState> self(this);
     const bool searching = !m_searchText.isEmpty() || !m_dateSearch.isEmpty();
     auto job = [s = settings(), searching](AppDatabase& db) { return loadVouchers(db, s, searching); };
-    auto task = database().run(std::move(job));
-    LoadedVouchers loaded = co_await std::move(task);
+    LoadedVouchers loaded = co_await database().run(std::move(job));
     if (!self)
         co_return;
     m_filter.build(loaded.rows, std::move(loaded.filter));
@@ -119,8 +118,8 @@ QCoro::Task<> ViewTransactionsScreenState::pickFormDateAsync()
     const QDate typed = QDate::fromString(m_form.text(QStringLiteral("date")), Qt::ISODate);
     const int generation = m_form.generation();
     QPointer<ViewTransactionsScreenState> self(this);
-    auto picking = interaction().pickDate(typed.isValid() ? typed : today(), QDate(2000, 1, 1), QDate(2100, 1, 1));
-    const std::optional<QDate> picked = co_await std::move(picking);
+    const std::optional<QDate> picked =
+        co_await interaction().pickDate(typed.isValid() ? typed : today(), firstPickableDate(), lastPickableDate());
     if (!self || !picked || !m_form.isOpen() || m_form.generation() != generation)
         co_return;
     m_form.setValue(QStringLiteral("date"), picked->toString(Qt::ISODate));
@@ -161,8 +160,7 @@ QCoro::Task<> ViewTransactionsScreenState::dismissFormAsync()
 {
     const int generation = m_form.generation();
     QPointer<ViewTransactionsScreenState> self(this);
-    auto asking = confirmDiscardEntry();
-    const bool yes = co_await std::move(asking);
+    const bool yes = co_await confirmDiscardEntry();
     if (yes && self)
         m_form.closeIfStill(generation);
 }
@@ -194,10 +192,9 @@ QCoro::Task<> ViewTransactionsScreenState::saveAsync()
     change.remarks = m_form.optionalText(QStringLiteral("remarks"));
     change.preDigitizationRef = isNumber ? OptInt(ref) : std::nullopt;
 
-    auto saving = writeCloseAndReload(
+    co_await writeCloseAndReload(
         m_form, [change, id = m_editing->id](AppDatabase& db) { db.transactions().update(change, queries::byId(id)); },
         [this] { return loadAsync(); }, QStringLiteral("Transaction updated."));
-    co_await std::move(saving);
 }
 
 void ViewTransactionsScreenState::deleteItem(int row)

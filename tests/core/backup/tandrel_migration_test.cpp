@@ -28,19 +28,30 @@ struct DateCase {
     const char* expected;
 };
 void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name << " (" << describe(c.cell) << ")"; }
-class SafeDateStr : public ::testing::TestWithParam<DateCase> {};
-TEST_P(SafeDateStr, GivesYearMonthDay) { EXPECT_EQ(CellReaders::safeDateStr(readBack(3, GetParam().cell)), GetParam().expected); }
+// The forms the migration reads; with the settings' pattern dd-MM-yyyy.
+// No text expected: not a date, a row error.
+class MigratedDate : public ::testing::TestWithParam<DateCase> {};
+TEST_P(MigratedDate, GivesYearMonthDay)
+{
+    const WorkbookRow row = readBack(3, GetParam().cell);
+    if (GetParam().expected)
+        EXPECT_EQ(CellReaders::migratedDate(row, "dd-MM-yyyy"), GetParam().expected);
+    else
+        EXPECT_THROW(CellReaders::migratedDate(row, "dd-MM-yyyy"), std::runtime_error);
+}
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SafeDateStr,
+    Cases, MigratedDate,
     ::testing::Values(DateCase{"DateCell", date(QDate(2024, 4, 1)), "2024-04-01"},
                       DateCase{"DateTimeCell", dateTime(QDateTime(QDate(2024, 4, 1), QTime(18, 30), Qt::UTC)), "2024-04-01"},
                       DateCase{"IsoDateTimeText", text("2024-04-01T00:00:00"), "2024-04-01"},
                       DateCase{"IsoUtcText", text("2024-04-01T00:00:00.000Z"), "2024-04-01"},
                       DateCase{"OffsetTextTakesUniversalDate", text("2024-04-01T02:00:00+05:30"), "2024-03-31"},
                       DateCase{"DayMonthYear", text("1/4/2024"), "2024-04-01"},
-                      DateCase{"TwoDigitYearStays", text("1/4/24"), "24-04-01"},
-                      DateCase{"DashedDayFirstUnchanged", text("01-04-2024"), "01-04-2024"},
+                      DateCase{"TwoDigitYearIsNoDate", text("1/4/24"), nullptr},
+                      DateCase{"InTheSettingsPattern", text("01-04-2024"), "2024-04-01"},
                       DateCase{"IsoDate", text("2024-04-01"), "2024-04-01"},
+                      DateCase{"NoSuchDay", text("31/4/2024"), nullptr},
+                      DateCase{"Words", text("April 1st"), nullptr},
                       DateCase{"Empty", none(), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -66,13 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PhoneCase{"Empty", none(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SafeDouble, NumbersAndText)
+// Amounts are read as the entry form reads them; anything else is no amount.
+TEST(AmountCell, NumbersAndTextAsTyped)
 {
-    EXPECT_EQ(CellReaders::safeDouble(readBack(2, num(1234.5))), 1234.5);
-    EXPECT_EQ(CellReaders::safeDouble(readBack(2, text("1500.50"))), 1500.5);
-    EXPECT_EQ(CellReaders::safeDouble(readBack(2, text("abc"))), 0);
-    EXPECT_EQ(CellReaders::safeDouble(readBack(2, text("1,500"))), 0);
-    EXPECT_EQ(CellReaders::safeDouble(readBack(2, none())), 0);
+    EXPECT_EQ(CellReaders::amount(readBack(2, num(1234.5)), 2, "₹"), 1234.5);
+    EXPECT_EQ(CellReaders::amount(readBack(2, text("1500.50")), 2, "₹"), 1500.5);
+    EXPECT_EQ(CellReaders::amount(readBack(2, text("1,500")), 2, "₹"), 1500);
+    EXPECT_EQ(CellReaders::amount(readBack(2, text(" Rs. 700 ")), 2, "₹"), 700);
+    EXPECT_EQ(CellReaders::amount(readBack(2, text("₹12,34,567.50")), 2, "₹"), 1234567.5);
+    EXPECT_EQ(CellReaders::amount(readBack(2, text("QAR 20")), 2, "QAR"), 20);
+    for (const Cell& cell : {text("abc"), text("12a"), text("1,50,0"), none(), date(QDate(2024, 4, 1))})
+        EXPECT_THROW(CellReaders::amount(readBack(2, cell), 2, "₹"), std::runtime_error) << describe(cell);
 }
 
 class Migration : public ::testing::Test {
@@ -96,7 +111,7 @@ private:
     int m_files = 0;
 };
 
-const QList<Cell> header = {text("A"), text("B"), text("C"), text("D"), text("E"), text("F")};
+const QList<Cell> header = {text("A"), text("B"), text("C"), text("D"), text("E"), text("F"), text("G"), text("H"), text("I")};
 
 // A predecessor workbook: heads named by name, donors by code, loose cells.
 QList<Sheet> predecessorBook()

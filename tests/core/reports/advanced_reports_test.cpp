@@ -1,4 +1,7 @@
-#include "reports/advanced_report_service.h"
+#include "reports/dues_reports.h"
+#include "reports/members_list_report.h"
+#include "reports/parent_summary_report.h"
+#include "reports/report_registry.h"
 
 #include "database/app_database.h"
 #include "database/database.h"
@@ -73,7 +76,7 @@ TEST_F(AdvancedReportsTest, ParentSummaryMergesHeadsByTrimmedParentAndPlacesThem
     pay(headUnder("Electricity", 2, "Utilities", "Expense"), 40);
     pay(headUnder("Late", 0, "Late"), 99, {}, "2026-04-01"); // after the period
 
-    const ReportDocument doc = AdvancedReportService::parentSummary(db, false, settings, today);
+    const ReportDocument doc = report::parentSummary(db, false, settings, today);
     EXPECT_EQ(titleOf(doc), "Summary of Parent Accounts (Sequence)");
     EXPECT_EQ(doc.margins, (Margins{64, 32, 64, 32}));
     const QStringList outlined = outlineList(doc);
@@ -99,11 +102,11 @@ TEST_F(AdvancedReportsTest, ParentSummaryOrdersIgnoringCaseAndBreaksSequenceTies
     pay(headUnder("A", 1, "Alpha"), 10);
     pay(headUnder("c", 0, "charlie"), 10);
 
-    const QStringList alpha = outlineList(AdvancedReportService::parentSummary(db, true, settings, today)).mid(2, 3);
+    const QStringList alpha = outlineList(report::parentSummary(db, true, settings, today)).mid(2, 3);
     EXPECT_EQ(lines(alpha), lines({"Alpha|10.00", "beta|10.00", "charlie|10.00"}));
-    const QStringList seq = outlineList(AdvancedReportService::parentSummary(db, false, settings, today)).mid(2, 3);
+    const QStringList seq = outlineList(report::parentSummary(db, false, settings, today)).mid(2, 3);
     EXPECT_EQ(lines(seq), lines({"charlie|10.00", "Alpha|10.00", "beta|10.00"}));
-    EXPECT_EQ(titleOf(AdvancedReportService::parentSummary(db, true, settings, today)),
+    EXPECT_EQ(titleOf(report::parentSummary(db, true, settings, today)),
               "Summary of Parent Accounts (Alphabetical)");
 }
 
@@ -121,7 +124,7 @@ TEST_F(AdvancedReportsTest, MembersListGroupsRegionsByNameEachOnItsPageWithNoReg
     member(5, "Dora", {}, "GONE"); // a region that no longer exists
     member(6, "Eve");
 
-    const ReportDocument doc = *AdvancedReportService::membersList(db, std::nullopt, settings, today);
+    const ReportDocument doc = *report::membersList(db, std::nullopt, settings, today);
     EXPECT_EQ(std::get<TextBlock>(doc.header(0)[4]).paragraph.text, "All Regions");
     EXPECT_EQ(titleOf(doc), "Members List");
     EXPECT_EQ(tableHeaderOf(doc).texts(), QStringList({"Sl #", "Name", "Family Name (Family Code)", "Phone"}));
@@ -145,13 +148,13 @@ TEST_F(AdvancedReportsTest, MembersListOfOneRegion)
     member(1, "Bruno", {}, "E");
     member(2, "Eve");
 
-    const ReportDocument east = *AdvancedReportService::membersList(db, QString("E"), settings, today);
+    const ReportDocument east = *report::membersList(db, QString("E"), settings, today);
     EXPECT_EQ(std::get<TextBlock>(east.header(0)[4]).paragraph.text, "Region: East (E)");
     EXPECT_EQ(outline(east), lines({"band: Region: East (E)   -   1 member", "1|Bruno|(1)|", "|Total Members|1|"}));
 
-    const ReportDocument empty = *AdvancedReportService::membersList(db, QString("X"), settings, today);
+    const ReportDocument empty = *report::membersList(db, QString("X"), settings, today);
     EXPECT_EQ(outline(empty), lines({"|Total Members|0|"}));
-    EXPECT_FALSE(AdvancedReportService::membersList(db, QString("NOPE"), settings, today));
+    EXPECT_FALSE(report::membersList(db, QString("NOPE"), settings, today));
 }
 
 // ---- Dues report
@@ -174,7 +177,7 @@ TEST_F(AdvancedReportsTest, DuesReportOfAllRegionsHasBandsGroupTotalsAndTheGrand
     pay(other, 10, dora); // another head
     pay(dues, 20, cara, "2025-03-31"); // before the period
 
-    const ReportDocument doc = *AdvancedReportService::duesReport(db, dues, std::nullopt, settings, today);
+    const ReportDocument doc = *report::duesReport(db, dues, std::nullopt, settings, today);
     EXPECT_EQ(titleOf(doc), "Dues Report: Monthly dues - All Regions");
     EXPECT_EQ(tableHeaderOf(doc).texts(), QStringList({"Sl #", "Member Details", "Paid (₹)"}));
     EXPECT_EQ(outline(doc), lines({
@@ -198,16 +201,16 @@ TEST_F(AdvancedReportsTest, DuesReportOfOneRegionHasNoBandAndEndsWithTotalCollec
     member(2, "Ben", {}, "N");
     pay(dues, 25, anna);
 
-    const ReportDocument north = *AdvancedReportService::duesReport(db, dues, QString("N"), settings, today);
+    const ReportDocument north = *report::duesReport(db, dues, QString("N"), settings, today);
     EXPECT_EQ(titleOf(north), "Dues Report: Dues - North (N)");
     EXPECT_EQ(outline(north), lines({"1|Anna (1)|25.00", "2|Ben (2)|", "|Total collected  (1 of 2 members paid)|25.00",
                                            "text: A blank amount means dues are yet to be collected."}));
 
-    const ReportDocument empty = *AdvancedReportService::duesReport(db, dues, QString("X"), settings, today);
+    const ReportDocument empty = *report::duesReport(db, dues, QString("X"), settings, today);
     EXPECT_EQ(outlineList(empty).first().toStdString(), "|Total collected  (0 of 0 members paid)|0.00");
 
-    EXPECT_FALSE(AdvancedReportService::duesReport(db, dues, QString("NOPE"), settings, today));
-    EXPECT_FALSE(AdvancedReportService::duesReport(db, "no-such-head", std::nullopt, settings, today));
+    EXPECT_FALSE(report::duesReport(db, dues, QString("NOPE"), settings, today));
+    EXPECT_FALSE(report::duesReport(db, "no-such-head", std::nullopt, settings, today));
 }
 
 TEST_F(AdvancedReportsTest, MembersAreOrderedByNameThenFamilyNameIgnoringCase)
@@ -218,7 +221,7 @@ TEST_F(AdvancedReportsTest, MembersAreOrderedByNameThenFamilyNameIgnoringCase)
     member(2, "anna", "zeta", "N");
     member(3, "Anna", "Beta", "N");
     member(4, "ANNA", {}, "N");
-    const QStringList body = outlineList(*AdvancedReportService::duesReport(db, dues, std::nullopt, settings, today));
+    const QStringList body = outlineList(*report::duesReport(db, dues, std::nullopt, settings, today));
     EXPECT_EQ(lines(body.mid(0, 4)), lines({"1|ANNA (4)|", "2|Anna Beta (3)|", "3|anna zeta (2)|", "4|Bruno (1)|"}));
 }
 
@@ -246,7 +249,7 @@ protected:
 
 TEST_F(ComprehensiveDuesTest, ColumnsAreSortedByNameAndTotalsRunPerHead)
 {
-    const ReportDocument doc = *AdvancedReportService::comprehensiveDues(db, {c, a, b}, std::nullopt, settings, today);
+    const ReportDocument doc = *report::comprehensiveDues(db, {c, a, b}, std::nullopt, settings, today);
     EXPECT_EQ(titleOf(doc), "Comprehensive Dues Report - All Regions");
     const RowBlock header = tableHeaderOf(doc);
     EXPECT_EQ(header.texts(), QStringList({"Sl #", "Member Details", "annual", "Building", "Charity", "Total"}));
@@ -275,7 +278,7 @@ TEST_F(ComprehensiveDuesTest, ColumnsAreSortedByNameAndTotalsRunPerHead)
 
 TEST_F(ComprehensiveDuesTest, FourHeadsGoLandscapeWithTheWideMemberColumn)
 {
-    const ReportDocument doc = *AdvancedReportService::comprehensiveDues(db, {d, c, a, b}, QString("S"), settings, today);
+    const ReportDocument doc = *report::comprehensiveDues(db, {d, c, a, b}, QString("S"), settings, today);
     EXPECT_EQ(doc.format, PageFormat::A4Landscape);
     EXPECT_EQ(doc.margins, Margins::all(24));
     EXPECT_EQ(tableHeaderOf(doc).cells[1].weight, 6);
@@ -294,7 +297,7 @@ TEST_P(ComprehensiveDuesRefusal, ProducesNothing)
         {a, "missing", "gone"},           // one that exists
         {a, a},                           // the same head twice
     };
-    EXPECT_FALSE(AdvancedReportService::comprehensiveDues(db, cases[GetParam()], std::nullopt, settings, today));
+    EXPECT_FALSE(report::comprehensiveDues(db, cases[GetParam()], std::nullopt, settings, today));
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadLists, ComprehensiveDuesRefusal, ::testing::Range(0, 4));
@@ -316,14 +319,14 @@ TEST_F(AdvancedReportsTest, GeneratorsDeliverNamedPdfsAndStopQuietly)
     });
     const ReportOutput out{sink, clock};
 
-    waitForTask(AdvancedReportService::generateComprehensiveDues(books, {dues, other}, QString("N"), settings, out));
-    waitForTask(AdvancedReportService::generateDuesReport(books, dues, std::nullopt, settings, out));
-    waitForTask(AdvancedReportService::generateParentSummary(true, books, settings, out));
-    waitForTask(AdvancedReportService::generateMembersList(books, std::nullopt, settings, out));
+    waitForTask(generateReport(ReportRegistry::get("dues-comprehensive"), books, {.regionCode = "N", .headIds = {dues, other}}, settings, out));
+    waitForTask(generateReport(ReportRegistry::get("dues"), books, {.headId = dues}, settings, out));
+    waitForTask(generateReport(ReportRegistry::get("parent-summary-alpha"), books, {}, settings, out));
+    waitForTask(generateReport(ReportRegistry::get("members-list"), books, {}, settings, out));
     // Quiet stops: nothing reaches the sink.
-    waitForTask(AdvancedReportService::generateComprehensiveDues(books, {dues}, std::nullopt, settings, out));
-    waitForTask(AdvancedReportService::generateDuesReport(books, "missing", std::nullopt, settings, out));
-    waitForTask(AdvancedReportService::generateMembersList(books, QString("NOPE"), settings, out));
+    waitForTask(generateReport(ReportRegistry::get("dues-comprehensive"), books, {.headIds = {dues}}, settings, out));
+    waitForTask(generateReport(ReportRegistry::get("dues"), books, {.headId = "missing"}, settings, out));
+    waitForTask(generateReport(ReportRegistry::get("members-list"), books, {.regionCode = "NOPE"}, settings, out));
 
     ASSERT_EQ(sink.reports.size(), 4);
     EXPECT_EQ(sink.reports[0].baseName(), "DuesComprehensive_N_20260105");
@@ -335,7 +338,7 @@ TEST_F(AdvancedReportsTest, GeneratorsDeliverNamedPdfsAndStopQuietly)
     EXPECT_TRUE(comprehensive.pageContains(0, "Comprehensive Dues Report - North (N)"));
     EXPECT_TRUE(comprehensive.pageContains(0, "Anna (1)"));
     EXPECT_TRUE(comprehensive.pageContains(0, "12.50"));
-    EXPECT_EQ(AdvancedReportService::parentSummaryBaseName(false, today), "ParentSummary_Seq_20260105");
+    EXPECT_EQ(report::parentSummaryBaseName(false, today), "ParentSummary_Seq_20260105");
 }
 
 } // namespace

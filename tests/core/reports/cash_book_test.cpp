@@ -4,7 +4,7 @@
 #include "pdf_text.h"
 #include "report_fixture.h"
 #include "reports/pdf_helper.h"
-#include "reports/report_service.h"
+#include "reports/cash_book_reports.h"
 
 using namespace report;
 
@@ -43,7 +43,7 @@ TEST_F(CashBookTest, DateOrderRunsTotalsAcrossDaysAndSortsIncomeFirstBySequence)
     voucher("gone", 5, "2025-05-02", "X1"); // head deleted: income, "Unknown", sorts as expense 999
     voucher(power, 200, "2025-05-02", "E2");
 
-    const BlockList body = collectBody(ReportService::cashBookDateOrder(db, settings, today));
+    const BlockList body = collectBody(report::cashBookDateOrder(db, settings, today));
     EXPECT_EQ(bands(body), QStringList({"Date: 01/05/2025", "Date: 02/05/2025"}));
     const QList<RowBlock> rows = voucherRows(body);
     ASSERT_EQ(rows.size(), 6);
@@ -94,7 +94,7 @@ TEST_F(CashBookTest, SummaryBoxOnTheFirstPageOnlyAndBalanceZeroIsGreen)
     const QString power = head("Power", "Expense");
     voucher(gift, 40, "2025-05-01");
     voucher(power, 40, "2025-05-01");
-    const ReportDocument doc = ReportService::cashBookDateOrder(db, settings, today);
+    const ReportDocument doc = report::cashBookDateOrder(db, settings, today);
     EXPECT_EQ(doc.format, PageFormat::A4Landscape);
     const QStringList first = textsOf(doc.header(0));
     const QStringList later = textsOf(doc.header(1));
@@ -113,7 +113,7 @@ TEST_F(CashBookTest, ManualOrderGroupsByLedgerPageAndLeavesOutUnreferencedVouche
     voucher(gift, 8, "2025-05-04", "d", {}, {}, 102);
     voucher(gift, 1000, "2025-05-04", "none");
 
-    const ReportDocument doc = ReportService::cashBookManualOrder(db, settings, today);
+    const ReportDocument doc = report::cashBookManualOrder(db, settings, today);
     const BlockList body = collectBody(doc);
     EXPECT_EQ(bands(body), QStringList({"Page: 0", "Page: 1", "Page: 2"}));
     const QList<RowBlock> rows = voucherRows(body);
@@ -141,7 +141,7 @@ TEST_F(CashBookTest, AmountColumnsHoldThirteenDigitFigures)
     AppFonts::loadReportFonts();
     voucher(head("Power", "Expense"), 99999999999.99, "2025-05-01", "E1");
     voucher(head("Gift", "Income"), 99999999999.99, "2025-05-02", "G1");
-    const QByteArray pdf = ReportRenderer::renderToBytes(ReportService::cashBookDateOrder(db, settings, today));
+    const QByteArray pdf = ReportRenderer::renderToBytes(report::cashBookDateOrder(db, settings, today));
 
     const QList<poppler::Word> words = poppler::words(pdf);
     const auto nine = std::find_if(words.begin(), words.end(), [](const poppler::Word& w) { return w.text == u"E1"; });
@@ -160,7 +160,7 @@ TEST_F(CashBookTest, AmountColumnsHoldThirteenDigitFigures)
 
 TEST_F(CashBookTest, EmptyPeriodStillHasTheSummaryBox)
 {
-    const ReportDocument doc = ReportService::cashBookDateOrder(db, settings, today);
+    const ReportDocument doc = report::cashBookDateOrder(db, settings, today);
     EXPECT_TRUE(collectBody(doc).empty());
     EXPECT_EQ(textsOf(doc.header(0)).count("0.00"), 3);
 }

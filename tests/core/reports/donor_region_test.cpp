@@ -5,7 +5,8 @@
 #include "pdf_text.h"
 #include "report_fixture.h"
 #include "reports/pdf_helper.h"
-#include "reports/report_service.h"
+#include "reports/donor_region_reports.h"
+#include "reports/report_registry.h"
 #include "seams/clock.h"
 
 #include <QCoroTask>
@@ -24,7 +25,7 @@ TEST_F(DonorRegionTest, DonorStatementCoversAllPeriodsWithItsOwnHeader)
     voucher(gift, 5, "2025-05-01", "new", mary);
     voucher("gone", 1, "2025-06-01", "lost", mary);
 
-    const auto doc = ReportService::donorStatement(db, 42, settings, today);
+    const auto doc = report::donorStatement(db, 42, settings, today);
     ASSERT_TRUE(doc);
     const QStringList header = textsOf(doc->header(0));
     EXPECT_EQ(header.first(), "Donor Statement of Mary (42)");
@@ -40,7 +41,7 @@ TEST_F(DonorRegionTest, DonorStatementCoversAllPeriodsWithItsOwnHeader)
     EXPECT_EQ(rows[2].texts()[3], "");
     EXPECT_EQ(rows[3].texts()[2], "Unknown");
     EXPECT_EQ(rows[4].texts(), QStringList({"", "", "", "Total", "16.00"}));
-    EXPECT_FALSE(ReportService::donorStatement(db, 7, settings, today)); // unknown code: quiet stop
+    EXPECT_FALSE(report::donorStatement(db, 7, settings, today)); // unknown code: quiet stop
 }
 
 // The header's standard font is the program's own, embedded like the report
@@ -52,7 +53,7 @@ TEST_F(DonorRegionTest, DonorStatementIsWrittenWithEmbeddedFontsOnA4)
     const QString family = QString::fromUtf8("പള്ളി");
     voucher(head("Gift", "Income"), 10, "2025-05-01", "V1", donor(7, name, family), "Feast");
 
-    const QByteArray bytes = ReportRenderer::renderToBytes(*ReportService::donorStatement(db, 7, settings, today));
+    const QByteArray bytes = ReportRenderer::renderToBytes(*report::donorStatement(db, 7, settings, today));
     const PdfText pdf = PdfText::read(bytes);
     ASSERT_EQ(pdf.pageCount, 1);
     EXPECT_NEAR(pdf.pageSizes[0].width(), 595.28, 0.01);
@@ -74,12 +75,12 @@ TEST_F(DonorRegionTest, DonorLabelWithAbsentAndEmptyFamilyName)
     donor(1, "Ann", std::nullopt);
     donor(2, "Ben", QString(""));
     donor(3, "Cy", QString("Roy"));
-    auto title = [&](qint64 code) { return textsOf(ReportService::donorStatement(db, code, settings, today)->header(0)).first(); };
+    auto title = [&](qint64 code) { return textsOf(report::donorStatement(db, code, settings, today)->header(0)).first(); };
     EXPECT_EQ(title(1), "Donor Statement of Ann (1)");
     EXPECT_EQ(title(2), "Donor Statement of Ben  (2)");
     EXPECT_EQ(title(3), "Donor Statement of Cy Roy (3)");
     // Without vouchers: headings and a total of 0.
-    EXPECT_EQ(rowsOf(collectBody(*ReportService::donorStatement(db, 1, settings, today))).last().texts().last(), "0.00");
+    EXPECT_EQ(rowsOf(collectBody(*report::donorStatement(db, 1, settings, today))).last().texts().last(), "0.00");
 }
 
 TEST_F(DonorRegionTest, RegionSummarySkipsZeroTotalsKeepsShadingAndCountsUnknownCodesInTheGrandTotal)
@@ -94,7 +95,7 @@ TEST_F(DonorRegionTest, RegionSummarySkipsZeroTotalsKeepsShadingAndCountsUnknown
     voucher(gift, 100, "2025-05-01", "4", donor(5, "n", {}, std::nullopt)); // no region code
     voucher(gift, 500, "2024-05-01", "5", donor(6, "b", {}, QString("B"))); // outside the period
 
-    const QList<RowBlock> rows = rowsOf(collectBody(ReportService::regionSummary(db, settings, today)));
+    const QList<RowBlock> rows = rowsOf(collectBody(report::regionSummary(db, settings, today)));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].texts(), QStringList({"Alpha (A)", "10.00"}));
     EXPECT_EQ(rows[1].texts(), QStringList({"Gamma (C)", "20.00"}));
@@ -114,7 +115,7 @@ TEST_F(DonorRegionTest, RegionAccountSummaryLabelsTheFirstRowAndDropsDeletedHead
     voucher(dues, 5, "2025-05-02", "3", d);
     voucher(gift, 1, "2025-05-03", "4", donor(2, "z", {}, QString("ZZ")));
 
-    const QList<RowBlock> rows = rowsOf(collectBody(ReportService::regionAccountSummary(db, settings, today)));
+    const QList<RowBlock> rows = rowsOf(collectBody(report::regionAccountSummary(db, settings, today)));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].texts(), QStringList({"North (N)", "Gift", "10.00"}));
     EXPECT_EQ(rows[1].texts(), QStringList({"", "Dues", "5.00"}));
@@ -132,15 +133,15 @@ TEST_F(DonorRegionTest, RegionHeadLedgerTakesTheRegionsDonorsOnly)
     voucher(gift, 20, "2025-05-01", "2", donor(2, "Bob", {}, QString("S")));
     voucher(gift, 30, "2025-05-01", "3");
 
-    const auto doc = ReportService::regionHeadLedger(db, gift, "N", settings, today);
+    const auto doc = report::regionHeadLedger(db, gift, "N", settings, today);
     ASSERT_TRUE(doc);
     EXPECT_TRUE(textsOf(doc->header(0)).contains("Gift – North (N)"));
     const QList<RowBlock> rows = rowsOf(collectBody(*doc));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].texts(), QStringList({"1", "Pledge Ann (1)", "10.00"}));
     EXPECT_EQ(rows[1].texts(), QStringList({"Total Gift – North (N)", "10.00"}));
-    EXPECT_FALSE(ReportService::regionHeadLedger(db, gift, "X", settings, today));
-    EXPECT_FALSE(ReportService::regionHeadLedger(db, "nope", "N", settings, today));
+    EXPECT_FALSE(report::regionHeadLedger(db, gift, "X", settings, today));
+    EXPECT_FALSE(report::regionHeadLedger(db, "nope", "N", settings, today));
 }
 
 // The whole road: one database job reads and renders, the sink gets the PDF.
@@ -156,7 +157,7 @@ TEST(ReportGenerationTest, CashBookReachesTheSinkAsAPdfWithTheHeaderOnEveryPage)
     });
     CapturingSink sink;
     FixedClock clock(QDate(2026, 1, 5));
-    QCoro::waitFor(ReportService::generateCashBookDateOrder(db, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("cashbook-date"), db, {}, settings, ReportOutput{sink, clock}));
     ASSERT_EQ(sink.reports.size(), 1);
     EXPECT_EQ(sink.reports[0].fileName(), "CashBook_DateOrder_20260105.pdf");
     const PdfText pdf = PdfText::read(sink.reports[0].bytes());
@@ -171,7 +172,7 @@ TEST(ReportGenerationTest, CashBookReachesTheSinkAsAPdfWithTheHeaderOnEveryPage)
     EXPECT_TRUE(pdf.pageContains(0, "1,200.00"));  // the summary box's figures,
     EXPECT_FALSE(pdf.pageContains(1, "1,200.00")); // on the first page only
 
-    QCoro::waitFor(ReportService::generateDonorStatement(db, 5, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("donor-statement"), db, {.donorCode = 5}, settings, ReportOutput{sink, clock}));
     EXPECT_EQ(sink.reports.size(), 1); // unknown donor: nothing delivered
 }
 

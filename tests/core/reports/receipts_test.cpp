@@ -5,6 +5,7 @@
 #include "pdf_text.h"
 #include "report_fixture.h"
 #include "reports/receipt_reports.h"
+#include "reports/report_registry.h"
 #include "sample_data/sample_data.h"
 #include "seams/clock.h"
 
@@ -44,7 +45,7 @@ TEST_F(ReceiptsTest, FieldsNameTheDonorOrFallBackToTheDescription)
 
     for (qsizetype i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        const std::optional<ReceiptFields> r = ReceiptReports::receiptFields(db, ids[i], settings);
+        const std::optional<ReceiptFields> r = report::receiptFields(db, ids[i], settings);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->receiptNo, "1001");
         EXPECT_EQ(r->date, "01/06/2025");
@@ -55,7 +56,7 @@ TEST_F(ReceiptsTest, FieldsNameTheDonorOrFallBackToTheDescription)
         EXPECT_EQ(r->remarks, i == 0 ? "By cheque 4471" : "");
         EXPECT_FALSE(r->duplicate);
     }
-    EXPECT_FALSE(ReceiptReports::receiptFields(db, "no such voucher", settings));
+    EXPECT_FALSE(report::receiptFields(db, "no such voucher", settings));
 }
 
 TEST_F(ReceiptsTest, PageCarriesEveryFieldAndTheSettingsLines)
@@ -65,8 +66,8 @@ TEST_F(ReceiptsTest, PageCarriesEveryFieldAndTheSettingsLines)
     settings.signatureLabel = "Vicar";
     const QString id = voucher(head("Donation", "Income"), 500, "2025-06-01", "1001", donor(7, "Anna"), QString("Feast"));
     remark(id, "Cash");
-    ReceiptFields r = *ReceiptReports::receiptFields(db, id, settings);
-    const PdfText single = PdfText::read(ReportRenderer::renderToBytes(ReceiptReports::receiptDocument({r}, settings, false)));
+    ReceiptFields r = *report::receiptFields(db, id, settings);
+    const PdfText single = PdfText::read(ReportRenderer::renderToBytes(report::receiptDocument({r}, settings, false)));
     ASSERT_EQ(single.pageCount, 1);
     EXPECT_NEAR(single.pageSizes[0].width(), 419.53, 0.01); // A5 portrait
     EXPECT_NEAR(single.pageSizes[0].height(), 595.28, 0.01);
@@ -80,7 +81,7 @@ TEST_F(ReceiptsTest, PageCarriesEveryFieldAndTheSettingsLines)
     settings.orgRegistration.clear();
     r.remarks.clear();
     r.duplicate = true;
-    const PdfText again = PdfText::read(ReportRenderer::renderToBytes(ReceiptReports::receiptDocument({r}, settings, false)));
+    const PdfText again = PdfText::read(ReportRenderer::renderToBytes(report::receiptDocument({r}, settings, false)));
     EXPECT_FALSE(again.pageContains(0, "Reg. No."));
     EXPECT_FALSE(again.pageContains(0, "Remarks"));
     EXPECT_EQ(again.pages[0].count("DUPLICATE"), 2) << again.pages[0].toStdString(); // the stamp and beside the number
@@ -96,7 +97,7 @@ TEST_F(ReceiptsTest, MissingNumbersAreRangesBetweenTheLowestAndHighest)
         {{}, ""},
     };
     for (const auto& [numbers, gaps] : cases)
-        EXPECT_EQ(ReceiptReports::missingNumbers(numbers), gaps) << numbers.join(',').toStdString();
+        EXPECT_EQ(report::missingNumbers(numbers), gaps) << numbers.join(',').toStdString();
 }
 
 TEST_F(ReceiptsTest, RegisterFlagsGapsPerHeadAndShowsHowOftenEachWasPrinted)
@@ -115,7 +116,7 @@ TEST_F(ReceiptsTest, RegisterFlagsGapsPerHeadAndShowsHowOftenEachWasPrinted)
     ReceiptLog::recordPrints(db, {printedTwice}, QDateTime(QDate(2025, 6, 2), QTime(10, 0)));
     ReceiptLog::recordPrints(db, {printedTwice}, QDateTime(QDate(2025, 6, 3), QTime(10, 0)));
 
-    const QList<RowBlock> rows = rowsOf(collectBody(ReceiptReports::registerDocument(db, settings, today)));
+    const QList<RowBlock> rows = rowsOf(collectBody(report::registerDocument(db, settings, today)));
     QList<QStringList> texts;
     for (const RowBlock& r : rows)
         texts << r.texts();
@@ -159,8 +160,8 @@ protected:
 
 TEST_F(ReceiptPrintingTest, SecondPrintIsMarkedDuplicateAndCounted)
 {
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "v2", settings, ReportOutput{sink, clock}));
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "v2", settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
     ASSERT_EQ(sink.reports.size(), 2);
     EXPECT_EQ(sink.reports[0].fileName(), "Receipt_20260105.pdf");
     const PdfText first = PdfText::read(sink.reports[0].bytes());
@@ -172,14 +173,14 @@ TEST_F(ReceiptPrintingTest, SecondPrintIsMarkedDuplicateAndCounted)
     const QList<ReceiptPrint> log = db.runSync([](AppDatabase& d) { return ReceiptLog::all(d); });
     EXPECT_EQ(log, (QList<ReceiptPrint>{{"v2", "2026-01-05T09:30:00.000", 2}}));
 
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "nothing", settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "nothing"}, settings, ReportOutput{sink, clock}));
     EXPECT_EQ(sink.reports.size(), 2); // no such voucher: nothing delivered, nothing logged
 }
 
 TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierPrints)
 {
-    QCoro::waitFor(ReceiptReports::generateReceipt(db, "v3", settings, ReportOutput{sink, clock}));
-    QCoro::waitFor(ReceiptReports::generateReceipts(db, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v3"}, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipts"), db, {}, settings, ReportOutput{sink, clock}));
     ASSERT_EQ(sink.reports.size(), 2);
     const PdfText batch = PdfText::read(sink.reports[1].bytes());
     ASSERT_EQ(batch.pageCount, 2); // three income receipts, two to a sheet
@@ -195,7 +196,7 @@ TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierPrints)
     EXPECT_EQ(timesPrinted("v3"), 2);
     EXPECT_EQ(timesPrinted("rent"), 0);
 
-    QCoro::waitFor(ReceiptReports::generateReceipts(db, settings, ReportOutput{sink, clock}));
+    QCoro::waitFor(generateReport(ReportRegistry::get("receipts"), db, {}, settings, ReportOutput{sink, clock}));
     const PdfText reprint = PdfText::read(sink.reports[2].bytes());
     EXPECT_EQ(reprint.pages[0].count("DUPLICATE"), 4); // both receipts of the sheet, stamp and word
 }
@@ -207,7 +208,7 @@ TEST(GivingStatementsTest, SamplePeriodTotalsPerDonor)
     AppDatabase db{QString::fromLatin1(AppDatabase::memoryPath)};
     db.transaction([&] { SampleData::seed(db); });
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2026, 6, 1));
-    const std::optional<ReportDocument> doc = ReceiptReports::givingStatements(db, 0, s, QDate(2027, 4, 2));
+    const std::optional<ReportDocument> doc = report::givingStatements(db, 0, s, QDate(2027, 4, 2));
     ASSERT_TRUE(doc);
     const BlockList body = collectBody(*doc);
     QStringList donorsInOrder;
@@ -226,13 +227,13 @@ TEST(GivingStatementsTest, SamplePeriodTotalsPerDonor)
     EXPECT_TRUE(textsOf(body).contains("Rupees Seventy-Five Thousand Eight Hundred Only"));
     EXPECT_TRUE(textsOf(body).contains(s.thankYouLine));
 
-    const std::optional<ReportDocument> one = ReceiptReports::givingStatements(db, 1, s, QDate(2027, 4, 2));
+    const std::optional<ReportDocument> one = report::givingStatements(db, 1, s, QDate(2027, 4, 2));
     ASSERT_TRUE(one);
     const PdfText pdf = PdfText::read(ReportRenderer::renderToBytes(*one));
     ASSERT_EQ(pdf.pageCount, 1);
     EXPECT_TRUE(pdf.pageContains(0, "Statement of Giving"));
     EXPECT_TRUE(pdf.pageContains(0, "₹75,800.00"));
-    EXPECT_FALSE(ReceiptReports::givingStatements(db, 999, s, QDate(2027, 4, 2))); // no such donor
+    EXPECT_FALSE(report::givingStatements(db, 999, s, QDate(2027, 4, 2))); // no such donor
 }
 
 } // namespace

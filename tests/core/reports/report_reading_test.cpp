@@ -2,35 +2,22 @@
 // database worker free again before the drawing starts.
 #include "database/database.h"
 #include "report_fixture.h"
-#include "reports/advanced_report_service.h"
+#include "reports/cash_book_reports.h"
+#include "reports/parent_summary_report.h"
 #include "reports/pdf_helper.h"
-#include "reports/report_service.h"
+#include "reports/summary_ledger_reports.h"
 #include "reports/voucher_spool.h"
 #include "seams/clock.h"
 #include "test_context.h"
+#include "wait_for.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSemaphore>
-#include <QThread>
+#include <thread>
 #include <sqlite3.h>
 
 using namespace report;
 
 namespace {
-
-// Spins the event loop until `done` holds or `ms` have passed.
-template <typename P>
-bool waitUntil(P done, int ms = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
-    return done();
-}
 
 Transaction voucherFor(int i)
 {
@@ -78,6 +65,17 @@ TEST(VoucherSpoolTest, GivesBackWhatWasAppendedInOrderFromAnyMarkAndAgain)
     QStringList fromMiddle;
     spool.read(middle, 3, [&](const Transaction& t) { fromMiddle << t.voucherNo; });
     EXPECT_EQ(fromMiddle, QStringList({"V7001", "V7002", "V7003"}));
+
+    // Readers on two threads at once each read the whole spool from its start.
+    QStringList seen[2];
+    std::thread other([&] { spool.forEach([&](const Transaction& t) { seen[1] << t.voucherNo; }); });
+    spool.forEach([&](const Transaction& t) { seen[0] << t.voucherNo; });
+    other.join();
+    for (const QStringList& numbers : seen) {
+        ASSERT_EQ(numbers.size(), count);
+        EXPECT_EQ(numbers.first(), "V0");
+        EXPECT_EQ(numbers.last(), QStringLiteral("V%1").arg(count - 1));
+    }
 
     // Appending after reading carries on where the spool left off.
     spool.append(voucherFor(99999));
@@ -156,15 +154,15 @@ TEST_F(ReportMomentTest, AWriteCommittedWhileAReportReadsNeverMixesIntoIt)
         PdfHelper::Build build;
         QString oldTotal; // what the report shows of the books before the write
     } reports[] = {
-        {"cash book by date", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::cashBookDateOrder(d, s, today); },
+        {"cash book by date", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::cashBookDateOrder(d, s, today); },
          "70.00"},
-        {"cash book by reference", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::cashBookManualOrder(d, s, today); },
+        {"cash book by reference", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::cashBookManualOrder(d, s, today); },
          "70.00"},
-        {"income ledger", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::ledger(d, true, s, today); },
+        {"income ledger", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::ledger(d, true, s, today); },
          "100.00"},
-        {"summary of accounts", [=](AppDatabase& d) -> std::optional<ReportDocument> { return ReportService::summaryOfAccounts(d, true, s, today); },
+        {"summary of accounts", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::summaryOfAccounts(d, true, s, today); },
          "70.00"},
-        {"parent summary", [=](AppDatabase& d) -> std::optional<ReportDocument> { return AdvancedReportService::parentSummary(d, true, s, today); },
+        {"parent summary", [=](AppDatabase& d) -> std::optional<ReportDocument> { return report::parentSummary(d, true, s, today); },
          "70.00"},
     };
     for (const auto& report : reports) {

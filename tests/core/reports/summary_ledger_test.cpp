@@ -1,7 +1,8 @@
 #include "case_printing.h"
 #include "report_fixture.h"
 #include "reports/pdf_helper.h"
-#include "reports/report_service.h"
+#include "reports/report_lookups.h"
+#include "reports/summary_ledger_reports.h"
 
 using namespace report;
 
@@ -41,7 +42,7 @@ TEST_F(SummaryTest, TakesThePeriodAtBothEndsAndLeavesOutHeadsWithoutAPositiveTot
     voucher(other, 70, "2025-05-01");
     voucher(power, 30, "2025-06-01");
 
-    const BlockList body = collectBody(ReportService::summaryOfAccounts(db, false, settings, today));
+    const BlockList body = collectBody(report::summaryOfAccounts(db, false, settings, today));
     EXPECT_EQ(sectionRows(body, "Sub Total of Income"),
               (QList<QStringList>{{"Dues", "20.00"}, {"Rent", "150.00"}})); // sequence order
     EXPECT_EQ(sectionRows(body, "Sub Total of Expense"), (QList<QStringList>{{"Power", "30.00"}}));
@@ -57,18 +58,18 @@ TEST_F(SummaryTest, AlphabeticalOrderComparesCharacterCodes)
     voucher(head("alms", "Income", 1), 10, "2025-05-01");
     voucher(head("Zakat", "Income", 2), 10, "2025-05-01");
     voucher(head("Building", "Income", 3), 10, "2025-05-01");
-    const BlockList body = collectBody(ReportService::summaryOfAccounts(db, true, settings, today));
+    const BlockList body = collectBody(report::summaryOfAccounts(db, true, settings, today));
     const QList<QStringList> rows = sectionRows(body, "Sub Total of Income");
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0][0], "Building");
     EXPECT_EQ(rows[1][0], "Zakat");
     EXPECT_EQ(rows[2][0], "alms");
-    EXPECT_EQ(ReportService::summaryBaseName(true, today), "Summary_Alpha_20260105");
+    EXPECT_EQ(report::summaryBaseName(true, today), "Summary_Alpha_20260105");
 }
 
 TEST_F(SummaryTest, EmptyPeriodShowsBothSectionsAndZeroBox)
 {
-    const ReportDocument doc = ReportService::summaryOfAccounts(db, true, settings, today);
+    const ReportDocument doc = report::summaryOfAccounts(db, true, settings, today);
     const QStringList texts = textsOf(collectBody(doc));
     EXPECT_TRUE(texts.contains("Sub Total of Income"));
     EXPECT_TRUE(texts.contains("Sub Total of Expense"));
@@ -98,7 +99,7 @@ TEST_P(ComputedDescTest, JoinsDescriptionAndDonor)
     t.description = c.description;
     if (c.withDonor)
         t.memberId = "m";
-    EXPECT_EQ(ReportService::computedDesc(t, donors), c.expected);
+    EXPECT_EQ(report::computedDesc(t, donors), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +126,7 @@ TEST_F(LedgerTest, GroupsByHeadInNameOrderWithSubTotalsAndGrandTotal)
     voucher(a, -3, "2025-05-03", "9");
     voucher(e, 99, "2025-05-01");
 
-    const ReportDocument doc = ReportService::ledger(db, true, settings, today);
+    const ReportDocument doc = report::ledger(db, true, settings, today);
     QList<QStringList> rows;
     for (const RowBlock& r : rowsOf(collectBody(doc)))
         rows << r.texts();
@@ -140,7 +141,7 @@ TEST_F(LedgerTest, GroupsByHeadInNameOrderWithSubTotalsAndGrandTotal)
                                         {"Grand Total of Income", "12.00"}}));
     // The ledger repeats its column headings on every page.
     EXPECT_TRUE(textsOf(doc.header(3)).contains("Description"));
-    EXPECT_EQ(ReportService::ledgerBaseName(false, today), "Ledger_Expense_20260105");
+    EXPECT_EQ(report::ledgerBaseName(false, today), "Ledger_Expense_20260105");
 }
 
 } // namespace
