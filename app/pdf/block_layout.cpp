@@ -186,7 +186,8 @@ void BlockLayout::shareWidths(const RowBlock& row, qreal width, std::vector<qrea
         least = least || (c.fixedWidth <= 0 && c.minWidth > 0);
     }
     free = std::max<qreal>(free, 0);
-    std::vector<bool> pinned(size_t(n), false);
+    std::vector<bool>& pinned = m_pinned;
+    pinned.assign(size_t(n), false);
     if (least) {
         // The cells without a least width keep half of their share at least:
         // past that, the least widths give way alike.

@@ -84,6 +84,7 @@ private:
     LayoutFrame m_frame;
     qreal m_width = 0;
     std::vector<qreal> m_cellWidths;
+    std::vector<bool> m_pinned;
 };
 
 } // namespace report

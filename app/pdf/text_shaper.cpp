@@ -15,6 +15,11 @@ namespace {
 // dates, captions) are back in it within a page. Small, as every layout
 // thread keeps one and most texts of a long report are seen once.
 constexpr qsizetype maxCachedStrings = 1000;
+// Qt's text engine cuts a run of one script every 4096 characters, inside a
+// conjunct too (which then shows a dotted circle): longer texts are laid out
+// in pieces that end at a blank.
+constexpr int maxComplexPiece = 4000;
+constexpr char16_t virama = 0x0D4D, zeroWidthJoiner = 0x200D;
 
 quint64 styleKey(const TextStyle& s)
 {
@@ -296,6 +301,22 @@ void TextShaper::wrapPlain(const QString& text, const StyleFont& sf, const std::
 void TextShaper::wrapComplex(const QString& text, const TextStyle& style, qreal width, Breaks breaks,
                              std::vector<Line>& out)
 {
+    if (text.size() > maxComplexPiece) {
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = std::min(text.size(), start + maxComplexPiece);
+            if (end < text.size()) {
+                const qsizetype blank = text.lastIndexOf(u' ', end - 1);
+                if (blank > start)
+                    end = blank + 1;
+                else // no blank: not after a virama, so no conjunct is cut
+                    while (end > start + 1 && text[end - 1] == virama)
+                        --end;
+            }
+            wrapComplex(text.mid(start, end - start), style, width, breaks, out);
+            start = end;
+        }
+        return;
+    }
     const StyleFont sf = styleFont(style);
     QFont font = m_fonts.font(style);
     font.setPointSizeF(style.size);
@@ -355,7 +376,6 @@ void TextShaper::wrapComplex(const QString& text, const TextStyle& style, qreal 
 
 namespace {
 
-constexpr char16_t virama = 0x0D4D, zeroWidthJoiner = 0x200D;
 
 // The syllables of [from, to): graphemes, and a consonant after a virama
 // joins the one before (a conjunct is drawn as one glyph or a few).

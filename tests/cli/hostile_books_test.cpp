@@ -1,5 +1,6 @@
 // Whatever a treasurer can type, every report prints it: long texts and huge
-// amounts through every report the command line lists, the PDFs read back.
+// amounts through every report the command line lists, the PDFs read back
+// with poppler, MuPDF (mupdf-tools) and qpdf where they are installed.
 #include "cli_run.h"
 #include "database/app_database.h"
 #include "settings/global_settings.h"
@@ -186,10 +187,22 @@ TEST_P(HostileBooks, EveryReportPrintsEverything)
             if (word.contains(u',') && amountLike.match(word).hasMatch())
                 EXPECT_TRUE(wholeAmount.match(word).hasMatch()) << "a broken amount: " << word.toStdString();
         const QString text = squeezed(*raw);
-        // Whatever of a text a report prints, it prints whole.
-        for (const QString& t : b.descriptions + QStringList{b.headName, b.donorName})
-            if (text.contains(squeezed(t).left(24)))
-                EXPECT_GE(wholeOccurrences(text, squeezed(t)), 1) << t.left(40).toStdString();
+        // What MuPDF reads through the fonts' maps alone.
+        std::optional<QString> mupdf;
+        if (installed("mutool")) {
+            mupdf = toolOutput("mutool", {"draw", "-F", "txt", "-o", "-", pdf});
+            ASSERT_TRUE(mupdf);
+            EXPECT_FALSE(mupdf->contains(QChar::ReplacementCharacter)) << "a glyph MuPDF cannot read";
+            mupdf = squeezed(*mupdf);
+        }
+        // Whatever of a text a report prints, it prints whole, and both readers read it back.
+        for (const QString& t : b.descriptions + QStringList{b.headName, b.donorName}) {
+            if (!text.contains(squeezed(t).left(24)))
+                continue;
+            EXPECT_GE(wholeOccurrences(text, squeezed(t)), 1) << t.left(40).toStdString();
+            if (mupdf)
+                EXPECT_GE(wholeOccurrences(*mupdf, squeezed(t)), 1) << "MuPDF: " << t.left(40).toStdString();
+        }
         if (name == u"cashbook-date")
             cashBook = text;
     }

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QProcess>
 
-TEST(CliInfo, SampleDatabasePrintsTheEightLines)
+TEST(CliInfo, SampleDatabasePrintsTheTablesCounts)
 {
     TempDatabaseFile home;
     const CliRun r = runCli({"--db", "sample", "info"}, home.folder());
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, "schema_version: 4\naccount_heads: 39\nregions: 5\nrelationships: 10\ndonors: 40\n"
-                     "donor_families: 26\ntransactions: 122\nreceipts: 0\n");
+    EXPECT_EQ(r.out, "schema_version: 5\naccount_heads: 39\nregions: 5\nrelationships: 10\ndonors: 40\n"
+                     "donor_families: 26\ntransactions: 122\nreceipts: 0\nhead_natures: 0\nclosed_years: 0\n");
 }
 
 TEST(CliInfo, MissingFileIsCreatedWithTheSchema)
@@ -20,7 +20,7 @@ TEST(CliInfo, MissingFileIsCreatedWithTheSchema)
     TempDatabaseFile file;
     const CliRun r = runCli({"--db", file.path(), "info"}, file.folder());
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith("schema_version: 4\naccount_heads: 0\n"));
+    EXPECT_TRUE(r.out.startsWith("schema_version: 5\naccount_heads: 0\n"));
     EXPECT_TRUE(QFile::exists(file.path()));
 }
 

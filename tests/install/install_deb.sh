@@ -61,7 +61,7 @@ export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 info=$(cd / && "$scratch/root/usr/bin/tandrel-cli" --db sample info) || fail "tandrel-cli --db sample info"
 echo "$info"
-grep -qx 'schema_version: 4' <<<"$info" && grep -qE '^transactions: [1-9][0-9]*$' <<<"$info" || fail "unexpected info output"
+grep -qx 'schema_version: 5' <<<"$info" && grep -qE '^transactions: [1-9][0-9]*$' <<<"$info" || fail "unexpected info output"
 
 # The window: started on a display of its own, it must become visible.
 unset QT_QPA_PLATFORM

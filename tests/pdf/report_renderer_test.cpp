@@ -252,12 +252,18 @@ TEST_F(RendererTest, MalayalamCopiesOutInBothReaders)
         GTEST_SKIP() << "mutool (mupdf-tools) is not installed";
     const QStringList texts{QString::fromUtf8("സംഭാവന - പള്ളി – North (N)"), QString::fromUtf8("ക്ക ള്ളി ന്ന മ്മ സം ഭാ"),
                             QString::fromUtf8("Hall ഓണം gift Zakat")};
+    // Past 4096 characters Qt cuts a run of one script; here the cut would fall inside a conjunct.
+    QString longText;
+    while (longText.size() < 4095)
+        longText += QString::fromUtf8("കാ ");
+    longText = longText.left(4095) + QString::fromUtf8("ക്ക കാ");
     ReportDocument doc;
     doc.body = [&](BlockSink& out) {
         for (const QString& t : texts) {
             out.add(TextBlock{{t, pdfStyle(palette::ink, 13, true)}});
             out.add(PdfHelper::dataRow({t, QStringLiteral("1.00")}, 0, {4, 1}));
         }
+        out.add(TextBlock{{longText, pdfStyle(palette::ink, 9)}});
     };
     const QByteArray bytes = ReportRenderer::renderToBytes(doc);
     QTemporaryDir dir;
@@ -271,6 +277,7 @@ TEST_F(RendererTest, MalayalamCopiesOutInBothReaders)
                     QStringLiteral("-"), path});
     ASSERT_TRUE(p.waitForFinished());
     const QStringList read = {QString::fromUtf8(p.readAllStandardOutput()), poppler::text(bytes)};
+    ASSERT_FALSE(read[0].contains(QChar::ReplacementCharacter)) << read[0].toStdString();
     for (int reader = 0; reader < 2; ++reader) {
         QStringList lines = read[reader].split(u'\n');
         for (QString& l : lines)
@@ -278,6 +285,7 @@ TEST_F(RendererTest, MalayalamCopiesOutInBothReaders)
         for (const QString& t : texts)
             EXPECT_GE(lines.count(t) + lines.count(t + QStringLiteral(" 1.00")), 2)
                 << (reader ? "poppler: " : "MuPDF: ") << t.toStdString() << " in\n" << read[reader].toStdString();
+        EXPECT_TRUE(PdfText::squeezed(read[reader]).contains(PdfText::squeezed(longText))) << reader;
     }
 }
 

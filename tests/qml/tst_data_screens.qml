@@ -59,6 +59,37 @@ Item {
             compare(findChild(page, "countLine").text, "39 heads total")
         }
 
+        // A narrow window wraps a long head name instead of cutting it.
+        function test_headNamesAreWholeAt440() {
+            root.width = 440
+            const page = open(heads)
+            const name = findChild(firstRow(page, "headList"), "headNameText")
+            tryVerify(() => name.width > 0 && name.width < 300, 1000, "laid out at 440: " + name.width)
+            compare(name.text, "Opening Balance - Bank")
+            verify(!name.truncated && name.lineCount === 2, name.lineCount + " lines")
+            root.width = 1280
+        }
+
+        // The voucher number is never cut: a table of columns where there is room for them,
+        // else two lines, the number leading the first where the window is narrowest.
+        function test_theVoucherNumberIsWholeAtEveryWidth_data() {
+            return [{tag: "1280", width: 1280, compact: false}, {tag: "900", width: 900, compact: true, line: "date | no"},
+                    {tag: "440", width: 440, compact: true, line: "no"}]
+        }
+        function test_theVoucherNumberIsWholeAtEveryWidth(data) {
+            root.width = data.width
+            const page = open(vouchers)
+            const table = findChild(page, "voucherTable")
+            const row = firstRow(page, "tableList")
+            compare(table.compact, data.compact)
+            if (data.compact) {
+                const line = findChild(row, "voucherLine")
+                compare(line.text, data.line === "no" ? row.voucherNo : row.date + " | " + row.voucherNo)
+                tryVerify(() => !line.truncated, 1000, line.text + " in " + line.width)
+            }
+            root.width = 1280
+        }
+
         function test_headSearchFiltersOnEveryKeystroke() {
             const page = open(heads)
             firstRow(page, "headList")

@@ -33,7 +33,7 @@ Item {
         }
         // The dialog's own button that accepts: "Open" or "Save".
         function acceptButton() {
-            const box = findItem(root.Overlay.overlay, (item) => item instanceof DialogButtonBox)
+            const box = findItem(root.Overlay.overlay, (item) => item instanceof DialogButtonBox && item.visible)
             return box ? box.standardButton(DialogButtonBox.Open) : null
         }
 
@@ -58,16 +58,16 @@ Item {
             tryVerify(() => name && name.visible, 10000, "file name field shown")
             compare(name.text, "Cash_Book.pdf")
             verify(dialog.currentFolder.toString().endsWith("/Documents"), dialog.currentFolder)
+            tryVerify(() => name.activeFocus && name.selectedText === "Cash_Book", 2000,
+                      "the keys start in the name, its base chosen")
             dialog.currentFolder = "file://" + ChooserProbe.scratchFolder
-            name.forceActiveFocus()
             name.selectAll()
             for (const key of "Renamed.pdf")
                 keyClick(key)
             const accept = acceptButton()
             verify(accept, "accept button")
             compare(accept.text, "Save")
-            keyClick(Qt.Key_Return)
-            mouseClick(accept)
+            keyClick(Qt.Key_Return) // in the name field, as the button
             tryVerify(() => ChooserProbe.done, 10000, "answered")
             compare(ChooserProbe.error, "")
             compare(ChooserProbe.path, ChooserProbe.scratchFolder + "/Renamed.pdf")
@@ -98,6 +98,32 @@ Item {
             mouseClick(acceptButton())
             tryVerify(() => ChooserProbe.done, 10000, "answered")
             compare("file://" + ChooserProbe.path, existing.toString())
+        }
+
+        // Where a row has no room for a file's size and date side by side, the date gives way.
+        function test_aNarrowDialogNeverDrawsTheDateOverTheSize_data() {
+            return [{tag: "1000", width: 1000, date: true}, {tag: "440", width: 440, date: false}]
+        }
+        function test_aNarrowDialogNeverDrawsTheDateOverTheSize(data) {
+            root.Window.window.width = data.width
+            const pdf = ChooserProbe.writePdf(1)
+            ChooserProbe.askOpen("Select report", ["PDF document (*.pdf)"])
+            const dialog = findChild(host, "fileDialog")
+            tryVerify(() => dialog.visible, 10000, "open dialog shown")
+            dialog.currentFolder = "file://" + ChooserProbe.scratchFolder
+            let entry = null
+            tryVerify(() => (entry = findItem(root.Overlay.overlay, (item) => String(item.objectName).startsWith("fileDialogDelegate")
+                                                                         && "file://" + pdf === String(item.file))) !== null,
+                      2000, "the report is listed")
+            const details = entry.contentItem.children[0].children[1]
+            const size = details.children[0]
+            const date = details.children[1]
+            tryCompare(date, "visible", data.date)
+            if (date.visible)
+                verify(date.x >= size.x + size.implicitWidth, "date at " + date.x + " after the size's " + size.implicitWidth)
+            dialog.reject()
+            tryVerify(() => ChooserProbe.done, 10000, "answered")
+            root.Window.window.width = 1000
         }
     }
 }

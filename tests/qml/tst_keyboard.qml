@@ -62,11 +62,12 @@ Item {
 
         function test_enterAnswersWithTheDefaultButtonNeverADestructiveOne_data() {
             return [{tag: "teal", color: "teal", yes: true}, {tag: "orange", color: "orange", yes: true},
-                    {tag: "red", color: "red", yes: false}]
+                    {tag: "red", color: "red", yes: false},
+                    {tag: "orange, discards (Discard, Overwrite)", color: "orange", destructive: true, yes: false}]
         }
         function test_enterAnswersWithTheDefaultButtonNeverADestructiveOne(data) {
             answers.clear()
-            host.confirmDialog.ask(3, "Question", "Sure?", "Go", data.color, "Cancel", "")
+            host.confirmDialog.ask(3, "Question", "Sure?", "Go", data.color, "Cancel", "", data.destructive === true)
             tryCompare(host.confirmDialog, "opened", true)
             keyClick(Qt.Key_Return)
             tryCompare(answers, "count", 1)

@@ -117,7 +117,17 @@ Item {
                 keyClick(Qt.Key_H, Qt.ControlModifier)
                 tryVerify(() => findHeadDialog().opened)
                 compare(findHeadDialog().contentItem.children[0].text, row.newHead)
-                enter() // "Add": Income, the first category
+                enter() // on to Category
+                const category = findChild(home, "headCategoryField").box
+                verify(category.activeFocus, "Enter in the name moves on")
+                keyClick(Qt.Key_Space) // its list
+                tryVerify(() => category.popup.opened)
+                enter() // chooses Income, the first category, and moves on
+                tryVerify(() => !category.popup.visible)
+                compare(category.currentText, "Income")
+                verify(findChild(home, "addHeadConfirm").activeFocus, "on to Add")
+                verify(findHeadDialog().visible, "the list's Enter adds nothing")
+                enter() // "Add"
                 tryVerify(() => !findHeadDialog().visible)
                 tryVerify(() => entry.headMatches.count === 1, 5000)
                 tryVerify(() => focused("headField"))
@@ -213,6 +223,12 @@ Item {
             // Had the first Escape asked, its dialog would have come before this one.
             compare(confirmShown.count, 1, "nothing typed: nothing asked")
             compare(dialogs.confirmDialog.title, "Discard this entry?")
+            enter() // "Keep Typing": Escape then Enter never loses the entry
+            tryVerify(() => !dialogs.confirmDialog.visible)
+            compare(entry.description, "half")
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialogs.confirmDialog, "opened", true)
+            keyClick(Qt.Key_Tab)
             enter() // "Discard"
             tryVerify(() => !dialogs.confirmDialog.visible)
             tryCompare(entry, "description", "")
@@ -260,6 +276,7 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(dialogs.confirmDialog, "opened", true)
             compare(dialogs.confirmDialog.title, "Discard this entry?")
+            keyClick(Qt.Key_Tab)
             enter() // "Discard"
             tryCompare(form, "visible", false)
             compare(BooksProbe.scalar("SELECT COUNT(*) FROM transactions WHERE description = 'Edited by keys twice'"), 0)

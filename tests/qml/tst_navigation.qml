@@ -51,6 +51,24 @@ TestCase {
         compare(reloaded.count, 1)
     }
 
+    // Typing goes to Voucher No at start and again whenever a screen closes.
+    function test_typingStartsInVoucherNoAndReturnsThere() {
+        const window = createTemporaryObject(Qt.createComponent("qrc:/Tandrel/shell/Main.qml"), null)
+        const stack = window.stack
+        const inVoucherNo = () => window.activeFocusItem !== null && window.activeFocusItem.parent !== null
+                                  && window.activeFocusItem.parent.objectName === "voucherField"
+        tryVerify(inVoucherNo, 5000, "the focus at start: " + window.activeFocusItem)
+        keyClick(Qt.Key_7)
+        compare(stack.currentItem.screenState.entry.voucherNo, "7")
+        keyClick(Qt.Key_3, Qt.AltModifier)
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        verify(!inVoucherNo(), "the screen on top has the keys")
+        keyClick(Qt.Key_Escape)
+        tryCompare(stack, "depth", 1)
+        tryVerify(inVoucherNo, 5000, "the focus after Reports: " + window.activeFocusItem)
+    }
+
     function test_escapeAndAltLeftGoBack_data() {
         return [{tag: "Escape", key: Qt.Key_Escape, modifiers: Qt.NoModifier},
                 {tag: "Alt+Left", key: Qt.Key_Left, modifiers: Qt.AltModifier}]

@@ -148,6 +148,27 @@ TEST_F(EntryKeyboardTest, ArrowsChooseAndEnterTakesTheHighlightedHead)
     EXPECT_EQ(entry().selectedHeadId(), donation);
 }
 
+TEST_F(EntryKeyboardTest, SavingWithTheHeadListOpenTakesTheHighlightedHeadOrStopsAtNoMatch)
+{
+    addHead("Dues", "Income");
+    const QString donation = addHead("Donation", "Income");
+    probe().reload();
+    entry().setVoucherNo("7");
+    entry().setAmount("50");
+    entry().setHeadText("zz");
+    const qsizetype before = interaction.snacks.size();
+    entry().save(); // Ctrl+S in the head field
+    EXPECT_EQ(interaction.lastSnack(), "No account head matches \"zz\". Ctrl+H adds it.");
+    EXPECT_EQ(interaction.snacks.size(), before + 1); // not also "Please select an Account Head."
+    EXPECT_FALSE(entry().busy());
+
+    entry().setHeadText("Don");
+    ASSERT_TRUE(entry().headListOpen());
+    entry().save();
+    ASSERT_TRUE(waitUntil([&] { return vouchers().size() == 1 && !entry().busy(); }));
+    EXPECT_EQ(vouchers()[0].headId, donation);
+}
+
 TEST_F(EntryKeyboardTest, AHeadAddedWithCtrlHIsFoundByTheTextStillTyped)
 {
     probe().reload();
@@ -164,6 +185,7 @@ TEST_F(EntryKeyboardTest, AHeadAddedWithCtrlHIsFoundByTheTextStillTyped)
 struct TypedDate {
     QString typed, pattern;
     std::optional<QDate> date;
+    QString message{}; // what an unreadable one is told
 };
 void PrintTo(const TypedDate& c, std::ostream* os)
 {
@@ -172,9 +194,11 @@ void PrintTo(const TypedDate& c, std::ostream* os)
 
 class TypedDates : public ::testing::TestWithParam<TypedDate> {};
 
-TEST_P(TypedDates, AreReadInTheSettingsPatternOrAsIso)
+TEST_P(TypedDates, AreReadInTheSettingsPatternOrAsIsoAndAnUnreadableOneIsToldWhy)
 {
     EXPECT_EQ(parseTypedDate(GetParam().typed, GetParam().pattern), GetParam().date);
+    if (!GetParam().date)
+        EXPECT_EQ(unreadableDateMessage(GetParam().typed, GetParam().pattern), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,11 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedDate{" 2026-06-05 ", "dd/MM/yyyy", QDate(2026, 6, 5)},
                       TypedDate{"06/05/2026", "MM/dd/yyyy", QDate(2026, 6, 5)},
                       TypedDate{"05-Jun-2026", "dd-MMM-yyyy", QDate(2026, 6, 5)},
-                      TypedDate{"31/02/2026", "dd/MM/yyyy", std::nullopt},
-                      TypedDate{"05/06/26", "dd/MM/yyyy", std::nullopt},
-                      TypedDate{"1/1/1999", "dd/MM/yyyy", std::nullopt}, // before any date the picker offers
-                      TypedDate{"tomorrow", "dd/MM/yyyy", std::nullopt},
-                      TypedDate{"", "dd/MM/yyyy", std::nullopt}));
+                      TypedDate{"31/02/2026", "dd/MM/yyyy", std::nullopt, "31/02/2026 is not a date."},
+                      TypedDate{"2026-13-01", "dd/MM/yyyy", std::nullopt, "2026-13-01 is not a date."},
+                      TypedDate{"31-Feb-2026", "dd-MMM-yyyy", std::nullopt, "31-Feb-2026 is not a date."},
+                      TypedDate{"05/06/26", "dd/MM/yyyy", std::nullopt, "Enter the date as dd/MM/yyyy or yyyy-MM-dd."},
+                      TypedDate{"1/1/1999", "dd/MM/yyyy", std::nullopt, // before any date the picker offers
+                                "Enter a date from 01/01/2000 to 01/01/2100."},
+                      TypedDate{"tomorrow", "dd/MM/yyyy", std::nullopt, "Enter the date as dd/MM/yyyy or yyyy-MM-dd."},
+                      TypedDate{"", "dd/MM/yyyy", std::nullopt, "Enter the date as dd/MM/yyyy or yyyy-MM-dd."}));
 
 TEST_F(EntryKeyboardTest, ATypedDateIsTakenAndABadOneChangesNothing)
 {
@@ -201,7 +228,7 @@ TEST_F(EntryKeyboardTest, ATypedDateIsTakenAndABadOneChangesNothing)
 
     EXPECT_FALSE(entry().commitDate("32/01/2026"));
     EXPECT_EQ(entry().date(), "2026-08-01");
-    EXPECT_EQ(interaction.lastSnack(), "Enter the date as dd/MM/yyyy or yyyy-MM-dd.");
+    EXPECT_EQ(interaction.lastSnack(), "32/01/2026 is not a date.");
 
     t.context().settings().save(t.context().settings().current().copyWith({}, QStringLiteral("MM/dd/yyyy")));
     EXPECT_EQ(entry().dateText(), "08/01/2026");

@@ -191,19 +191,22 @@ TEST_F(HomeTest, FoundDonorIsKeptWhenTheCodeIsEditedAfterwards)
     EXPECT_EQ(vouchers().at(0).memberId, OptText(joseph));
 }
 
-TEST_F(HomeTest, DateOutsideThePeriodAsksAndChangeDateKeepsEverything)
+TEST_F(HomeTest, DateOutsideThePeriodAsksAndChangeDateKeepsEverythingAndGoesBackToTheDate)
 {
     fillValidForm(addHead("Donation", "Income"));
     state->entry()->setDate("2027-04-01");
     state->entry()->setDescription("Late entry");
     interaction.confirmAnswers.enqueue(false);
+    QSignalSpy backToTheDate(state->entry(), &EntryFormState::dateToBeChanged);
 
     probe().save();
 
     ASSERT_EQ(interaction.confirms.size(), 1);
+    EXPECT_EQ(backToTheDate.count(), 1);
     const Interaction::Confirm& asked = interaction.confirms[0];
     EXPECT_EQ(asked.title, "Date Outside Accounting Period");
-    EXPECT_EQ(asked.message, "The transaction date 2027-04-01 is outside the current accounting period\n"
+    // The date as the field shows it, in the settings' pattern.
+    EXPECT_EQ(asked.message, "The transaction date 01/04/2027 is outside the current accounting period\n"
                              "(01/04/2026 — 31/03/2027).\n\nDo you want to save it anyway?");
     EXPECT_EQ(asked.cancelText, "Change Date");
     EXPECT_EQ(asked.confirmText, "Save Anyway");

@@ -1,4 +1,5 @@
 #include "case_printing.h"
+#include "database/head_natures.h"
 #include "screen_fixture.h"
 #include "ui/framework/queries.h"
 #include "ui/records/manage_account_heads_screen_state.h"
@@ -235,4 +236,40 @@ TEST_F(HeadsScreen, ADeleteTheDatabaseRefusesShowsTheRedMessage)
     waitForTask(state.deleteAsync(state.heads().records().first()));
     EXPECT_EQ(dialogs.lastSnack(), "Cannot delete — transactions exist for this head.");
     EXPECT_EQ(state.countText(), "6 heads total");
+}
+
+// The form shows each head's nature (its default until one is chosen), stores
+// the one chosen with the head, and a nature of the other category gives way
+// to the head's default.
+TEST_F(HeadsScreen, TheNatureIsShownStoredWithTheHeadAndGoesWithIt)
+{
+    addHead("Opening Balance - Bank", "Income", 0, "");
+    addBooks();
+    auto storedNature = [&](const QString& name) {
+        const AccountHead head = *storedHead(name);
+        return onDb([&](AppDatabase& d) { return HeadNatures::text(HeadNatures::of(d, head)); });
+    };
+    state.openForm(int(names().indexOf("Opening Balance - Bank")));
+    EXPECT_EQ(state.form()->text("nature"), "Opening balance");
+    EXPECT_EQ(state.natureChoices("Income"), (QStringList{"Revenue receipt", "Capital receipt", "Opening balance"}));
+    EXPECT_EQ(state.natureChoices("Expense"), (QStringList{"Revenue payment", "Capital payment"}));
+
+    state.openForm();
+    fillForm("Building Grant", "", "0");
+    state.form()->setValue("nature", "Capital receipt");
+    waitForTask(state.saveAsync());
+    EXPECT_EQ(storedNature("Building Grant"), "Capital receipt");
+
+    state.openForm();
+    fillForm("Roof", "", "0");
+    state.form()->setValue("category", "Expense");
+    state.form()->setValue("nature", "Capital receipt"); // left from Income
+    waitForTask(state.saveAsync());
+    EXPECT_EQ(storedNature("Roof"), "Revenue payment");
+
+    const AccountHead grant = *storedHead("Building Grant");
+    dialogs.confirmAnswers << true;
+    waitForTask(state.deleteAsync(grant));
+    EXPECT_FALSE(storedHead("Building Grant"));
+    EXPECT_FALSE(onDb([&](AppDatabase& d) { return HeadNatures::stored(d).contains(grant.id); }));
 }

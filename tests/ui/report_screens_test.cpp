@@ -202,14 +202,16 @@ TEST_P(PreviewDownloadTest, SavesWhereTheUserChooses)
         QFile saved(dir.filePath(c.expectedFile));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.expectedFile.toStdString();
         EXPECT_EQ(saved.readAll(), "%PDF-1.4 test");
+        // The message names the file written, extension and all.
+        EXPECT_EQ(interaction.lastSnack(), "Report saved: " + QDir::toNativeSeparators(dir.filePath(c.expectedFile)));
     }
     EXPECT_EQ(interaction.lastSnack().left(c.expectedSnack.size()), c.expectedSnack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewDownloadTest,
-    ::testing::Values(SaveCase{"appendsPdf", QString("books"), "books.pdf", "Report saved."},
-                      SaveCase{"keepsUpperCasePdf", QString("BOOKS.PDF"), "BOOKS.PDF", "Report saved."},
+    ::testing::Values(SaveCase{"appendsPdf", QString("books"), "books.pdf", "Report saved: "},
+                      SaveCase{"keepsUpperCasePdf", QString("BOOKS.PDF"), "BOOKS.PDF", "Report saved: "},
                       SaveCase{"cancelShowsNothing", std::nullopt, "", ""},
                       SaveCase{"failureIsShown", QString("/nonexistent-folder/x.pdf"), "", "Could not save: "},
                       SaveCase{"dialogFailureIsShownInItsOwnWords", std::nullopt, "",

@@ -143,6 +143,8 @@ TEST_F(SettingsScreen, ConfirmationsHaveTheirTextsAndColours)
     EXPECT_EQ(SettingsScreenState::mergeOperation().confirm.confirmColor, Interaction::ButtonColor::Orange);
     EXPECT_EQ(SettingsScreenState::overwriteOperation().confirm.confirmText, "Overwrite");
     EXPECT_EQ(SettingsScreenState::migrationOperation().confirm.confirmColor, Interaction::ButtonColor::Teal);
+    // Enter never answers yes to replacing the books.
+    EXPECT_TRUE(SettingsScreenState::overwriteOperation().confirm.destructive);
 }
 
 TEST_F(SettingsScreen, MergeWithoutErrorsShowsOnlyTheSummary)
@@ -217,6 +219,12 @@ TEST_F(SettingsScreen, EraseNeedsBothConfirmations)
     waitForTask(state->runReset());
     EXPECT_EQ(ui.confirms.size(), 2);
     EXPECT_EQ(ui.confirms[1].title, "Are you absolutely sure?");
+    // The sample books keep no safety copy: the questions do not promise one.
+    for (const Interaction::Confirm& asked : ui.confirms) {
+        EXPECT_TRUE(asked.message.endsWith("These are the sample books: they are filled in afresh at the next start."))
+            << asked.message.toStdString();
+        EXPECT_FALSE(asked.message.contains("Undo Last Change"));
+    }
     EXPECT_GT(rows("transactions"), 0);
     EXPECT_TRUE(ui.results.isEmpty());
 
@@ -296,6 +304,7 @@ TEST_F(SettingsOnTheActualBooks, AConfirmedRestoreShowsItsPreviewThenCopiesTheBo
     EXPECT_TRUE(question.contains(QString("Family Members: %1 in the books now — would be 0 added, %1 removed.").arg(families)));
     EXPECT_TRUE(question.contains("\nNow: income ") && question.contains("\nAfter: income "));
     EXPECT_TRUE(question.endsWith(SettingsScreenState::restoreOperation().confirm.message));
+    EXPECT_TRUE(question.contains("\n\nA safety copy is kept; Undo Last Change puts the books back.\n\n"));
     EXPECT_EQ(ui.confirms[0].confirmText, "Erase & Restore");
 
     ASSERT_EQ(copies().size(), 1);
@@ -316,6 +325,10 @@ TEST_F(SettingsOnTheActualBooks, EraseThenUndoPutsTheBooksBackAndTheUndoCanBeUnd
     const qint64 vouchers = rows("transactions");
     ui.confirmAnswers << true << true;
     waitForTask(state->runReset());
+    ASSERT_EQ(ui.confirms.size(), 2);
+    for (const Interaction::Confirm& asked : ui.confirms)
+        EXPECT_TRUE(asked.message.endsWith("A safety copy is kept; Undo Last Change puts the books back."))
+            << asked.message.toStdString();
     EXPECT_EQ(rows("transactions"), 0);
     ASSERT_EQ(ui.results.size(), 1);
     EXPECT_TRUE(ui.results[0].message.startsWith("All data has been erased.\n\nA safety copy of the books before this erase: "));

@@ -271,7 +271,7 @@ TEST_F(VouchersScreen, EditDialogTakesTypedAndSteppedDates)
     EXPECT_EQ(state.form()->text("date"), "2026-07-03");
     EXPECT_FALSE(state.commitFormDate("3/13/2026"));
     EXPECT_EQ(state.form()->text("date"), "2026-07-03");
-    EXPECT_EQ(dialogs.lastSnack(), "Enter the date as dd/MM/yyyy or yyyy-MM-dd.");
+    EXPECT_EQ(dialogs.lastSnack(), "3/13/2026 is not a date.");
 
     // A date typed and saved without leaving the field is stored as yyyy-MM-dd; one that cannot be read is not saved.
     state.form()->setValue("date", "01/08/2026");

@@ -6,6 +6,7 @@
 #include "backup/voucher_references.h"
 #include "base/read_ahead.h"
 #include "database/bulk_writer.h"
+#include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "xlsx/workbook.h"
 
@@ -17,8 +18,8 @@ using BackupImport::Mode;
 
 QStringList sheetsRead(Mode mode)
 {
-    if (mode == Mode::Overwrite)
-        return {BackupLayout::accountHeads, BackupLayout::transactions};
+    if (mode == Mode::Overwrite) // the heads' natures are replaced with the heads
+        return {BackupLayout::accountHeads, BackupLayout::transactions, BackupLayout::headNatures};
     return BackupLayout::sheetOrder();
 }
 
@@ -117,6 +118,8 @@ void resetAllTables(AppDatabase& db)
         db.regions().remove();
         db.relationships().remove();
         ReceiptLog::clear(db);
+        HeadNatures::clear(db);
+        db.rawStatement(QStringLiteral("DELETE FROM closed_years"));
     });
 }
 
@@ -164,6 +167,7 @@ ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSet
             db.transaction([&] {
                 db.transactions().remove();
                 db.accountHeads().remove();
+                HeadNatures::clear(db);
             });
         }
         VoucherReferences references;

@@ -13,7 +13,8 @@ const QList<Sheet>& sheets()
                                   {relationships, schema::relationships(), QStringLiteral("relationships")},
                                   {donors, schema::donors(), QStringLiteral("donors")},
                                   {transactions, schema::transactions(), QStringLiteral("vouchers")},
-                                  {receipts, schema::receipts(), QStringLiteral("receipt prints")}};
+                                  {receipts, schema::receipts(), QStringLiteral("receipt prints")},
+                                  {headNatures, schema::headNatures(), QStringLiteral("head natures")}};
     return all;
 }
 

@@ -8,9 +8,10 @@
 
 class WorkbookRow;
 
-// The backup workbook: six sheets in this order, one per table, whose
+// The backup workbook: seven sheets in this order, one per table, whose
 // columns are the table's columns in schema order, by position; row 1 names
-// them. Backups written before receipts were logged have no Receipts sheet.
+// them. Backups written before receipts were logged have no Receipts sheet,
+// those written before heads had natures no HeadNatures sheet.
 namespace BackupLayout {
 
 inline const QString accountHeads = QStringLiteral("AccountHeads");
@@ -19,6 +20,7 @@ inline const QString relationships = QStringLiteral("Relationships");
 inline const QString donors = QStringLiteral("Donors");
 inline const QString transactions = QStringLiteral("Transactions");
 inline const QString receipts = QStringLiteral("Receipts");
+inline const QString headNatures = QStringLiteral("HeadNatures");
 
 struct Sheet {
     QString name;
@@ -29,9 +31,10 @@ struct Sheet {
 
 const QList<Sheet>& sheets(); // in workbook order
 const Sheet& sheet(const QString& name);
-inline QStringList sheetOrder() { return {accountHeads, regions, relationships, donors, transactions, receipts}; }
-// A sheet a backup may lack: it is then read as having no rows.
-inline bool isOptional(const QString& sheet) { return sheet == receipts; }
+inline QStringList sheetOrder() { return {accountHeads, regions, relationships, donors, transactions, receipts, headNatures}; }
+// A sheet a backup may lack: it is then read as having no rows (a head
+// without a nature row has its default nature).
+inline bool isOptional(const QString& sheet) { return sheet == receipts || sheet == headNatures; }
 
 QString columnLetter(int column); // 0 = A
 

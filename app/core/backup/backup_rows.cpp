@@ -2,6 +2,7 @@
 
 #include "backup/cell_readers.h"
 #include "database/app_database.h"
+#include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "xlsx/workbook_cell.h"
 
@@ -32,6 +33,20 @@ void adjustAccountHead(const WorkbookRow&, ValueRows& v, const GlobalSettings&)
     v.setText(5, v.text(5) == "Personal" ? u"Personal" : u"General");
 }
 
+// A nature is one of the five, as written (a spreadsheet may have changed its case).
+void adjustNature(const WorkbookRow&, ValueRows& v, const GlobalSettings&)
+{
+    const QString typed = QString::fromUtf8(v.text(1)).trimmed();
+    for (const QString& known : HeadNatures::texts())
+        if (typed.compare(known, Qt::CaseInsensitive) == 0) {
+            v.setText(1, known);
+            return;
+        }
+    throw std::runtime_error(QStringLiteral("the nature \"%1\" is not one of %2")
+                                 .arg(typed, HeadNatures::texts().join(QStringLiteral(", ")))
+                                 .toStdString());
+}
+
 void adjustTransaction(const WorkbookRow& row, ValueRows& v, const GlobalSettings& settings)
 {
     v.setText(3, CellReaders::date(row, 3, settings.dateFormat));
@@ -51,6 +66,7 @@ const BackupRows::Rules& rulesOf(const QString& sheet)
         {BackupLayout::transactions, {0, 1, 3}, adjustTransaction, nullptr, {}},
         // A merge never makes a receipt look printed fewer times, or first printed later.
         {BackupLayout::receipts, {0, 1}, nullptr, ReceiptLog::putSql, {}},
+        {BackupLayout::headNatures, {0, 1}, adjustNature, HeadNatures::putSql, {}},
     };
     for (const Rules& r : all)
         if (r.sheet == sheet)

@@ -13,6 +13,7 @@ BackupTables BackupTables::read(AppDatabase& db)
         t.donors = db.donors().select();
         t.transactions = db.transactions().select(Query{.orderBy = QStringLiteral("transaction_date, rowid")});
         t.receipts = ReceiptLog::all(db);
+        t.headNatures = HeadNatures::rows(db, t.accountHeads);
     });
     return t;
 }

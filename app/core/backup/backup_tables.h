@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "database/records.h"
 
@@ -17,6 +18,7 @@ struct BackupTables {
     QList<Donor> donors;
     QList<Transaction> transactions;
     QList<ReceiptPrint> receipts;
+    QList<HeadNatureRow> headNatures; // the stored ones, in the heads' order
 
     static BackupTables read(AppDatabase& db);
 };

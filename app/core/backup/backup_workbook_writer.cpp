@@ -179,6 +179,7 @@ void write(const BackupTables& tables, const QString& filePath)
     writeSheet(book, BackupLayout::donors, tables.donors);
     writeSheet(book, BackupLayout::transactions, tables.transactions);
     writeSheet(book, BackupLayout::receipts, tables.receipts);
+    writeSheet(book, BackupLayout::headNatures, tables.headNatures);
     book.close();
 }
 

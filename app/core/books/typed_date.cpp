@@ -1,5 +1,6 @@
 #include "books/typed_date.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -13,6 +14,26 @@ QString lenient(QString pattern)
     pattern.replace(twoDigitDay, QStringLiteral("d"));
     pattern.replace(twoDigitMonth, QStringLiteral("M"));
     return pattern;
+}
+
+// Whether `typed` is written as `pattern` asks, whatever the numbers:
+// digits for d, M and y, letters for MMM, the separators as they are.
+bool writtenAs(const QString& typed, const QString& pattern)
+{
+    static const QRegularExpression field(QStringLiteral("d+|M{3,}|M+|y+|[^dMy]+"));
+    QString shape;
+    for (auto it = field.globalMatch(pattern); it.hasNext();) {
+        const QString part = it.next().captured();
+        if (part.startsWith(u'd') || part == QLatin1String("M") || part == QLatin1String("MM"))
+            shape += QStringLiteral("\\d{1,2}");
+        else if (part.startsWith(u'M'))
+            shape += QStringLiteral("\\p{L}+");
+        else if (part.startsWith(u'y'))
+            shape += QStringLiteral("\\d{%1}").arg(part.size());
+        else
+            shape += QRegularExpression::escape(part);
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(shape)).match(typed).hasMatch();
 }
 
 } // namespace
@@ -38,8 +59,14 @@ std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
     return std::nullopt;
 }
 
-QString unreadableDateMessage(const QString& pattern)
+QString unreadableDateMessage(const QString& typed, const QString& pattern)
 {
+    const QString text = typed.trimmed();
+    if (parseDateText(text, pattern))
+        return QStringLiteral("Enter a date from %1 to %2.")
+            .arg(QLocale::c().toString(firstPickableDate(), pattern), QLocale::c().toString(lastPickableDate(), pattern));
+    if (writtenAs(text, pattern) || writtenAs(text, QStringLiteral("yyyy-MM-dd")))
+        return QStringLiteral("%1 is not a date.").arg(text);
     return QStringLiteral("Enter the date as %1 or yyyy-MM-dd.").arg(pattern);
 }
 

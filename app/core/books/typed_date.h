@@ -15,5 +15,6 @@ std::optional<QDate> parseTypedDate(const QString& text, const QString& pattern)
 // The same forms in any year: for dates that were written down, not picked.
 std::optional<QDate> parseDateText(const QString& text, const QString& pattern);
 
-// What the user is told when a typed date cannot be read.
-QString unreadableDateMessage(const QString& pattern);
+// What the user is told when a typed date cannot be read: that it is no
+// date, when it is written as one (31/02/2027), else how to write one.
+QString unreadableDateMessage(const QString& typed, const QString& pattern);

@@ -1,5 +1,7 @@
 #include "database/schema.h"
 
+#include "database/head_natures.h"
+
 namespace schema {
 
 QString Table::createSql() const
@@ -114,10 +116,29 @@ const Table& receipts()
     return t;
 }
 
+const Table& headNatures()
+{
+    static const Table t{"head_natures",
+                         {{"id", "id", "TEXT", false, nullptr, nullptr},
+                          {"nature", "nature", "TEXT", false, nullptr, nullptr}}};
+    return t;
+}
+
+const Table& closedYears()
+{
+    static const Table t{"closed_years",
+                         {{"id", "id", "TEXT", false, nullptr, nullptr},
+                          {"period_start", "periodStart", "TEXT", false, nullptr, nullptr},
+                          {"period_end", "periodEnd", "TEXT", false, nullptr, nullptr},
+                          {"closed_at", "closedAt", "TEXT", false, nullptr, nullptr}}};
+    return t;
+}
+
 const QList<const Table*>& allTables()
 {
     static const QList<const Table*> tables{&accountHeads(), &regions(), &relationships(),
-                                            &donors(), &donorFamilies(), &transactions(), &receipts()};
+                                            &donors(), &donorFamilies(), &transactions(), &receipts(),
+                                            &headNatures(), &closedYears()};
     return tables;
 }
 
@@ -134,6 +155,8 @@ QStringList upgradeStatements(int fromVersion)
     }
     if (fromVersion < 4)
         steps << receipts().createSql();
+    if (fromVersion < 5)
+        steps << headNatures().createSql() << HeadNatures::fillDefaultsSql() << closedYears().createSql();
     return steps;
 }
 

@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The one relational schema of the books, version 4 in user_version.
+// The one relational schema of the books, version 5 in user_version.
 namespace schema {
 
-inline constexpr int version = 4;
+inline constexpr int version = 5;
 
 struct Column {
     const char* name;       // column name
@@ -35,11 +35,16 @@ const Table& donorFamilies();
 const Table& transactions();
 // Receipts handed out: one row per voucher (its id), kept so a reprint says it is a duplicate.
 const Table& receipts();
+// The nature of an account head (its id): beside account_heads, so that
+// table stays as older versions know it.
+const Table& headNatures();
+// The years closed: their periods and when, so that a year is closed once.
+const Table& closedYears();
 
 // In schema order: the order of creation.
 const QList<const Table*>& allTables();
 
-// Statements that bring a file from `fromVersion` (1 to 3) to the current version.
+// Statements that bring a file from `fromVersion` (1 to 4) to the current version.
 QStringList upgradeStatements(int fromVersion);
 
 inline const char* markPersonalHeadsSql =

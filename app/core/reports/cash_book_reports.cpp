@@ -124,7 +124,7 @@ public:
         options.cellColors[7] = palette::expenseRed;
         options.cellColors[10] = m_running.balance() >= 0 ? palette::incomeGreen : palette::expenseRed;
         RowBlock row = PdfHelper::dataRow(firstCells, index, m_columns, options);
-        row.source = voucherName(t, m_s);
+        row.source = m_voucherName(t);
         out.add(std::move(row));
     }
 
@@ -151,6 +151,7 @@ private:
     QList<Align> m_aligns;
     PdfHelper::Columns m_columns;
     PdfHelper::Columns m_totalColumns;
+    VoucherNames m_voucherName{m_s};
     Totals m_group;
     Totals m_running;
 };

@@ -108,6 +108,7 @@ std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 dono
         out.add(PdfHelper::tableHeader({QStringLiteral("Date"), QStringLiteral("Voucher"), QStringLiteral("Account Head"),
                                         QStringLiteral("Description"), amountHeading(s)},
                                        widths));
+        VoucherNames voucherName(s);
         int i = 0;
         vouchers->forEach([&](const Transaction& t) {
             const auto h = heads.constFind(t.headId);
@@ -115,7 +116,7 @@ std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 dono
                                                h == heads.constEnd() ? QStringLiteral("Unknown") : h->headName,
                                                t.description.value_or(QString()), s.formatAmount(t.amount)},
                                               i++, widths);
-            row.source = voucherName(t, s);
+            row.source = voucherName(t);
             out.add(std::move(row));
         });
         out.add(PdfHelper::grandTotalRow({"", "", "", QStringLiteral("Total"), s.formatAmount(total)}, widths));
@@ -240,10 +241,11 @@ std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QSt
     const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     doc.header = standardHeader(s, today, title, {QStringLiteral("#"), QStringLiteral("Description"), amountHeading(s)}, widths);
     doc.body = [=](BlockSink& out) {
+        VoucherNames voucherName(s);
         int i = 0;
         vouchers->forEach([&](const Transaction& t) {
             RowBlock row = PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)}, i, widths);
-            row.source = voucherName(t, s);
+            row.source = voucherName(t);
             out.add(std::move(row));
             ++i;
         });

@@ -66,6 +66,7 @@ enum class ReportAsk {
 enum class ReportSection {
     Standard,   // the reports screen's menu
     Receipts,   // the reports screen's receipts section
+    Statements, // the reports screen's statements for the auditor
     Advanced,   // the advanced reports screen
     VoucherRow, // a voucher row's own action (home list, vouchers screen): no menu button
 };

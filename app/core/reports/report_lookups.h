@@ -30,11 +30,25 @@ inline QString donorLabel(const Donor& d)
     return label + QStringLiteral(" (%1)").arg(d.donorCode);
 }
 
-// "Voucher 1001 of 15/04/2026", as messages name a voucher.
-inline QString voucherName(const Transaction& t, const GlobalSettings& s)
-{
-    return QStringLiteral("Voucher %1 of %2").arg(t.voucherNo, s.formatDate(t.transactionDate));
-}
+// "Voucher 1001 of 15/04/2026", as messages name a voucher. The last date's
+// text is kept: rows come mostly in date order, and formatting a date costs
+// more than the rest of a row's texts.
+class VoucherNames {
+public:
+    explicit VoucherNames(const GlobalSettings& s) : m_s(s) {}
+    QString operator()(const Transaction& t)
+    {
+        if (t.transactionDate != m_date) {
+            m_date = t.transactionDate;
+            m_formatted = m_s.formatDate(m_date);
+        }
+        return QStringLiteral("Voucher ") + t.voucherNo + QStringLiteral(" of ") + m_formatted;
+    }
+
+private:
+    const GlobalSettings& m_s;
+    QString m_date, m_formatted;
+};
 
 // "{regionName} ({regionCode})"
 inline QString regionLabel(const Region& r) { return QStringLiteral("%1 (%2)").arg(r.regionName, r.regionCode); }

@@ -6,6 +6,7 @@
 #include "reports/members_list_report.h"
 #include "reports/parent_summary_report.h"
 #include "reports/receipt_reports.h"
+#include "reports/statements.h"
 #include "reports/summary_ledger_reports.h"
 
 #include <stdexcept>
@@ -35,6 +36,9 @@ const QList<ReportEntry>& entries()
         receiptsEntry(),
         receiptRegisterEntry(),
         givingStatementsEntry(),
+        Statements::receiptsPaymentsEntry(),
+        Statements::incomeExpenditureEntry(),
+        Statements::yearOnYearEntry(),
     };
     return all;
 }

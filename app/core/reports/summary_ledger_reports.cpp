@@ -134,6 +134,7 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
     doc.header = [header](int) { return header; };
     doc.body = [=](BlockSink& out) {
         out.add(PdfHelper::sectionTitle(category));
+        VoucherNames voucherName(s);
         double grand = 0;
         for (const Group& g : groups) {
             out.add(SpaceBlock{8});
@@ -142,7 +143,7 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
             spool->read(g.run.start, g.run.count, [&](const Transaction& t) {
                 RowBlock row = PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)},
                                                   i, widths);
-                row.source = voucherName(t, s);
+                row.source = voucherName(t);
                 out.add(std::move(row));
                 ++i;
             });

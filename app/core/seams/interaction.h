@@ -21,6 +21,7 @@ public:
         ButtonColor confirmColor = ButtonColor::Default;
         QString cancelText = QStringLiteral("Cancel");
         QString iconName{};               // Material icon before the title, in the confirming colour
+        bool destructive = false;         // discards or deletes: Enter answers "Cancel" (always so for red)
     };
 
     struct Result {

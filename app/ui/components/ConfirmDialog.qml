@@ -14,10 +14,12 @@ Dialog {
     property string confirmColor: "default"
     property string cancelText: "Cancel"
     property string iconName
+    property bool destructive: false
     property bool accepting: false
+    property Item returnFocus: null // where the keyboard was: it goes back there, unless the answer moves it
     signal answered(int requestId, bool yes)
 
-    function ask(id, title, message, confirmText, confirmColor, cancelText, iconName) {
+    function ask(id, title, message, confirmText, confirmColor, cancelText, iconName, destructive) {
         if (visible)
             close() // a new question replaces an unanswered one, which answers no
         requestId = id
@@ -27,7 +29,9 @@ Dialog {
         dialog.confirmColor = confirmColor
         dialog.cancelText = cancelText
         dialog.iconName = iconName
+        dialog.destructive = destructive === true || confirmColor === "red"
         accepting = false
+        returnFocus = parent ? parent.Window.activeFocusItem : null
         open()
     }
 
@@ -73,10 +77,13 @@ Dialog {
     }
 
     // Enter answers with the focused button: the confirming one, unless it
-    // destroys something (red), then "Cancel".
-    onOpened: (confirmColor === "red" ? cancelButton : acceptButton).forceActiveFocus(Qt.TabFocusReason)
+    // discards or deletes something, then "Cancel".
+    onOpened: (destructive ? cancelButton : acceptButton).forceActiveFocus(Qt.TabFocusReason)
 
     onClosed: {
+        if (returnFocus)
+            returnFocus.forceActiveFocus()
+        returnFocus = null
         const id = requestId
         requestId = -1
         if (id >= 0)

@@ -34,8 +34,8 @@ Item {
 
     Connections {
         target: QmlInteraction
-        function onConfirmRequested(id, title, message, confirmText, confirmColor, cancelText, iconName) {
-            confirm.ask(id, title, message, confirmText, confirmColor, cancelText, iconName)
+        function onConfirmRequested(id, title, message, confirmText, confirmColor, cancelText, iconName, destructive) {
+            confirm.ask(id, title, message, confirmText, confirmColor, cancelText, iconName, destructive)
         }
         function onDatePickRequested(id, initial, first, last) { picker.ask(id, initial, first, last) }
         function onSnackRequested(text, kind) { snacks.show(text, kind) }

@@ -119,6 +119,7 @@ QCoro::Task<bool> ScreenState::confirmDiscardEntry()
     request.confirmText = QStringLiteral("Discard");
     request.cancelText = QStringLiteral("Keep Typing");
     request.confirmColor = Interaction::ButtonColor::Orange;
+    request.destructive = true;
     co_return co_await interaction().confirm(std::move(request));
 }
 

@@ -5,6 +5,8 @@ import QtQuick.Layouts
 import Tandrel
 
 // "Add Account Head": a name and a category; stays open for a blank name.
+// Enter walks as in the form: from the name to Category; there it chooses
+// from the open list and moves on to "Add", and adds from the closed field.
 Dialog {
     id: dialog
     required property HomeScreenState home
@@ -32,13 +34,15 @@ Dialog {
     // Its parts have ids, so it is created at once rather than deferred.
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 12
-        Keys.onReturnPressed: addButton.clicked()
-        Keys.onEnterPressed: addButton.clicked()
+        Keys.onReturnPressed: actions.confirmed()
+        Keys.onEnterPressed: actions.confirmed()
         OutlinedField {
             id: nameField
             objectName: "headNameField"
             Layout.fillWidth: true
             caption: "Head Name"
+            Keys.onReturnPressed: categoryField.box.forceActiveFocus(Qt.TabFocusReason)
+            Keys.onEnterPressed: categoryField.box.forceActiveFocus(Qt.TabFocusReason)
         }
         OutlinedComboBox {
             id: categoryField
@@ -46,25 +50,15 @@ Dialog {
             Layout.fillWidth: true
             caption: "Category"
             model: ["Income", "Expense"]
+            onActivated: actions.confirmButton.forceActiveFocus(Qt.TabFocusReason)
         }
     }
 
-    footer: RowLayout {
-        spacing: 8
-        Item { Layout.fillWidth: true }
-        DialogButton {
-            text: "Cancel"
-            Layout.bottomMargin: 8
-            onClicked: dialog.close()
-        }
-        DialogButton {
-            id: addButton
-            objectName: "addHeadConfirm"
-            text: "Add"
-            raised: true
-            Layout.rightMargin: 16
-            Layout.bottomMargin: 8
-            onClicked: dialog.home.addHead(nameField.text, categoryField.box.currentText)
-        }
+    footer: DialogActions {
+        id: actions
+        confirmText: "Add"
+        confirmName: "addHeadConfirm"
+        onCancelled: dialog.close()
+        onConfirmed: dialog.home.addHead(nameField.text, categoryField.box.currentText)
     }
 }

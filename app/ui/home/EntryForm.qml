@@ -23,7 +23,9 @@ Card {
     // The keyboard: Enter and Shift+Enter walk the fields in the Tab order
     // (the buttons beside them are left out of it: Ctrl+H and F2 reach
     // them); Ctrl+S saves from anywhere, Ctrl+D repeats the previous
-    // voucher, Escape discards what was typed after asking.
+    // voucher, Escape discards what was typed after asking. The fields hand
+    // every key to takeFormKey before they act on it themselves: a text
+    // field on X11 would take Ctrl+D as "delete the next character".
     function walk(input, event) {
         event.accepted = true
         const next = input.nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier))
@@ -47,7 +49,7 @@ Card {
         }
         return null
     }
-    Keys.onPressed: (event) => {
+    function takeFormKey(event) {
         const ctrl = event.modifiers & Qt.ControlModifier
         if (ctrl && event.key === Qt.Key_S) {
             const date = form.findField(form.contentItem, "dateField")
@@ -62,12 +64,19 @@ Card {
         } else if (event.key === Qt.Key_Escape) {
             form.entry.discardEntry()
         } else {
-            return
+            return false
         }
         event.accepted = true
+        return true
+    }
+    Keys.onPressed: (event) => form.takeFormKey(event) // from the buttons
+    Connections {
+        target: form.entry
+        function onDateToBeChanged() { form.focusField("dateField") }
     }
 
     component FormKeys: OutlinedField {
+        onKeyPressed: (event) => form.takeFormKey(event)
         Keys.onReturnPressed: (event) => form.walk(field, event)
         Keys.onEnterPressed: (event) => form.walk(field, event)
     }
@@ -85,6 +94,8 @@ Card {
         // True when the typed date was taken (or nothing was typed).
         function commit() { return form.entry.commitDate(field.text) }
         onKeyPressed: (event) => {
+            if (form.takeFormKey(event))
+                return
             const step = event.key === Qt.Key_Plus ? 1 : event.key === Qt.Key_Minus ? -1 : 0
             if (step !== 0 && form.entry.stepDateKey(field.text, step))
                 event.accepted = true
@@ -112,9 +123,17 @@ Card {
         }
     }
     component HeadField: HeadTypeAhead {
+        id: headField
         objectName: "headField"
         entry: form.entry
         onTaken: (event) => form.walk(field, event)
+        Connections { // beside the field's own keys: Escape closes its list first
+            target: headField
+            function onKeyPressed(event) {
+                if (!event.accepted && !(event.key === Qt.Key_Escape && form.entry.headListOpen))
+                    form.takeFormKey(event)
+            }
+        }
     }
     component DescriptionField: FormKeys {
         objectName: "descriptionField"
@@ -157,6 +176,7 @@ Card {
         inputMethodHints: Qt.ImhDigitsOnly
         text: form.entry.manualRef
         onEdited: form.entry.manualRef = text
+        onKeyPressed: (event) => form.takeFormKey(event)
         function saveOrBack(event) {
             if (event.modifiers & Qt.ShiftModifier) {
                 form.walk(field, event)

@@ -8,15 +8,18 @@ import Tandrel
 // Income and expense of each month of the period as two bars, the running
 // balance as a line over them; a month's bars filter the list below. The
 // levels come from the state's MonthChartModel: this only scales them.
+// Compact, it is a strip without title and legend that fills its height.
 Rectangle {
     id: chart
     required property HomeScreenState home
+    property bool compact: false
     readonly property MonthChartModel months: home.months
-    readonly property bool collapsed: home.chartCollapsed
+    readonly property bool collapsed: !compact && home.chartCollapsed
+    property alias tip: monthTip
     objectName: "monthChart"
     color: "white"
     radius: Theme.cardRadius
-    implicitHeight: column.implicitHeight + 12
+    implicitHeight: column.implicitHeight + (compact ? 8 : 12)
 
     Accessible.role: Accessible.Chart
     Accessible.name: "Income and expense by month"
@@ -41,16 +44,39 @@ Rectangle {
         }
     }
 
+    // One tip for the month under the mouse, beside its bars and inside the
+    // chart: it never covers the balance figures or the month chip.
+    ToolTip {
+        id: monthTip
+        objectName: "monthTip"
+        property Item month: null
+        visible: month !== null
+        delay: 200
+        readonly property real monthX: month ? month.mapToItem(chart, 0, 0).x : 0
+        x: {
+            if (!month)
+                return 0
+            const after = monthX + month.width + 4
+            const before = monthX - width - 4
+            const placed = after + width <= chart.width ? after : before
+            return Math.max(0, Math.min(chart.width - width, placed))
+        }
+        y: chart.compact ? (chart.height - height) / 2 : plot.mapToItem(chart, 0, 0).y
+    }
+
     ColumnLayout {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 12
-        anchors.topMargin: 6
-        spacing: 4
+        anchors.bottom: chart.compact ? parent.bottom : undefined
+        anchors.margins: chart.compact ? 8 : 12
+        anchors.topMargin: chart.compact ? 4 : 6
+        anchors.bottomMargin: chart.compact ? 2 : 12
+        spacing: chart.compact ? 0 : 4
 
         RowLayout {
+            visible: !chart.compact
             Layout.fillWidth: true
             spacing: 16
             Label {
@@ -64,8 +90,9 @@ Rectangle {
             LegendKey { visible: !chart.collapsed; text: "Balance"; keyColor: Theme.primaryDark; line: true }
             Item { Layout.fillWidth: true }
             Label {
-                visible: !chart.collapsed
-                text: chart.months.topText
+                objectName: "chartScaleTop"
+                visible: !chart.collapsed && chart.months.topText !== ""
+                text: "Top line " + chart.months.topText
                 color: Theme.secondaryText
                 font.pixelSize: Theme.labelSmall
             }
@@ -86,8 +113,9 @@ Rectangle {
             objectName: "monthChartPlot"
             visible: !chart.collapsed
             Layout.fillWidth: true
-            Layout.preferredHeight: 84
-            Layout.topMargin: 4
+            Layout.fillHeight: chart.compact
+            Layout.preferredHeight: chart.compact ? 20 : 84
+            Layout.topMargin: chart.compact ? 2 : 4
             readonly property real slot: chart.months.count > 0 ? width / chart.months.count : width
             readonly property real zeroY: height * (1 - chart.months.zeroLevel)
             function levelY(level) { return height * (1 - level) }
@@ -98,8 +126,8 @@ Rectangle {
                 height: 1
                 color: Theme.divider
             }
-            Rectangle { // the top of the scale, whose amount the title row shows
-                visible: chart.months.count > 0
+            Rectangle { // the top of the scale, whose amount the title row shows (left out of the strip)
+                visible: chart.months.count > 0 && !chart.compact
                 width: plot.width
                 height: 1
                 color: Theme.divider
@@ -157,10 +185,15 @@ Rectangle {
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onClicked: chart.home.showMonth(month.index)
-                        ToolTip.visible: containsMouse
-                        ToolTip.delay: 200
-                        ToolTip.text: month.monthText + "\nIncome " + month.incomeText + "\nExpense " + month.expenseText
-                                      + "\nBalance " + month.balanceText
+                        onContainsMouseChanged: {
+                            if (containsMouse) {
+                                monthTip.text = month.monthText + "  Balance " + month.balanceText
+                                                + "\nIncome " + month.incomeText + "  ·  Expense " + month.expenseText
+                                monthTip.month = month
+                            } else if (monthTip.month === month) {
+                                monthTip.month = null
+                            }
+                        }
                     }
                 }
             }
@@ -206,7 +239,7 @@ Rectangle {
             id: labels
             visible: !chart.collapsed
             Layout.fillWidth: true
-            Layout.preferredHeight: 16
+            Layout.preferredHeight: chart.compact ? 14 : 16
             readonly property int every: Math.max(1, Math.ceil(64 / Math.max(1, plot.slot)))
             Repeater {
                 model: chart.months

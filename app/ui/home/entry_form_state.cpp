@@ -45,7 +45,7 @@ bool EntryFormState::commitDate(const QString& typed)
         return true;
     const std::optional<QDate> date = parseTypedDate(typed, settings().dateFormat);
     if (!date) {
-        showSnack(unreadableDateMessage(settings().dateFormat));
+        showSnack(unreadableDateMessage(typed, settings().dateFormat));
         return false;
     }
     setDate(date->toString(QStringLiteral("yyyy-MM-dd")));
@@ -183,6 +183,10 @@ void EntryFormState::save()
 {
     if (busy())
         return; // a double click records one voucher
+    // Saved from the head field (Ctrl+S) with its list open: the highlighted
+    // head is taken, as Enter and Tab take it.
+    if (m_headListOpen && !takeHead())
+        return;
     start(saveTransactionRecord(), "Saving the voucher");
 }
 
@@ -445,14 +449,18 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
         request.title = QStringLiteral("Date Outside Accounting Period");
         request.message = QStringLiteral("The transaction date %1 is outside the current accounting period\n(%2 — %3)."
                                          "\n\nDo you want to save it anyway?")
-                              .arg(m_date, s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
+                              .arg(s.formatDate(m_date), s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
         request.confirmText = QStringLiteral("Save Anyway");
         request.cancelText = QStringLiteral("Change Date");
         request.confirmColor = Interaction::ButtonColor::Orange;
         request.iconName = QStringLiteral("warning");
         const bool yes = co_await interaction().confirm(request);
-        if (!yes || !self)
+        if (!self)
             co_return;
+        if (!yes) {
+            emit dateToBeChanged();
+            co_return;
+        }
     }
     if (!m_selectedHeadId)
         co_return; // the head vanished with a reload while the dialog was open

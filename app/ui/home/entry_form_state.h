@@ -120,6 +120,7 @@ signals:
     void dateTextChanged();
     void headTextChanged();
     void readyForNext();     // saved or discarded: the focus goes back to the voucher number
+    void dateToBeChanged();  // "Change Date" for a date outside the period: the focus goes to the date
 
 private:
     friend struct HomeScreenStateProbe; // tests drive the operations below

@@ -84,6 +84,23 @@ Page {
         }
     }
 
+    // Where one is in a long report: the page at the top third of the view.
+    Label {
+        objectName: "pageLandmark"
+        visible: view.count > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        text: "Page " + (view.currentPage + 1) + " of " + document.pageCount
+        color: "white"
+        font.pixelSize: Theme.bodySmall
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 6
+        bottomPadding: 6
+        background: Rectangle { radius: height / 2; color: "#B3212121" }
+    }
+
     Shortcut { enabled: page.onTop; sequences: ["Ctrl++", "Ctrl+="]; onActivated: page.zoom(1.25) }
     Shortcut { enabled: page.onTop; sequence: "Ctrl+-"; onActivated: page.zoom(0.8) }
     Shortcut { enabled: page.onTop; sequence: "Ctrl+0"; onActivated: { page.fitWidth = true; page.fit() } }

@@ -6,6 +6,7 @@
 #include "ui/preview/report_sharing.h"
 
 #include <QCoroFuture>
+#include <QDir>
 #include <QPointer>
 #include <QtConcurrent>
 
@@ -83,7 +84,8 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     if (!self)
         co_return;
     if (error.isEmpty())
-        interaction().showSnack(QStringLiteral("Report saved."), Interaction::SnackKind::Success);
+        interaction().showSnack(QStringLiteral("Report saved: ") + QDir::toNativeSeparators(target),
+                                Interaction::SnackKind::Success);
     else
         interaction().showSnack(QStringLiteral("Could not save: ") + error, Interaction::SnackKind::Error);
 }

@@ -72,9 +72,12 @@ Page {
                     required property bool income
                     required property bool shaded
                     width: ListView.view.width
-                    implicitHeight: 56
+                    // Long names take a second line, so that heads which differ only at
+                    // their end ("Opening Balance - Bank", "- Cash") can be told apart.
+                    implicitHeight: Math.max(56, tileRow.implicitHeight + 16)
                     color: shaded ? Theme.tableRowAlternate : "white"
                     RowLayout {
+                        id: tileRow
                         anchors.fill: parent
                         anchors.leftMargin: 16
                         anchors.rightMargin: 8
@@ -85,10 +88,13 @@ Page {
                             spacing: 2
                             Label {
                                 Layout.fillWidth: true
+                                objectName: "headNameText"
                                 text: tile.headName
                                 color: Theme.text
                                 font.pixelSize: Theme.bodyMedium
                                 font.weight: Font.Medium
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                             }
                             Label {
@@ -165,6 +171,16 @@ Page {
             key: "category"
             caption: "Category"
             model: ["Income", "Expense"]
+        }
+        FormComboBox {
+            Layout.fillWidth: true
+            form: screenState.form
+            key: "nature"
+            caption: "Nature (for the auditor's statements)"
+            model: screenState.natureChoices(form.fields.category)
+            // Another category offers other natures: its first until one is chosen.
+            onModelChanged: if (form.open && model.indexOf(form.fields.nature) < 0)
+                                form.fields.nature = model[0]
         }
         FormComboBox {
             Layout.fillWidth: true

@@ -1,6 +1,7 @@
 #include "ui/records/manage_account_heads_screen_state.h"
 
 #include "database/database.h"
+#include "database/head_natures.h"
 #include "database/new_id.h"
 #include "seams/interaction.h"
 #include "ui/framework/list_texts.h"
@@ -44,11 +45,15 @@ QCoro::Task<> ManageAccountHeadsScreenState::loadAsync()
 {
     QPointer<ManageAccountHeadsScreenState> self(this);
     auto job = [](AppDatabase& db) {
-        return db.accountHeads().select(queries::orderedBy(QStringLiteral("category ASC, sequence ASC, head_name ASC")));
+        QList<AccountHead> heads =
+            db.accountHeads().select(queries::orderedBy(QStringLiteral("category ASC, sequence ASC, head_name ASC")));
+        QHash<QString, HeadNature> natures = HeadNatures::of(db, heads);
+        return std::pair(std::move(heads), std::move(natures));
     };
-    QList<AccountHead> rows = co_await database().run(std::move(job));
+    auto [rows, natures] = co_await database().run(std::move(job));
     if (!self)
         co_return;
+    m_natures = std::move(natures);
     m_search.clear(rows.size());
     for (const AccountHead& h : rows)
         m_search.add({h.headName, h.parentHead, h.headType, h.category});
@@ -65,6 +70,14 @@ void ManageAccountHeadsScreenState::applyFilter()
     emit listChanged();
 }
 
+QStringList ManageAccountHeadsScreenState::natureChoices(const QString& category) const
+{
+    QStringList texts;
+    for (HeadNature n : HeadNatures::choicesFor(category))
+        texts << HeadNatures::text(n);
+    return texts;
+}
+
 void ManageAccountHeadsScreenState::openForm(int row)
 {
     const AccountHead* head = m_heads.shownAt(row);
@@ -74,14 +87,17 @@ void ManageAccountHeadsScreenState::openForm(int row)
                             {QStringLiteral("parent"), QString()},
                             {QStringLiteral("category"), income},
                             {QStringLiteral("type"), QStringLiteral("General")},
-                            {QStringLiteral("sequence"), QStringLiteral("0")}});
+                            {QStringLiteral("sequence"), QStringLiteral("0")},
+                            {QStringLiteral("nature"), HeadNatures::text(HeadNature::RevenueReceipt)}});
         return;
     }
+    const HeadNature nature = m_natures.value(head->id, HeadNatures::defaultFor(*head));
     m_form.open(true, {{QStringLiteral("name"), head->headName},
                        {QStringLiteral("parent"), head->parentHead.isEmpty() ? head->headName : head->parentHead},
                        {QStringLiteral("category"), head->category},
                        {QStringLiteral("type"), head->headType},
-                       {QStringLiteral("sequence"), QString::number(head->sequence)}});
+                       {QStringLiteral("sequence"), QString::number(head->sequence)},
+                       {QStringLiteral("nature"), HeadNatures::text(nature)}});
 }
 
 void ManageAccountHeadsScreenState::save() { start(saveAsync(), "Saving the account head"); }
@@ -100,6 +116,13 @@ QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
         parent = name;
     const QString category = m_form.text(QStringLiteral("category"));
     const QString type = m_form.text(QStringLiteral("type"));
+    // A nature not chosen, or not one of the category's, is the head's default.
+    AccountHead saved;
+    saved.headName = name;
+    saved.category = category;
+    const QList<HeadNature> choices = HeadNatures::choicesFor(category);
+    const std::optional<HeadNature> chosen = HeadNatures::fromText(m_form.text(QStringLiteral("nature")));
+    const HeadNature nature = chosen && choices.contains(*chosen) ? *chosen : HeadNatures::defaultFor(saved);
 
     std::function<void(AppDatabase&)> write;
     if (m_editing) {
@@ -109,10 +132,19 @@ QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
         change.sequence = sequence;
         change.parentHead = parent;
         change.headType = type;
-        write = [change, id = m_editing->id](AppDatabase& db) { db.accountHeads().update(change, queries::byId(id)); };
+        write = [change, nature, id = m_editing->id](AppDatabase& db) {
+            db.transaction([&] {
+                db.accountHeads().update(change, queries::byId(id));
+                HeadNatures::put(db, id, nature);
+            });
+        };
     } else {
-        write = [row = AccountHeadsCompanion::insert(newId(), name, category, sequence, parent, type)](AppDatabase& db) {
-            db.accountHeads().insert(row);
+        const QString id = newId();
+        write = [row = AccountHeadsCompanion::insert(id, name, category, sequence, parent, type), nature, id](AppDatabase& db) {
+            db.transaction([&] {
+                db.accountHeads().insert(row);
+                HeadNatures::put(db, id, nature);
+            });
         };
     }
     co_await writeCloseAndReload(m_form, std::move(write), [this] { return loadAsync(); });
@@ -139,6 +171,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
                 if (db.transactions().count(queries::where(QStringLiteral("head_id = ?"), {id})) > 0)
                     return false;
                 db.accountHeads().remove(queries::byId(id));
+                HeadNatures::remove(db, id);
                 return true;
             });
         };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "books/search_index.h"
+#include "database/head_natures.h"
 #include "ui/framework/form_state.h"
 #include "ui/framework/screen_state.h"
 #include "ui/models/head_list_model.h"
 
 #include <optional>
+#include <QHash>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The account heads screen: the searched heads in their two sections, the
@@ -39,6 +42,8 @@ public:
     Q_INVOKABLE void openForm(int row = -1); // -1: a new head
     Q_INVOKABLE void save();
     Q_INVOKABLE void deleteItem(int row);
+    // The natures a head of `category` may have, as the form's choice shows them.
+    Q_INVOKABLE QStringList natureChoices(const QString& category) const;
 
     QCoro::Task<> loadAsync();
     QCoro::Task<> saveAsync();
@@ -55,4 +60,5 @@ private:
     FormState m_form;
     QString m_searchText;
     std::optional<AccountHead> m_editing;
+    QHash<QString, HeadNature> m_natures; // of the loaded heads
 };

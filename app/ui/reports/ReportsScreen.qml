@@ -70,39 +70,25 @@ Page {
             }
             Item { Layout.preferredHeight: 20 }
 
-            Repeater {
-                model: screenState.standardReports
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData.name
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData.icon
-                    text: modelData.title
-                    onClicked: screenState.runReport(modelData.name)
-                }
-            }
-
-            Label {
+            ReportMenuList {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
-                Layout.bottomMargin: 8
-                text: "Receipts"
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.primary
+                busy: screenState.busy
+                entries: screenState.standardReports
+                onChosen: (name) => screenState.runReport(name)
             }
-            Repeater {
-                model: screenState.receiptReports
-                delegate: ReportMenuButton {
-                    required property var modelData
-                    objectName: "report_" + modelData.name
-                    Layout.bottomMargin: 8
-                    enabled: !screenState.busy
-                    iconName: modelData.icon
-                    text: modelData.title
-                    onClicked: screenState.runReport(modelData.name)
-                }
+            ReportMenuList {
+                Layout.fillWidth: true
+                title: "Receipts"
+                busy: screenState.busy
+                entries: screenState.receiptReports
+                onChosen: (name) => screenState.runReport(name)
+            }
+            ReportMenuList {
+                Layout.fillWidth: true
+                title: "Statements"
+                busy: screenState.busy
+                entries: screenState.statementReports
+                onChosen: (name) => screenState.runReport(name)
             }
 
             Item { Layout.preferredHeight: 8 }
@@ -168,19 +154,16 @@ Page {
                 Layout.fillWidth: true
                 caption: "Donor Code"
                 inputMethodHints: Qt.ImhDigitsOnly
-                field.onAccepted: generateDonor.clicked()
+                field.onAccepted: donorActions.confirmed()
             }
         }
-        footer: DialogButtonBox {
-            Button { text: "Cancel"; flat: true; onClicked: donorDialog.close() }
-            Button {
-                id: generateDonor
-                objectName: "generateDonor"
-                text: "Generate"
-                Material.background: "#00695C"
-                Material.foreground: "white"
-                onClicked: if (screenState.submitDonorCode(codeField.text)) donorDialog.close()
-            }
+        footer: DialogActions {
+            id: donorActions
+            confirmText: "Generate"
+            confirmName: "generateDonor"
+            confirmTint: "#00695C"
+            onCancelled: donorDialog.close()
+            onConfirmed: if (screenState.submitDonorCode(codeField.text)) donorDialog.close()
         }
     }
 
@@ -242,16 +225,13 @@ Page {
                 }
             }
         }
-        footer: DialogButtonBox {
-            Button { text: "Cancel"; flat: true; onClicked: regionDialog.close() }
-            Button {
-                objectName: "generateRegionHead"
-                text: "Generate"
-                enabled: screenState.selectedHead.length > 0
-                Material.background: "#00695C"
-                Material.foreground: "white"
-                onClicked: if (screenState.submitRegionHead()) regionDialog.close()
-            }
+        footer: DialogActions {
+            confirmText: "Generate"
+            confirmName: "generateRegionHead"
+            confirmTint: "#00695C"
+            confirmEnabled: screenState.selectedHead.length > 0
+            onCancelled: regionDialog.close()
+            onConfirmed: if (screenState.submitRegionHead()) regionDialog.close()
         }
     }
 }

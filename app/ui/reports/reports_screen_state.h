@@ -17,6 +17,7 @@ class ReportsScreenState : public ReportScreenState {
     QML_ELEMENT
     Q_PROPERTY(QVariantList standardReports READ standardReports CONSTANT) // [{name, title, icon}]
     Q_PROPERTY(QVariantList receiptReports READ receiptReports CONSTANT)
+    Q_PROPERTY(QVariantList statementReports READ statementReports CONSTANT)
     Q_PROPERTY(QVariantList regions READ regions NOTIFY regionDialogChanged)       // [{code, label}]
     Q_PROPERTY(QString selectedRegion READ selectedRegion NOTIFY regionDialogChanged)
     Q_PROPERTY(QVariantList heads READ heads NOTIFY regionDialogChanged)           // [{id, name}]
@@ -26,6 +27,7 @@ public:
 
     QVariantList standardReports() const { return menuOf(ReportSection::Standard); }
     QVariantList receiptReports() const { return menuOf(ReportSection::Receipts); }
+    QVariantList statementReports() const { return menuOf(ReportSection::Statements); }
 
     // The donor code dialog's "Generate": false (and nothing happens) unless a whole number.
     Q_INVOKABLE bool submitDonorCode(const QString& text);

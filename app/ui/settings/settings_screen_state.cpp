@@ -21,6 +21,11 @@ using Confirm = Interaction::Confirm;
 using Color = Interaction::ButtonColor;
 using Kind = Interaction::ResultKind;
 
+// What a confirmation says of going back: the actual books are copied first
+// and Undo Last Change returns them; the sample books keep no copies.
+const QString undoableLine = QStringLiteral("A safety copy is kept; Undo Last Change puts the books back.");
+const QString sampleLine = QStringLiteral("These are the sample books: they are filled in afresh at the next start.");
+
 // An import-type operation; its result titles are "{noun} Successful",
 // "{noun} Completed with Warnings" and "{noun} Failed".
 SettingsScreenState::ImportOperation importOperation(QString chooserTitle, Confirm confirm, ChangePreview::Kind kind,
@@ -50,6 +55,13 @@ QString SettingsScreenState::resultMessage(const ImportResult& result, const QSt
     else
         message += successLine;
     return message;
+}
+
+Interaction::Confirm SettingsScreenState::forTheseBooks(Confirm question) const
+{
+    if (!actualDatabase())
+        question.message.replace(undoableLine, sampleLine);
+    return question;
 }
 
 QString SettingsScreenState::databaseName() const
@@ -144,7 +156,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         co_return;
     }
 
-    Confirm question = operation.confirm;
+    Confirm question = forTheseBooks(operation.confirm);
     question.message = preview->describe(operation.kind, now) + QStringLiteral("\n\n") + question.message;
     const bool confirmed = co_await interaction().confirm(question);
     if (!self || !confirmed || busy())
@@ -191,16 +203,16 @@ QCoro::Task<> SettingsScreenState::runReset()
     QPointer<SettingsScreenState> self(this);
     Confirm first{QStringLiteral("Reset All Data"),
                   QStringLiteral("This will permanently delete ALL data including:\n\n  • All transactions\n  • All donors and "
-                                 "family members\n  • All account heads, regions, relationships\n\nThis action CANNOT be "
-                                 "undone."),
+                                 "family members\n  • All account heads, regions, relationships\n\n")
+                      + undoableLine,
                   QStringLiteral("Yes, Delete Everything"), Color::Red, QStringLiteral("Cancel"),
                   QStringLiteral("delete_forever")};
-    if (!co_await interaction().confirm(first) || !self)
+    if (!co_await interaction().confirm(forTheseBooks(first)) || !self)
         co_return;
     Confirm second{QStringLiteral("Are you absolutely sure?"),
-                   QStringLiteral("All data will be permanently erased. This cannot be undone."),
+                   QStringLiteral("All data will be erased. ") + undoableLine,
                    QStringLiteral("Delete All Data"), Color::Red};
-    if (!co_await interaction().confirm(second) || !self)
+    if (!co_await interaction().confirm(forTheseBooks(second)) || !self)
         co_return;
     Database& db = database();
     std::optional<SafetyCopy> copy;
@@ -314,8 +326,8 @@ SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
     return importOperation(QStringLiteral("Select Backup File to Restore"),
             Confirm{QStringLiteral("Reset & Restore"),
                     QStringLiteral("This will ERASE ALL current data and replace it with the selected backup file.\n\nUse "
-                                   "this for:\n  • Recovering from a system crash\n  • Migrating to a new device\n\nThis "
-                                   "action CANNOT be undone.\n\nMake sure you have selected the correct backup file."),
+                                   "this for:\n  • Recovering from a system crash\n  • Migrating to a new device\n\n")
+                        + undoableLine + QStringLiteral("\n\nMake sure you have selected the correct backup file."),
                     QStringLiteral("Erase & Restore"), Color::Red, QStringLiteral("Cancel"), QStringLiteral("warning")},
             ChangePreview::Kind::Restore,
             QStringLiteral("restore"),
@@ -332,8 +344,10 @@ SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
             Confirm{QStringLiteral("Overwrite Transactions"),
                     QStringLiteral("This will DELETE all current Account Heads and Transactions and replace them with those "
                                    "from the selected backup file.\n\nDonor records, Regions and Relationships are NOT "
-                                   "affected.\n\nThis action CANNOT be undone."),
-                    QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz")},
+                                   "affected.\n\n")
+                        + undoableLine,
+                    QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz"),
+                    true},
             ChangePreview::Kind::Overwrite,
             QStringLiteral("overwrite"),
             [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {

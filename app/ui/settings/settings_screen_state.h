@@ -74,6 +74,8 @@ public:
 private:
     // Shows a result without waiting for it to be closed.
     void showResult(QString title, QString message, Interaction::ResultKind kind);
+    // The question as it is true of the books in use (the sample books keep no safety copies).
+    Interaction::Confirm forTheseBooks(Interaction::Confirm question) const;
 
     enum class Running { Export, Import, Undo };
     Running m_running = Running::Export;

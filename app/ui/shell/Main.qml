@@ -67,6 +67,8 @@ ApplicationWindow {
             const page = stack.push(Qt.resolvedUrl("../" + window.screenFolders[screen] + "/" + screen + ".qml"), properties)
             if (!page)
                 console.warn("Cannot open " + screen)
+            else
+                page.forceActiveFocus() // the keys leave the screen below (Escape, the form's keys)
         }
         function onPopRequested() {
             if (stack.depth > 1)

@@ -33,7 +33,8 @@ QCoro::Task<bool> QmlInteraction::confirm(Confirm request)
     const int id = m_pending.open();
     auto answered = m_pending.wait(id);
     emit confirmRequested(id, request.title, request.message, request.confirmText, colorName(request.confirmColor),
-                          request.cancelText, request.iconName);
+                          request.cancelText, request.iconName,
+                          request.destructive || request.confirmColor == ButtonColor::Red);
     const QVariant value = co_await std::move(answered);
     co_return value.toBool();
 }

@@ -40,7 +40,8 @@ public:
 
 signals:
     void confirmRequested(int requestId, const QString& title, const QString& message, const QString& confirmText,
-                          const QString& confirmColor, const QString& cancelText, const QString& iconName);
+                          const QString& confirmColor, const QString& cancelText, const QString& iconName,
+                          bool destructive);
     void datePickRequested(int requestId, const QString& initial, const QString& first, const QString& last);
     void snackRequested(const QString& text, const QString& kind); // "default", "success", "error"
     void resultRequested(int requestId, const QString& title, const QString& message, const QString& kind);

@@ -71,16 +71,21 @@ Page {
             }
         }
 
-        // Dates, amounts and the type never give way: they have fixed widths,
-        // and below 820 pixels a voucher takes two lines as on the home list.
+        // Dates, amounts and the type never give way: they have fixed widths.
+        // Below 1100 pixels, where the voucher number and the head would be
+        // cut beside the mostly empty donor and ledger columns, a voucher
+        // takes two lines as on the home list (donor and reference join its
+        // second line); below 600 the voucher number leads the first line
+        // alone and the date opens the second.
         DataTable {
             id: table
             objectName: "voucherTable"
-            readonly property bool compact: page.width < 820
+            readonly property bool compact: page.width < 1100
+            readonly property bool narrow: page.width < 600
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: compact
-                     ? [{title: "Type", weight: 1, fixed: 76}, {title: "Date | Voucher", weight: 1},
+                     ? [{title: "Type", weight: 1, fixed: 76}, {title: narrow ? "Voucher | Date" : "Date | Voucher", weight: 1},
                         {title: "Amount", weight: 1, fixed: 96}, {title: "", weight: 1, fixed: 116}]
                      : [{title: "Type", weight: 1, fixed: 84}, {title: "Date", weight: 1, fixed: 104},
                         {title: "Voucher", weight: 2}, {title: "Acct Head", weight: 2}, {title: "Description", weight: 4},
@@ -203,7 +208,8 @@ Page {
                     spacing: 2
                     Label {
                         width: parent.width
-                        text: compactEntry.date + " | " + compactEntry.voucherNo
+                        objectName: "voucherLine"
+                        text: table.narrow ? compactEntry.voucherNo : compactEntry.date + " | " + compactEntry.voucherNo
                         color: Theme.text
                         font.pixelSize: Theme.tableCellSize
                         font.weight: Font.Medium
@@ -211,7 +217,8 @@ Page {
                     }
                     Label {
                         width: parent.width
-                        text: compactEntry.joined([compactEntry.headName, compactEntry.description,
+                        text: compactEntry.joined([table.narrow ? compactEntry.date : "", compactEntry.headName,
+                                                   compactEntry.description,
                                                    compactEntry.donorKind !== "none" ? "Donor " + compactEntry.donor : "",
                                                    compactEntry.ledgerRef !== "" ? "Ref " + compactEntry.ledgerRef : ""])
                         color: Theme.secondaryText

@@ -132,7 +132,7 @@ bool ViewTransactionsScreenState::commitFormDate(const QString& typed)
         return true;
     const std::optional<QDate> date = parseTypedDate(typed, settings().dateFormat);
     if (!date) {
-        interaction().showSnack(unreadableDateMessage(settings().dateFormat));
+        interaction().showSnack(unreadableDateMessage(typed, settings().dateFormat));
         return false;
     }
     m_form.setValue(key, date->toString(QStringLiteral("yyyy-MM-dd")));
@@ -177,7 +177,7 @@ QCoro::Task<> ViewTransactionsScreenState::saveAsync()
         co_return;
     const std::optional<QDate> readDate = parseTypedDate(typedDate, settings().dateFormat);
     if (!readDate) {
-        interaction().showSnack(unreadableDateMessage(settings().dateFormat));
+        interaction().showSnack(unreadableDateMessage(typedDate, settings().dateFormat));
         co_return;
     }
     const QString date = readDate->toString(QStringLiteral("yyyy-MM-dd"));

@@ -5,6 +5,7 @@
 #include "backup/tandrel_migration.h"
 #include "books_snapshot.h"
 #include "database/database.h"
+#include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "many_vouchers.h"
 #include "sample_data/sample_data.h"
@@ -455,7 +456,7 @@ TEST_F(BackupImportTest, MergeNamesTheSheetsItDidNotFind)
     const ImportResult none = import(partialWorkbook({{"Sheet1", {vouchersHeader}}}), Mode::Merge);
     EXPECT_TRUE(none.refused);
     EXPECT_EQ(none.errors, QStringList{"The workbook has none of the sheets AccountHeads, Regions, Relationships, Donors, "
-                                       "Transactions, Receipts: it is not a backup; nothing was merged."});
+                                       "Transactions, Receipts, HeadNatures: it is not a backup; nothing was merged."});
 }
 
 // The donors stay, so a voucher may name only a donor the books hold.
@@ -538,7 +539,7 @@ TEST_F(BackupImportTest, ReceiptsLogRoundTripsAndIsOptional)
     });
     const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });
     const QString path = waitForTask(ExcelService::exportAllTables(db, dir.filePath("with.xlsx")));
-    EXPECT_EQ(Workbook(path).sheetNames().last(), "Receipts");
+    EXPECT_TRUE(Workbook(path).sheetNames().contains("Receipts"));
     EXPECT_EQ(Workbook(path).rows("Receipts").size(), 3);
 
     Database fresh(std::make_unique<AppDatabase>(dir.filePath("fresh.db")));
@@ -592,4 +593,52 @@ TEST_F(BackupImportTest, DialogTitlesAndCancel)
 
     chooser.answer = dir.filePath("missing.xlsx");
     EXPECT_THROW(waitForTask(ExcelService::importAllTables(db, chooser)), WorkbookError);
+}
+
+// Heads keep their natures through a backup; a backup without the sheet
+// reads with the defaults, and a nature that is none of the five is a row error.
+TEST_F(BackupImportTest, HeadNaturesRoundTripAndAreOptional)
+{
+    seedSample();
+    const auto natures = [](Database& d) {
+        return d.runSync([](AppDatabase& a) {
+            QStringList out;
+            const QList<AccountHead> heads = a.accountHeads().select(Query{.orderBy = "id"});
+            const QHash<QString, HeadNature> all = HeadNatures::of(a, heads);
+            for (const AccountHead& h : heads)
+                out << h.id + '=' + HeadNatures::text(all.value(h.id));
+            return out;
+        });
+    };
+    const QString grant = onDb([](AppDatabase& d) {
+        const AccountHead h = d.accountHeads().select(Query{.orderBy = "id"}).first();
+        HeadNatures::put(d, h.id, h.category == "Income" ? HeadNature::CapitalReceipt : HeadNature::CapitalPayment);
+        return h.id;
+    });
+    const QStringList before = natures(db);
+    const QString path = waitForTask(ExcelService::exportAllTables(db, dir.filePath("natures.xlsx")));
+    EXPECT_EQ(Workbook(path).rows("HeadNatures").size(), 2); // the header and the one chosen
+
+    Database fresh(std::make_unique<AppDatabase>(dir.filePath("restored.db")));
+    const ImportResult restored = waitForTask(ExcelService::resetAndRestore(fresh, path));
+    EXPECT_FALSE(restored.hasErrors()) << restored.errors.join("\n").toStdString();
+    EXPECT_EQ(natures(fresh), before);
+    // An overwrite replaces the heads, their natures with them.
+    onDb([&](AppDatabase& d) { HeadNatures::put(d, grant, HeadNature::RevenueReceipt); });
+    const ImportResult overwritten = waitForTask(ExcelService::overwriteTransactions(db, path));
+    EXPECT_FALSE(overwritten.hasErrors()) << overwritten.errors.join("\n").toStdString();
+    EXPECT_EQ(natures(db), before);
+
+    const QString older = workbook({{"AccountHeads", {{text("id"), text("head_name"), text("category"), text("sequence"),
+                                                       text("parent_head"), text("head_type")},
+                                                      {text("ob"), text("Opening Balance - Safe"), text("Income"), num(1),
+                                                       text(""), text("General")}}},
+                                    {"HeadNatures", {{text("id"), text("nature")},
+                                                     {Cell(grant), text("capital RECEIPT")},
+                                                     {text("ob"), text("Gift")}}}});
+    const ImportResult merged = import(older, Mode::Merge);
+    ASSERT_EQ(merged.errors.size(), 1);
+    EXPECT_TRUE(merged.errors[0].contains("the nature \"Gift\" is not one of")) << merged.errors[0].toStdString();
+    EXPECT_EQ(onDb([](AppDatabase& d) { return HeadNatures::of(d, *d.accountHeads().selectOne(Query{.where = "id = 'ob'"})); }),
+              HeadNature::OpeningBalance); // its default, by name
 }

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                          s.name = "Copy of " + s.name;
                  },
                  refused("The workbook has none of the sheets AccountHeads, Regions, Relationships, Donors, Transactions, "
-                         "Receipts: it is not a backup; nothing was merged."),
+                         "Receipts, HeadNatures: it is not a backup; nothing was merged."),
                  refused("Invalid backup file. Missing sheets: AccountHeads, Regions, Relationships, Donors, Transactions"),
                  refused("Invalid backup file. Missing sheets: AccountHeads, Transactions"),
                  refused("File must contain at least an AccountHeads or Transactions sheet.")}),

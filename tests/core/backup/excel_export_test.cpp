@@ -29,11 +29,11 @@ protected:
 
 } // namespace
 
-TEST_F(ExcelExport, EmptyBooksGiveSixSheetsOfHeadersOnly)
+TEST_F(ExcelExport, EmptyBooksGiveSevenSheetsOfHeadersOnly)
 {
     Workbook book(exportTo("empty.xlsx"));
-    EXPECT_EQ(book.sheetNames(),
-              (QStringList{"AccountHeads", "Regions", "Relationships", "Donors", "Transactions", "Receipts"}));
+    EXPECT_EQ(book.sheetNames(), (QStringList{"AccountHeads", "Regions", "Relationships", "Donors", "Transactions",
+                                              "Receipts", "HeadNatures"}));
     const QList<QStringList> headers = {
         {"id", "head_name", "category", "sequence", "parent_head", "head_type"},
         {"id", "region_name", "region_code"},
@@ -42,8 +42,9 @@ TEST_F(ExcelExport, EmptyBooksGiveSixSheetsOfHeadersOnly)
          "family_photo_path"},
         {"id", "head_id", "amount", "transaction_date", "voucher_no", "member_id", "description", "remarks",
          "pre_digitization_ref"},
-        {"id", "first_printed_at", "times_printed"}};
-    for (int s = 0; s < 6; ++s) {
+        {"id", "first_printed_at", "times_printed"},
+        {"id", "nature"}};
+    for (int s = 0; s < 7; ++s) {
         const QList<WorkbookRow> rows = book.rows(book.sheetNames()[s]);
         ASSERT_EQ(rows.size(), 1) << s;
         QStringList texts;
@@ -154,7 +155,7 @@ TEST_F(ExcelExport, ReplacesAnExistingFile)
     old.write("old contents");
     old.close();
     exportTo("again.xlsx");
-    EXPECT_EQ(Workbook(path).sheetNames().size(), 6);
+    EXPECT_EQ(Workbook(path).sheetNames().size(), 7);
 }
 
 // A write that fails half-way (the file-size limit stands in for a full

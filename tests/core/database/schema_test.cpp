@@ -1,4 +1,5 @@
 #include "database/app_database.h"
+#include "database/head_natures.h"
 #include "test_context.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,9 @@ void writeOldSchema(const QString& path, int version)
     vouchers += version >= 2 ? QStringLiteral(", pre_digitization_ref INTEGER NULL, PRIMARY KEY (id));") : QStringLiteral(", PRIMARY KEY (id));");
     c.execute(vouchers);
     c.execute(QStringLiteral("INSERT INTO account_heads (id, head_name, category, sequence) VALUES "
-                             "('h1', 'Donation', 'Income', 1), ('h2', 'Rent', 'Expense', 2), ('h3', 'Kanikka', 'Income', 3)"));
+                             "('h1', 'Donation', 'Income', 1), ('h2', 'Rent', 'Expense', 2), ('h3', 'Kanikka', 'Income', 3), "
+                             "('h4', 'Opening Balance - Cash', 'Income', 4), ('h5', 'opening balance kept', 'Income', 5), "
+                             "('h6', 'Opening Balance - Loan', 'Expense', 6)"));
     if (version >= 3) // as version 3 left them
         c.execute(QStringLiteral("UPDATE account_heads SET parent_head = head_name, "
                                  "head_type = CASE id WHEN 'h1' THEN 'Personal' ELSE 'General' END"));
@@ -69,16 +72,19 @@ void writeOldSchema(const QString& path, int version)
     c.execute(QStringLiteral("INSERT INTO transactions (id, head_id, amount, transaction_date, voucher_no, member_id) VALUES "
                              "('t1', 'h1', 100, '2024-04-01', '1', 'd1'), ('t2', 'h2', 50, '2024-04-02', '2', NULL), "
                              "('t3', 'h3', 70, '2024-04-03', '3', NULL)"));
+    if (version >= 4)
+        c.execute(QStringLiteral("CREATE TABLE receipts (id TEXT NOT NULL, first_printed_at TEXT NOT NULL, "
+                                 "times_printed INTEGER NOT NULL DEFAULT 1, PRIMARY KEY (id));"));
     c.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
 } // namespace
 
-TEST(Schema, NewFileGetsTheSevenTablesColumnForColumn)
+TEST(Schema, NewFileGetsTheNineTablesColumnForColumn)
 {
     TempDatabaseFile file;
     AppDatabase db(file.path());
-    EXPECT_EQ(db.userVersion(), 4);
+    EXPECT_EQ(db.userVersion(), 5);
 
     const QList<ColumnInfo> heads{{"id", "TEXT", true, {}},          {"head_name", "TEXT", true, {}},
                                   {"category", "TEXT", true, {}},    {"sequence", "INTEGER", true, "0"},
@@ -101,7 +107,9 @@ TEST(Schema, NewFileGetsTheSevenTablesColumnForColumn)
     db.rawSelect(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), {},
                     [&](const SqliteStatement& s) { tables << s.text(0); });
     EXPECT_EQ(tables, (QStringList{"account_heads", "regions", "relationships", "donors", "donor_families", "transactions",
-                                   "receipts"}));
+                                   "receipts", "head_natures", "closed_years"}));
+    const QList<ColumnInfo> natures{{"id", "TEXT", true, {}}, {"nature", "TEXT", true, {}}};
+    EXPECT_EQ(tableInfo(db, "head_natures"), natures);
     const QList<ColumnInfo> receipts{{"id", "TEXT", true, {}}, {"first_printed_at", "TEXT", true, {}},
                                      {"times_printed", "INTEGER", true, "1"}};
     EXPECT_EQ(tableInfo(db, "receipts"), receipts);
@@ -130,36 +138,46 @@ TEST(Schema, OpeningAgainChangesNothing)
 
 class SchemaUpgrade : public ::testing::TestWithParam<int> {};
 
-TEST_P(SchemaUpgrade, BringsOldFilesToVersionFourKeepingEveryRow)
+TEST_P(SchemaUpgrade, BringsOldFilesToVersionFiveKeepingEveryRow)
 {
     TempDatabaseFile file;
     writeOldSchema(file.path(), GetParam());
     AppDatabase db(file.path());
-    EXPECT_EQ(db.userVersion(), 4);
+    EXPECT_EQ(db.userVersion(), 5);
     EXPECT_EQ(db.transactions().select().size(), 3);
     EXPECT_EQ(db.donors().select().size(), 1);
     EXPECT_EQ(tableInfo(db, "receipts").size(), 3);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM receipts").toInt(), 0);
 
     const auto heads = db.accountHeads().select({.orderBy = "sequence"});
-    ASSERT_EQ(heads.size(), 3);
+    ASSERT_EQ(heads.size(), 6);
     for (const AccountHead& h : heads)
         EXPECT_EQ(h.parentHead, h.headName);
     EXPECT_EQ(heads[0].headType, "Personal"); // has a voucher with a donor
-    EXPECT_EQ(heads[1].headType, "General");
-    EXPECT_EQ(heads[2].headType, "General");
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(heads[i].headType, "General");
+
+    // Every head gets its nature stored: opening balances by the name's exact beginning, on income heads only.
+    QStringList natures;
+    db.rawSelect(QStringLiteral("SELECT n.nature FROM head_natures n, account_heads h WHERE h.id = n.id ORDER BY h.sequence"),
+                 {}, [&](const SqliteStatement& s) { natures << s.text(0); });
+    EXPECT_EQ(natures, (QStringList{"Revenue receipt", "Revenue payment", "Revenue receipt", "Opening balance",
+                                    "Revenue receipt", "Revenue payment"}));
     for (const Transaction& t : db.transactions().select())
         EXPECT_FALSE(t.preDigitizationRef.has_value());
     EXPECT_EQ(tableInfo(db, "transactions").last().name, "pre_digitization_ref");
 }
 
-INSTANTIATE_TEST_SUITE_P(FromVersions, SchemaUpgrade, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(FromVersions, SchemaUpgrade, ::testing::Values(1, 2, 3, 4));
 
 TEST(Schema, UpgradeRunsExactlyTheListedStatements)
 {
-    EXPECT_EQ(schema::upgradeStatements(1).size(), 6);
-    EXPECT_EQ(schema::upgradeStatements(2).size(), 5);
-    EXPECT_EQ(schema::upgradeStatements(3), QStringList{schema::receipts().createSql()}); // only adds the log
+    EXPECT_EQ(schema::upgradeStatements(1).size(), 9);
+    EXPECT_EQ(schema::upgradeStatements(2).size(), 8);
+    EXPECT_EQ(schema::upgradeStatements(3).first(), schema::receipts().createSql()); // adds the log
+    EXPECT_EQ(schema::upgradeStatements(4),
+              (QStringList{schema::headNatures().createSql(), HeadNatures::fillDefaultsSql(),
+                           schema::closedYears().createSql()})); // only the natures and the closed years
     EXPECT_EQ(schema::upgradeStatements(2).first(), "ALTER TABLE account_heads ADD COLUMN parent_head TEXT NOT NULL DEFAULT '';");
     EXPECT_EQ(schema::upgradeStatements(1).first(), "ALTER TABLE transactions ADD COLUMN pre_digitization_ref INTEGER;");
 }
@@ -169,16 +187,16 @@ TEST(Schema, NewerFileIsRefusedAndLeftUnchanged)
     TempDatabaseFile file;
     {
         AppDatabase db(file.path());
-        db.rawStatement(QStringLiteral("PRAGMA user_version = 5"));
+        db.rawStatement(QStringLiteral("PRAGMA user_version = 6"));
     }
     const QByteArray before = fileHash(file.path());
     AppDatabase db(file.path());
     try {
         db.connection();
-        FAIL() << "a version 5 file was opened";
+        FAIL() << "a version 6 file was opened";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.message().contains("version 5")) << e.what();
-        EXPECT_TRUE(e.message().contains("up to 4")) << e.what();
+        EXPECT_TRUE(e.message().contains("version 6")) << e.what();
+        EXPECT_TRUE(e.message().contains("up to 5")) << e.what();
     }
     EXPECT_THROW(db.accountHeads().select(), DatabaseError); // and every later statement fails too
     EXPECT_EQ(fileHash(file.path()), before);

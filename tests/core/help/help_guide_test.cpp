@@ -98,7 +98,7 @@ TEST(HelpGuide, EnglishGuideHasBothTablesAndTheWarning)
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[0].rows.first(), (QStringList{"Field", "Description"}));
     EXPECT_EQ(column(found[0], 0), entryFields);
-    EXPECT_EQ(found[0].rows[1][1], QStringLiteral("Transaction date — tap to open date picker"));
+    EXPECT_EQ(found[0].rows[1][1], QStringLiteral("Transaction date — type it, or pick it with the calendar icon"));
     EXPECT_EQ(found[1].rows.first(), (QStringList{"Report", "Description"}));
     EXPECT_EQ(column(found[1], 0), reportNames);
     EXPECT_EQ(found[1].rows.last()[1], QStringLiteral("Donor-linked transactions for one head in one region"));
