@@ -2,7 +2,8 @@
 ; rights, into %LOCALAPPDATA%\Programs\Tandrel Plus, with a Start-menu entry and
 ; an uninstaller listed under Windows' installed apps.
 ; makensis -DVERSION=… -DSOURCE=folder -DICON=….ico -DOUTFILE=…-setup.exe installer.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program (and one that wine64 runs alone).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define NAME "Tandrel Plus"
