@@ -224,6 +224,23 @@ void BM_CashBookDateOrderWholeRoad(benchmark::State& state)
 }
 BENCHMARK(BM_CashBookDateOrderWholeRoad)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// The auditor's statements (both years' totals of every head) beside the
+// summary of accounts, which reads the same heads and vouchers for one year.
+void BM_StatementBesideSummary(benchmark::State& state, const char* name)
+{
+    wholeRoad(state, [name](Database& db, const GlobalSettings& s, ReportOutput out) {
+        return generateReport(ReportRegistry::get(QString::fromLatin1(name)), db, {}, s, out);
+    });
+}
+BENCHMARK_CAPTURE(BM_StatementBesideSummary, summary, "summary-alpha")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_StatementBesideSummary, receipts_payments, "receipts-payments")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_StatementBesideSummary, income_expenditure, "income-expenditure")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_StatementBesideSummary, year_on_year, "year-on-year")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 // Every column of the period's vouchers in the given order, through the C API.
 void bareSelect(benchmark::State& state, const char* orderBy)
 {

@@ -120,12 +120,14 @@ struct BoxBlock {
 
 struct PageBreakBlock {};
 
-// A word across the middle of the current page, turned by `degrees`
-// (counter-clockwise) and drawn under what follows; it takes no room.
+// A word across the current page, turned by `degrees` (counter-clockwise)
+// and drawn under what follows; it takes no room. Its middle sits halfway
+// across the page and `down` of the page's height from the top.
 struct StampBlock {
     QString text;
     TextStyle style;
     qreal degrees = 35;
+    qreal down = 0.5;
 };
 
 using Block = std::variant<TextBlock, SpaceBlock, RuleBlock, RowBlock, BoxBlock, PageBreakBlock, StampBlock>;

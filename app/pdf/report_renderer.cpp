@@ -233,10 +233,10 @@ private:
             offsets[size_t(i)] = pen;
             pen += line.shaped->advances[line.from + i];
         }
-        // The run's middle on the page's middle: back half its width along the
+        // The run's middle on the stamp's place: back half its width along the
         // turned baseline, and down a third of its ascent across it.
         const qreal angle = b.degrees * M_PI / 180, c = std::cos(angle), s = std::sin(angle);
-        const QPointF centre(m_pageSize.width() / 2, m_pageSize.height() / 2);
+        const QPointF centre(m_pageSize.width() / 2, m_pageSize.height() * b.down);
         const QPointF origin = centre - QPointF(c, -s) * (line.width / 2) + QPointF(s, c) * (line.ascent / 3);
         const QRgb color = b.style.color.isValid() ? b.style.color.rgba() : qRgb(0, 0, 0);
         m_canvas.turnedGlyphs(shaper.rawFont(line.font), color, line.shaped->glyphs.constData() + line.from,

@@ -116,7 +116,8 @@ QList<Book> books()
         {"13 integer digits", {"Hall rent", "Electricity bill"}, "Building Fund", "Anna", {9999999999999.99}},
         {"14 integer digits", {"Hall rent", "Electricity bill"}, "Building Fund", "Anna", {99999999999999.99}},
         {"15 whole rupees", {"Hall rent", "Electricity bill"}, "Building Fund", "Anna", {999999999999999}},
-        {"negative", {"Refund", "Electricity bill"}, "Building Fund", "Anna", {-99999999999999.99, 25}},
+        // A refund entered as a negative income has no receipt: a gift before it has.
+        {"negative", {"Gift", "Electricity bill", "Refund"}, "Building Fund", "Anna", {25, 25, -99999999999999.99}},
     };
 }
 
@@ -125,7 +126,7 @@ QStringList reportArguments(const QString& name)
 {
     static const QHash<QString, QStringList> args{
         {"donor-statement", {"1"}},      {"region-head-ledger", {"N", "h2"}}, {"dues", {"h2"}},
-        {"dues-comprehensive", {"h1", "h2"}}, {"receipt", {"1001"}},
+        {"dues-comprehensive", {"h1", "h2"}}, {"receipt", {"1001"}}, {"payment-voucher", {"1002"}},
     };
     return QStringList{name} + args.value(name);
 }

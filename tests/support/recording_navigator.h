@@ -16,6 +16,7 @@ public:
         QString screen;
         QVariantMap properties;
         std::optional<ReportFile> report;
+        IssueCopy issue; // a counted report's
     };
 
     QList<Push> pushes;
@@ -25,7 +26,8 @@ public:
     void push(const QString& screen, const QVariantMap& properties) override
     {
         auto* handOver = qobject_cast<ReportHandOver*>(properties.value(QStringLiteral("report")).value<QObject*>());
-        pushes << Push{screen, properties, handOver ? handOver->take() : std::nullopt};
+        pushes << Push{screen, properties, handOver ? handOver->take() : std::nullopt,
+                       handOver ? handOver->takeIssue() : IssueCopy{}};
         calls << QStringLiteral("push ") + screen;
     }
     void pop() override { calls << QStringLiteral("pop"); }

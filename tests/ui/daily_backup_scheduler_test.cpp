@@ -1,6 +1,8 @@
 #include "backup/daily_backup.h"
 #include "backup/safety_copies.h"
+#include "cli_runner.h"
 #include "database/database.h"
+#include "many_vouchers.h"
 #include "sample_data/sample_data.h"
 #include "settings/database_stores.h"
 #include "settings/preferences.h"
@@ -9,7 +11,9 @@
 #include "wait_for.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QThread>
 
 namespace {
 
@@ -75,4 +79,36 @@ TEST_F(DailyBackupSchedulerTest, NothingWhileTurnedOff)
     stores.databases().actual().runSync([](AppDatabase&) {}); // anything posted has run
     scheduler.atClose();
     EXPECT_TRUE(dailyCopies().isEmpty());
+}
+
+TEST_F(DailyBackupSchedulerTest, TheStartSettlesTheCopyOfAChangeAKillCutShort)
+{
+    DailyBackup::setOn(stores.preferences(), false); // it settles the copies all the same
+    const QString books = test.actualDatabasePath();
+    {
+        AppDatabase d(books);
+        fillWithVouchers(d, 60000);
+    }
+    const SafetyCopies copies = SafetyCopies::besideBooks(books);
+    // An erase killed once its copy is written, before it commits.
+    QProcess erase;
+    erase.setProcessEnvironment(cliEnvironment(test.folder()));
+    erase.start(QStringLiteral(TANDREL_CLI_PATH), {"--db", books, "erase", "--yes"});
+    ASSERT_TRUE(erase.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!copies.hasPending() && erase.state() == QProcess::Running && waited.elapsed() < 30000)
+        QThread::usleep(100);
+    erase.kill();
+    erase.waitForFinished();
+    ASSERT_TRUE(copies.hasPending());
+    ASSERT_GT(AppDatabase(books).scalar("SELECT COUNT(*) FROM transactions").toLongLong(), 0);
+
+    DailyBackupScheduler scheduler(stores);
+    QQuickWindow window;
+    window.resize(200, 100);
+    scheduler.watch(window);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return !copies.hasPending(); }));
+    EXPECT_TRUE(copies.list().isEmpty()); // the erase never happened: its copy is not one to undo to
 }

@@ -5,6 +5,7 @@
 #include "reports/summary_ledger_reports.h"
 #include "settings/global_settings_notifier.h"
 #include "settings/preferences.h"
+#include "ui/framework/report_preview.h"
 #include "ui/models/home_rows_model.h"
 #include "ui/models/month_chart_model.h"
 
@@ -76,20 +77,16 @@ TEST_F(HomeTest, AMonthOfTheChartFiltersTheListUntilItsChipIsRemoved)
     EXPECT_EQ(chip.count(), 1);
     EXPECT_EQ(state->incomeText(), "₹117.00"); // the balance bar keeps the period's totals
 
-    // A row's receipt is that of the voucher the row shows.
-    state->printReceipt(2); // only two rows are shown
+    // A row's print is that of the voucher the row shows: the payment voucher of a payment, the receipt of a gift.
+    state->printRow(2); // only two rows are shown
     EXPECT_FALSE(state->busy());
-    state->printReceipt(1);
-    ASSERT_TRUE(waitUntil([&] { return !state->busy(); }));
-    const auto printed = [&](const QString& number) {
-        QString id;
-        for (const Transaction& v : vouchers())
-            if (v.voucherNo == number)
-                id = v.id;
-        return onDb([&](AppDatabase& d) { return ReceiptLog::timesPrinted(d, id); });
-    };
-    EXPECT_EQ(printed("M1"), 1);
-    EXPECT_EQ(printed("A1"), 0);
+    for (const auto& [row, name] : {std::pair{1, "PaymentVoucher_M1_"}, std::pair{0, "Receipt_M2_"}}) {
+        state->printRow(row);
+        ASSERT_TRUE(waitUntil([&] { return !state->busy(); }));
+        ASSERT_FALSE(navigator.pushes.isEmpty());
+        EXPECT_TRUE(navigator.pushes.last().properties.value("baseName").toString().startsWith(name));
+    }
+    EXPECT_EQ(navigator.pushes.size(), 2);
 
     // A voucher saved meanwhile shows when it is dated in the month, not otherwise.
     addVoucher(expense, 5, "2026-05-20", "M3");

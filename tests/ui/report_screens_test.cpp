@@ -94,14 +94,16 @@ TEST_F(ReportScreensTest, ReceiptsSectionOpensEachReportInThePreview)
 {
     ReportsScreenState state;
     state.attach(services);
-    for (const char* key : {"receipts", "receipt-register", "giving-statements"}) {
+    for (const char* key :
+         {"receipts", "receipt-register", "receipt-register-by-head", "giving-statements", "payment-vouchers"}) {
         state.runReport(key);
         waitWhileBusy(state);
     }
     QStringList names;
     for (const auto& push : navigator.pushes)
         names << push.properties.value("baseName").toString();
-    EXPECT_EQ(names, (QStringList{"Receipts_20260615", "ReceiptRegister_20260615", "GivingStatements_20260615"}));
+    EXPECT_EQ(names, (QStringList{"Receipts_20260615", "ReceiptRegister_20260615", "ReceiptRegisterByHead_20260615",
+                                  "GivingStatements_20260615", "PaymentVouchers_20260615"}));
     EXPECT_TRUE(interaction.snacks.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "database/receipt_log.h"
 #include "home_fixture.h"
 #include "recording_navigator.h"
+#include "reports/voucher_slips.h"
 #include "screen_fixture.h"
 #include "scripted_file_chooser.h"
 #include "settings/global_settings_notifier.h"
@@ -150,14 +151,14 @@ TEST_F(ScreenClosedMidOperation, ReportFinishedAfterTheUserWentElsewhereIsNotPus
 }
 
 // A row's receipt is read and rendered behind the gate, after the home screen
-// has gone: nobody sees it, so it is not counted as printed either.
+// has gone: nobody sees it, and nothing is counted.
 TEST_F(ScreenClosedMidOperation, ReceiptOfAClosedHomeScreenIsDroppedAndNotCounted)
 {
     ctx.context().dbMode().setMode(DbMode::Actual);
     addVoucher("1001", "2026-06-10", addHead("Donation", "Income"), 500);
     auto state = open<HomeScreenState>();
     WorkerGate gate(db());
-    auto task = state->produceReceipt("tx-1001");
+    auto task = state->producePrint("tx-1001", report::SlipKind::Receipt);
     closeWhileWaiting(state, std::move(task), gate);
     expectNothingShown();
     EXPECT_EQ(onDb([](AppDatabase& d) { return ReceiptLog::timesPrinted(d, "tx-1001"); }), 0);

@@ -184,13 +184,16 @@ struct DateNumbers {
 // in parts at once, each into rows of its own, joined in table order.
 class HomeRowsReader {
 public:
-    HomeRowsReader(HomeRows& rows, const QList<AccountHead>& heads) : m_rows(rows)
+    // `natures` by head id; a head without one has its default.
+    HomeRowsReader(HomeRows& rows, const QList<AccountHead>& heads, const QHash<QString, HeadNature>& natures = {})
+        : m_rows(rows)
     {
         rows.m_heads = heads;
         rows.m_heads.append(placeholderHead());
         m_placeholder = int(heads.size());
         for (int i = 0; i < rows.m_heads.size(); ++i) {
             rows.m_headIncome.push_back(rows.m_heads[i].category == QStringLiteral("Income"));
+            rows.m_headNatures.push_back(natures.value(rows.m_heads[i].id, HeadNatures::defaultFor(rows.m_heads[i])));
             if (i < m_placeholder) {
                 const std::string id = heads[i].id.toStdString();
                 m_headIds.add(id, i);
@@ -491,7 +494,7 @@ HomeData loadHomeData(AppDatabase& db, const GlobalSettings& settings)
     HomeData data;
     db.largeRead([&] {
         data.heads = db.accountHeads().select();
-        HomeRowsReader reader(data.rows, data.heads);
+        HomeRowsReader reader(data.rows, data.heads, HeadNatures::of(db, data.heads));
         reader.readDonors(db);
         reader.readVouchers(db, settings);
         reader.finish(data.totalIncome, data.totalExpense);

@@ -3,6 +3,7 @@
 #include "base/text_arena.h"
 #include "books/month_totals.h"
 #include "database/companions.h"
+#include "database/head_natures.h"
 #include "database/records.h"
 
 #include <QList>
@@ -35,6 +36,8 @@ public:
     // Into headTable(): the loaded heads, then the placeholder head last.
     int headIndex(size_t row) const { return m_headOf[row]; }
     bool isIncome(size_t row) const { return m_headIncome[m_headOf[row]]; }
+    // What the voucher's head's money is (HeadNatures): an opening balance has no receipt.
+    HeadNature headNature(size_t row) const { return m_headNatures[m_headOf[row]]; }
     double amount(size_t row) const { return m_amounts[row]; }
     QString id(size_t row) const;
     const QString& transactionDate(size_t row) const { return m_dates[m_dateOf[row]]; }
@@ -88,6 +91,7 @@ private:
 
     QList<AccountHead> m_heads; // the loaded heads and the placeholder
     std::vector<bool> m_headIncome;
+    std::vector<HeadNature> m_headNatures;
     QList<DonorLabel> m_donors;
     QList<QString> m_dates;
     TextArena m_texts;

@@ -31,14 +31,30 @@ qint64 timesPrinted(AppDatabase& db, const QString& voucherId)
     return db.scalar(QStringLiteral("SELECT times_printed FROM receipts WHERE id = ?"), {voucherId}).toLongLong();
 }
 
-void recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at)
+QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at)
 {
     const QString stamp = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    QList<qint64> before;
+    before.reserve(voucherIds.size());
     db.transaction([&] {
         for (const QString& id : voucherIds)
-            db.rawStatement(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES (?, ?, 1) "
-                                           "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1"),
-                            {id, stamp});
+            db.rawSelect(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES (?, ?, 1) "
+                                        "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1 "
+                                        "RETURNING times_printed"),
+                         {id, stamp}, [&](const SqliteStatement& s) { before << s.integer(0) - 1; });
+    });
+    return before;
+}
+
+void withdrawPrints(AppDatabase& db, const QStringList& voucherIds)
+{
+    db.transaction([&] {
+        for (const QString& id : voucherIds) {
+            db.rawStatement(QStringLiteral("UPDATE receipts SET times_printed = times_printed - 1 "
+                                           "WHERE id = ? AND times_printed > 0"),
+                            {id});
+            db.rawStatement(QStringLiteral("DELETE FROM receipts WHERE id = ? AND times_printed = 0"), {id});
+        }
     });
 }
 

@@ -27,8 +27,13 @@ namespace ReceiptLog {
 // Times printed by voucher id, for the vouchers that have been printed.
 QHash<QString, qint64> timesPrinted(AppDatabase& db);
 qint64 timesPrinted(AppDatabase& db, const QString& voucherId);
-// Counts one more print of each voucher, in one transaction.
-void recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at);
+// Counts one more print of each voucher, in one transaction, and gives how
+// many there had been before each, in order. Each count is taken and raised
+// in one statement, so of two programs printing one receipt at once only
+// one is told it is the first.
+QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at);
+// Takes back one print of each: copies that were counted but never left the program.
+void withdrawPrints(AppDatabase& db, const QStringList& voucherIds);
 QList<ReceiptPrint> all(AppDatabase& db); // by voucher id
 // Writes a row as it stands (restore and merge of a backup): a merge keeps the higher count and the earlier date.
 void put(AppDatabase& db, const ReceiptPrint& print);

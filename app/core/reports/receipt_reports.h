@@ -2,59 +2,61 @@
 
 #include "database/records.h"
 #include "reports/report_entry.h"
+#include "reports/voucher_slips.h"
 
 #include <optional>
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QStringList>
 
 class AppDatabase;
 
-// What one receipt says, in print form.
-struct ReceiptFields {
-    QString voucherId;
-    QString receiptNo;
-    QString date;
-    QString receivedFrom; // the donor's label, or the voucher's description without a donor
-    QString towards;      // the account head
-    QString amountFigures;
-    QString amountWords;
-    QString remarks;
-    bool duplicate = false; // printed before
-    bool operator==(const ReceiptFields&) const = default;
-};
-
 // Donor receipts, the receipt register and the year-end giving statements.
-// A receipt counts as printed once its PDF has reached the user (the sink
-// showed or wrote it, rather than dropping it); every later print of it is
-// marked DUPLICATE.
+// A receipt is for money received (slipKindOf). It counts as issued when a
+// copy leaves the program (saved, shared, written by the command line), not
+// when it is previewed: the first copy is the original, every later one
+// says DUPLICATE.
 namespace report {
 
-// The vouchers numbered `voucherNo`, with their heads' names: for choosing one when the number is not unique.
+// The vouchers numbered `voucherNo`, with their heads: for choosing one when the number is not unique.
 struct NumberedVoucher {
     Transaction voucher;
-    QString headName;
+    std::optional<AccountHead> head; // nothing: the head is gone
+    HeadNature nature = HeadNature::RevenueReceipt; // the head's
+    QString headName() const { return head ? head->headName : QString(); }
+    std::optional<SlipKind> printsAs() const
+    {
+        return head ? slipKindOf(*head, nature, voucher.amount) : std::nullopt;
+    }
 };
 QList<NumberedVoucher> vouchersNumbered(AppDatabase& d, const QString& voucherNo);
 
-// Nothing: no such voucher / nothing to print.
-std::optional<ReceiptFields> receiptFields(AppDatabase& d, const QString& voucherId, const GlobalSettings& s);
-// The receipts of the period's income vouchers, in voucher-number order.
-QList<ReceiptFields> periodReceipts(AppDatabase& d, const GlobalSettings& s);
+// DUPLICATE as the log stands. Nothing: no such voucher, or it has no receipt.
+std::optional<VoucherSlip> receiptSlip(AppDatabase& d, const QString& voucherId, const GlobalSettings& s);
+// The receipts of the period, in voucher-number order.
+QList<VoucherSlip> periodReceipts(AppDatabase& d, const GlobalSettings& s);
 // A5 receipts; `twoPerSheet` puts two on each A4 sheet.
-ReportDocument receiptDocument(QList<ReceiptFields> receipts, const GlobalSettings& s, bool twoPerSheet);
-ReportDocument registerDocument(AppDatabase& d, const GlobalSettings& s, QDate today);
-// Every donor with income in the period, by donor code; or only the donor of `donorCode` (0: all).
+ReportDocument receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet);
+
+// The numbers missing from one series of all receipts (one receipt book), or from each head's own.
+enum class ReceiptSeries { One, ByHead };
+// Nothing when the period has no receipts.
+std::optional<ReportDocument> registerDocument(AppDatabase& d, const GlobalSettings& s, ReceiptSeries series, QDate today);
+// Every donor with receipts in the period, by donor code; or only the donor of `donorCode` (0: all).
 std::optional<ReportDocument> givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate today);
 
-// "1007–1009, 1012": the numbers missing between the lowest and highest of `numbers`
-// (numeric voucher numbers only; others are ignored); empty when none is missing.
-QString missingNumbers(const QStringList& numbers);
+// {"1007–1009", "1012"}: the numbers missing between the lowest and highest
+// of `numbers` (numeric voucher numbers only; others are ignored).
+QStringList missingNumbers(const QStringList& numbers);
 
-ReportEntry receiptEntry();          // receipt VOUCHER_NO [--head HEAD]: one voucher's receipt
-ReportEntry receiptsEntry();         // receipts: every receipt of the period
-ReportEntry receiptRegisterEntry();  // receipt-register
-ReportEntry givingStatementsEntry(); // giving-statements [CODE]
+// The one voucher of VOUCHER_NO [--head HEAD] that prints as `wanted`, for the command line:
+// a number is unique only within its head. Throws ReportArgumentError.
+QString voucherToPrint(Database& db, const QStringList& args, SlipKind wanted);
+
+ReportEntry receiptEntry();                 // receipt VOUCHER_NO [--head HEAD]: one voucher's receipt
+ReportEntry receiptsEntry();                // receipts: every receipt of the period
+ReportEntry receiptRegisterEntry();         // receipt-register [--by-head]
+ReportEntry receiptRegisterByHeadEntry();   // receipt-register-by-head: the reports screen's choice
+ReportEntry givingStatementsEntry();        // giving-statements [CODE]
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "reports/report_entry.h"
 
+#include "base/off_thread.h"
+#include "database/app_database.h"
 #include "database/database.h"
 #include "fonts/app_fonts.h"
 #include "reports/pdf_helper.h"
@@ -17,22 +19,92 @@ std::function<QString(const ReportArgs&)> screenSays(QString text)
     return [text = std::move(text)](const ReportArgs&) { return text; };
 }
 
+namespace {
+
+// What one run of a builder gave: its document, named, and how to take a counted copy back.
+struct MadeReport {
+    report::ReportDocument document;
+    QString baseName;
+    std::function<void(AppDatabase&)> takeBack;
+};
+
+std::optional<MadeReport> made(std::optional<BuiltReport> built, const ReportEntry& entry, const ReportArgs& args, QDate today)
+{
+    if (!built)
+        return std::nullopt;
+    QString name = built->baseName.isEmpty() ? entry.baseName(args, today) : built->baseName;
+    return MadeReport{std::move(built->document), std::move(name), std::move(built->takeBack)};
+}
+
+QCoro::Task<ReportFile> render(MadeReport report)
+{
+    co_return co_await offThread(
+        [report = std::move(report)] { return PdfHelper::renderFile(report.document, report.baseName); });
+}
+
+// `build` in one read of `db`, rendered off the worker; nothing on a quiet stop.
+QCoro::Task<std::optional<ReportFile>> readAndRender(ReportEntry entry, Database& db, ReportArgs args, GlobalSettings settings,
+                                                     QDate today)
+{
+    AppFonts::loadReportFonts();
+    auto result = std::make_shared<std::optional<MadeReport>>();
+    PdfHelper::Build build = [entry, args, settings, today, result](AppDatabase& d) -> std::optional<report::ReportDocument> {
+        *result = made(entry.build(d, args, settings, today), entry, args, today);
+        if (!*result)
+            return std::nullopt;
+        return (*result)->document;
+    };
+    co_await db.run([build = std::move(build)](AppDatabase& d) { return PdfHelper::readDocument(d, build); });
+    if (!*result)
+        co_return std::nullopt;
+    co_return co_await render(std::move(**result));
+}
+
+// A counted copy that leaves the program: built and counted in one write,
+// so of any number of copies made at once, in this program or another,
+// exactly one is the original; a copy that does not leave is taken back
+// off the count.
+QCoro::Task<bool> issueCopy(ReportEntry entry, Database& db, ReportArgs args, GlobalSettings settings, QDateTime at,
+                            HandOver handOver)
+{
+    AppFonts::loadReportFonts();
+    const QDate today = at.date(); // the copy is dated when it leaves, not when it was previewed
+    std::optional<MadeReport> copy = co_await db.run([&entry, &args, &settings, today, at](AppDatabase& d) {
+        return d.transaction([&] { return made(entry.issue(d, args, settings, today, at), entry, args, today); });
+    });
+    if (!copy)
+        co_return false;
+    std::function<void(AppDatabase&)> takeBack = copy->takeBack;
+    bool left = false;
+    std::exception_ptr failure;
+    try {
+        ReportFile file = co_await render(std::move(*copy));
+        left = co_await handOver(std::move(file));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!left && takeBack)
+        co_await db.run([takeBack](AppDatabase& d) { d.transaction([&] { takeBack(d); }); });
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return left;
+}
+
+} // namespace
+
 QCoro::Task<> generateReport(ReportEntry entry, Database& db, ReportArgs args, GlobalSettings settings, ReportOutput output)
 {
     const QDate today = output.clock.today();
-    QString baseName = entry.baseName(args, today);
-    AppFonts::loadReportFonts();
-    // Filled by the reading job, used after the delivery.
-    auto onDelivered = std::make_shared<std::function<void(AppDatabase&, const QDateTime&)>>();
-    PdfHelper::Build build = [build = std::move(entry.build), args = std::move(args), settings = std::move(settings),
-                              today, onDelivered](AppDatabase& d) -> std::optional<report::ReportDocument> {
-        std::optional<BuiltReport> built = build(d, args, settings, today);
-        if (!built)
-            return std::nullopt;
-        *onDelivered = std::move(built->onDelivered);
-        return std::move(built->document);
-    };
-    const bool delivered = co_await PdfHelper::savePdf(db, std::move(baseName), output, std::move(build));
-    if (delivered && *onDelivered)
-        co_await db.run([onDelivered, at = output.clock.now()](AppDatabase& d) { (*onDelivered)(d, at); });
+    if (!entry.issue) {
+        std::optional<ReportFile> file = co_await readAndRender(std::move(entry), db, std::move(args), std::move(settings), today);
+        if (file)
+            co_await output.sink.deliver(std::move(*file));
+        co_return;
+    }
+    const Clock* clock = &output.clock; // the program's, outlives any preview
+    co_await output.sink.deliverCounted(
+        [entry, &db, args, settings, today] { return readAndRender(entry, db, args, settings, today); },
+        [entry, &db, args, settings, clock](HandOver handOver) {
+            return issueCopy(entry, db, args, settings, clock->now(), std::move(handOver));
+        });
 }

@@ -37,18 +37,21 @@ class Database;
 // Every parameter any report takes; each report reads those it names.
 struct ReportArgs {
     qint64 donorCode = 0;              // donor-statement; giving-statements (0: every donor)
-    QString voucherId;                 // receipt
+    QString voucherId;                 // receipt, payment-voucher
     std::optional<QString> regionCode; // region-head-ledger; members-list, dues, dues-comprehensive (none: all regions)
     QString headId;                    // region-head-ledger, dues
     QStringList headIds;               // dues-comprehensive, in the order chosen
+    bool byHead = false;               // receipt-register: each head's own gaps, not those of one series
 };
 
-// A document, and what to record once the user has it (a receipt counts as
-// printed only after it reached the user).
+// A document, with the name of its file when that follows what was read
+// (a receipt is named after its number), and for a counted copy how to take
+// its count back when it never left the program.
 struct BuiltReport {
     BuiltReport(report::ReportDocument doc) : document(std::move(doc)) {} // NOLINT: a plain document converts
     report::ReportDocument document;
-    std::function<void(AppDatabase&, const QDateTime& deliveredAt)> onDelivered; // in a database job; may be empty
+    QString baseName;                      // empty: the entry's baseName
+    std::function<void(AppDatabase&)> takeBack; // in a database job; may be empty
 };
 
 // How a screen gets a report's parameters before it starts it.
@@ -107,6 +110,14 @@ struct ReportEntry {
     // (an unknown donor, region or head): no report.
     std::function<std::optional<BuiltReport>(AppDatabase& d, const ReportArgs&, const GlobalSettings&, QDate today)>
         build;
+    // Counted reports only (receipts: one original, then duplicates): the
+    // copy that leaves the program, built inside a write that counts it at
+    // `issuedAt`. `build` then makes the copy as it reads now, for the
+    // preview, counting nothing. The screens show that and issue a copy when
+    // the user saves or shares; the command line issues one at once.
+    std::function<std::optional<BuiltReport>(AppDatabase& d, const ReportArgs&, const GlobalSettings&, QDate today,
+                                             const QDateTime& issuedAt)>
+        issue;
 };
 
 // A text that does not depend on the arguments, for the `nothing` members.
@@ -114,7 +125,7 @@ std::function<QString(Database&, const QStringList&)> cliSays(QString text);
 std::function<QString(const ReportArgs&)> screenSays(QString text);
 
 // The report frame: the fonts, `build` in one job of `db`, the rendering off
-// the worker, the sink (output.sink), then what the report records once
-// delivered. Nothing reaches the sink on a quiet stop. Failures (queries,
-// layout) propagate.
+// the worker, then the sink (output.sink); a counted report goes to the sink
+// as a preview and a way to issue copies. Nothing reaches the sink on a
+// quiet stop. Failures (queries, layout) propagate.
 QCoro::Task<> generateReport(ReportEntry entry, Database& db, ReportArgs args, GlobalSettings settings, ReportOutput output);

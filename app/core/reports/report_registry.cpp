@@ -5,6 +5,7 @@
 #include "reports/dues_reports.h"
 #include "reports/members_list_report.h"
 #include "reports/parent_summary_report.h"
+#include "reports/payment_vouchers.h"
 #include "reports/receipt_reports.h"
 #include "reports/statements.h"
 #include "reports/summary_ledger_reports.h"
@@ -35,7 +36,10 @@ const QList<ReportEntry>& entries()
         receiptEntry(),
         receiptsEntry(),
         receiptRegisterEntry(),
+        receiptRegisterByHeadEntry(),
         givingStatementsEntry(),
+        paymentVoucherEntry(),
+        paymentVouchersEntry(),
         Statements::receiptsPaymentsEntry(),
         Statements::incomeExpenditureEntry(),
         Statements::yearOnYearEntry(),

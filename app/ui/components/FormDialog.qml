@@ -18,6 +18,8 @@ Dialog {
     property bool enterWalks: false
     // Escape asks the form (dismissRequested) instead of closing at once.
     property bool askBeforeDismiss: false
+    // The confirming button (and Enter, Ctrl+S) only while this holds.
+    property bool canConfirm: true
     default property alias fields: fieldColumn.data
     signal confirmed()
     signal dismissRequested()
@@ -97,6 +99,7 @@ Dialog {
             objectName: "formConfirm"
             text: dialog.confirmText
             raised: true
+            enabled: dialog.canConfirm
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: dialog.confirmed()

@@ -3,6 +3,7 @@
 #include "ui/framework/screen_state.h"
 
 #include "reports/report_registry.h"
+#include "reports/voucher_slips.h"
 #include "seams/interaction.h"
 #include "seams/page_navigator.h"
 #include "seams/report_sink.h"
@@ -15,8 +16,8 @@ namespace {
 
 // Lives in the operation's frame, which outlives the screen: opens the
 // finished report in the preview while its screen is still the page on top,
-// and otherwise drops it (its temporary file goes with it) and says so to the
-// generator, so that a receipt nobody saw is not counted as printed.
+// and otherwise drops it (its temporary file goes with it). A counted report
+// (receipts) is previewed as it reads now and issued from the preview.
 class ScreenPreviewSink : public ReportSink {
 public:
     ScreenPreviewSink(const ScreenState* screen, PageNavigator& navigator) : m_screen(screen), m_navigator(navigator) {}
@@ -27,6 +28,17 @@ public:
         if (!m_screen || !m_navigator.isOnTop(m_screen))
             co_return false;
         ReportPreview::open(m_navigator, std::move(file));
+        co_return true;
+    }
+    QCoro::Task<bool> deliverCounted(PreviewCopy preview, IssueCopy issue) override
+    {
+        std::optional<ReportFile> file = co_await preview();
+        if (!file)
+            co_return false;
+        produced = true;
+        if (!m_screen || !m_navigator.isOnTop(m_screen))
+            co_return false;
+        ReportPreview::open(m_navigator, std::move(*file), std::move(issue));
         co_return true;
     }
 
@@ -97,12 +109,14 @@ void ScreenState::startReport(const QString& name, ReportArgs args)
         start(produceReport(name, std::move(args)), "Report");
 }
 
-QCoro::Task<> ScreenState::produceReceipt(QString voucherId)
+QCoro::Task<> ScreenState::producePrint(QString voucherId, report::SlipKind kind)
 {
-    return produceReport(QStringLiteral("receipt"), ReportArgs{.voucherId = std::move(voucherId)});
+    const QString name = kind == report::SlipKind::Receipt ? QStringLiteral("receipt") : QStringLiteral("payment-voucher");
+    return produceReport(name, ReportArgs{.voucherId = std::move(voucherId)});
 }
 
-void ScreenState::startReceipt(QString voucherId)
+void ScreenState::startPrint(QString voucherId, report::SlipKind kind)
 {
-    startReport(QStringLiteral("receipt"), ReportArgs{.voucherId = std::move(voucherId)});
+    if (!busy())
+        start(producePrint(std::move(voucherId), kind), "Report");
 }

@@ -18,6 +18,9 @@ class PageNavigator;
 class ScreenServices;
 struct GlobalSettings;
 class QDate;
+namespace report {
+enum class SlipKind;
+}
 
 // What every screen's state shares: its services (the stores and the
 // dialogs, handed over when it is created), the first load right after the
@@ -38,9 +41,9 @@ public:
     // The screen's first load; nothing for screens that show nothing stored.
     Q_INVOKABLE virtual void load() {}
     bool busy() const { return m_busy; }
-    // A voucher row's "Receipt": its receipt in the preview (a reprint says DUPLICATE);
-    // the task outlives the screen.
-    QCoro::Task<> produceReceipt(QString voucherId);
+    // A voucher row's "Receipt" or "Voucher": its receipt or its payment
+    // voucher in the preview; the task outlives the screen.
+    QCoro::Task<> producePrint(QString voucherId, report::SlipKind kind);
 
     void classBegin() override;
     void componentComplete() override;
@@ -93,8 +96,7 @@ protected:
     using ReportGenerate = std::function<QCoro::Task<>(ReportOutput)>;
     // Runs `generate` under busy and opens what it wrote in the preview, but
     // only if the screen is still the one on top when it is ready; otherwise
-    // the report is dropped, its temporary file goes with it, and a receipt in
-    // it does not count as printed. A failure shows "Error
+    // the report is dropped and its temporary file goes with it. A failure shows "Error
     // generating report: {error}" in red; a run that wrote nothing shows
     // `nothingText` when one is given. (screen_report.cpp)
     QCoro::Task<> produceReport(ReportGenerate generate, QString nothingText = {});
@@ -107,8 +109,8 @@ protected:
     // for a report that produced nothing.
     QCoro::Task<> produceReport(const QString& name, ReportArgs args = {});
     void startReport(const QString& name, ReportArgs args = {});
-    // produceReceipt() as the screen's operation (the row buttons).
-    void startReceipt(QString voucherId);
+    // producePrint() as the screen's operation (the row buttons).
+    void startPrint(QString voucherId, report::SlipKind kind);
 
 private:
     void setBusy(bool busy);

@@ -131,7 +131,7 @@ Page {
         }
         delegate: VoucherRow {
             width: ListView.view.width
-            onReceiptRequested: screenState.printReceipt(index)
+            onPrintRequested: screenState.printRow(index)
         }
         footer: VoucherListFooter {
             width: ListView.view ? ListView.view.width : 0

@@ -4,10 +4,11 @@ import QtQuick.Layouts
 import Tandrel
 
 // One voucher of the home list: type chip, date and voucher number; then
-// head, description and remarks beside the amount and the receipt action.
+// head, description and remarks beside the amount and the print action:
+// "Receipt" for money received, "Voucher" (the payment voucher) for money paid.
 Item {
     id: row
-    signal receiptRequested()
+    signal printRequested()
     required property int index
     required property bool isIncome
     required property string typeText
@@ -15,6 +16,7 @@ Item {
     required property string details
     required property string amountText
     required property bool alternate
+    required property string printKind // "receipt", "voucher" or ""
     property real sideMargin: 12
     implicitHeight: content.implicitHeight + 17
 
@@ -79,11 +81,14 @@ Item {
                 font.bold: true
             }
             IconAction {
-                objectName: "receiptAction"
+                objectName: row.printKind === "receipt" ? "receiptAction" : "voucherAction"
                 Layout.alignment: Qt.AlignVCenter
-                iconName: "receipt"
-                tip: "Receipt"
-                onClicked: row.receiptRequested()
+                // Kept in the layout when there is nothing to print, so the amounts stay in one column.
+                opacity: row.printKind !== "" ? 1 : 0
+                enabled: row.printKind !== ""
+                iconName: row.printKind === "receipt" ? "receipt" : "request_quote"
+                tip: row.printKind === "receipt" ? "Receipt" : "Voucher"
+                onClicked: row.printRequested()
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "settings/database_stores.h"
 #include "settings/db_mode.h"
 #include "settings/global_settings_notifier.h"
+#include "ui/models/row_print.h"
 
 #include <cmath>
 #include <QHash>
@@ -95,10 +96,13 @@ void HomeScreenState::returned()
     reload();
 }
 
-void HomeScreenState::printReceipt(int row)
+void HomeScreenState::printRow(int row)
 {
-    if (row >= 0 && row < m_rows.count())
-        startReceipt(m_rows.rows().transaction(m_rows.loadedRow(row)).id);
+    if (row < 0 || row >= m_rows.count())
+        return;
+    const size_t at = m_rows.loadedRow(row);
+    if (const std::optional<report::SlipKind> kind = printKindOf(m_rows.rows(), at))
+        startPrint(m_rows.rows().id(at), *kind);
 }
 
 void HomeScreenState::showMonth(int chartRow)

@@ -55,8 +55,8 @@ public:
     // headAdded() follows once the head is stored.
     Q_INVOKABLE bool addHead(const QString& name, const QString& category);
     Q_INVOKABLE void openDonorsScreen();
-    // "Receipt" of a row: that voucher's receipt in the preview.
-    Q_INVOKABLE void printReceipt(int row);
+    // "Receipt" or "Voucher" of a row: its receipt or payment voucher in the preview.
+    Q_INVOKABLE void printRow(int row);
     // A month of the chart: the list shows only its vouchers; the totals stay the period's.
     Q_INVOKABLE void showMonth(int chartRow);
     Q_INVOKABLE void showWholePeriod(); // the chip's remove

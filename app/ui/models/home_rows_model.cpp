@@ -1,5 +1,7 @@
 #include "ui/models/home_rows_model.h"
 
+#include "ui/models/row_print.h"
+
 #include <QStringList>
 #include <utility>
 
@@ -36,6 +38,7 @@ QVariant HomeRowsModel::data(const QModelIndex& index, int role) const
     case DetailsRole: return detailsLine(rows.head(row).headName, rows.computedDescription(row), rows.remarks(row));
     case AmountTextRole: return m_settings.formatCurrency(rows.amount(row));
     case AlternateRole: return index.row() % 2 == 0;
+    case PrintKindRole: return printKindName(rows, row);
     default: return {};
     }
 }
@@ -44,7 +47,8 @@ QHash<int, QByteArray> HomeRowsModel::roleNames() const
 {
     return {{IsIncomeRole, "isIncome"},         {TypeTextRole, "typeText"},
             {DateVoucherRole, "dateVoucher"},   {DetailsRole, "details"},
-            {AmountTextRole, "amountText"},     {AlternateRole, "alternate"}};
+            {AmountTextRole, "amountText"},     {AlternateRole, "alternate"},
+            {PrintKindRole, "printKind"}};
 }
 
 void HomeRowsModel::replace(HomeRows rows)

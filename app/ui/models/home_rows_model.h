@@ -28,6 +28,7 @@ public:
         DetailsRole,    // head name | computed description | remarks
         AmountTextRole,
         AlternateRole,  // the first, third, … entry: light grey background
+        PrintKindRole,  // "receipt", "voucher" or "": which print the row offers
     };
 
     explicit HomeRowsModel(QObject* parent = nullptr);

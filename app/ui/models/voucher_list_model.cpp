@@ -1,5 +1,7 @@
 #include "ui/models/voucher_list_model.h"
 
+#include "ui/models/row_print.h"
+
 #include <cmath>
 #include <utility>
 
@@ -63,6 +65,7 @@ QVariant VoucherListModel::data(const QModelIndex& index, int role) const
         if (donor)
             return QStringLiteral("known");
         return rows.namesDonor(r) ? QStringLiteral("missing") : QStringLiteral("none");
+    case PrintKindRole: return printKindName(rows, r);
     case LedgerRefRole: {
         const OptInt ref = rows.preDigitizationRef(r);
         return ref ? QString::number(*ref) : QString();
@@ -75,5 +78,6 @@ QHash<int, QByteArray> VoucherListModel::roleNames() const
 {
     return {{IncomeRole, "income"},   {DateRole, "date"},         {VoucherNoRole, "voucherNo"},
             {HeadNameRole, "headName"}, {DescriptionRole, "description"}, {AmountRole, "amount"},
-            {DonorRole, "donor"},     {DonorKindRole, "donorKind"}, {LedgerRefRole, "ledgerRef"}};
+            {DonorRole, "donor"},     {DonorKindRole, "donorKind"}, {LedgerRefRole, "ledgerRef"},
+            {PrintKindRole, "printKind"}};
 }

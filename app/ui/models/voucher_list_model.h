@@ -24,6 +24,7 @@ public:
         DonorRole,     // the code, "?" or ""
         DonorKindRole, // "none", "known", "missing"
         LedgerRefRole, // "" when absent
+        PrintKindRole, // "receipt", "voucher" or "": which print the row offers
     };
     using RowChangingModel::RowChangingModel;
 

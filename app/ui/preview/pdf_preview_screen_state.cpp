@@ -18,6 +18,7 @@ void PdfPreviewScreenState::takeReport(QObject* handOver)
     if (!report)
         return;
     m_report = report->take();
+    m_issue = report->takeIssue();
     emit reportChanged();
 }
 
@@ -51,12 +52,39 @@ QFuture<QString> copyReport(ReportFile report, QString target)
     });
 }
 
+QCoro::Task<bool> saveCopy(ReportFile copy, QString target)
+{
+    const QString error = co_await copyReport(std::move(copy), std::move(target));
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+    co_return true;
+}
+
+QCoro::Task<bool> shareCopy(ReportFile copy)
+{
+    co_await ReportSharing::share(std::move(copy));
+    co_return true;
+}
+
+// A counted report's copy, issued and handed over; the failure's text, or empty.
+QCoro::Task<QString> issueCopy(IssueCopy issue, HandOver handOver)
+{
+    try {
+        if (!co_await issue(std::move(handOver)))
+            co_return QStringLiteral("There is nothing to print any more.");
+    } catch (const std::exception& e) {
+        co_return QString::fromUtf8(e.what());
+    }
+    co_return QString();
+}
+
 } // namespace
 
 QCoro::Task<> PdfPreviewScreenState::downloadReport()
 {
     QPointer<PdfPreviewScreenState> self(this);
     const std::optional<ReportFile> report = m_report; // keeps the file while it is copied
+    const IssueCopy issue = m_issue;
     if (!report) {
         interaction().showSnack(QStringLiteral("Could not save: The report is no longer available."),
                                 Interaction::SnackKind::Error);
@@ -79,8 +107,9 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     QString target = *chosen;
     if (!target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         target += QLatin1String(".pdf");
-    QFuture<QString> copying = copyReport(*report, target);
-    const QString error = co_await std::move(copying);
+    // A counted report saves a copy issued now, not the one previewed.
+    const QString error = issue ? co_await issueCopy(issue, [target](ReportFile copy) { return saveCopy(std::move(copy), target); })
+                                : co_await copyReport(*report, target);
     if (!self)
         co_return;
     if (error.isEmpty())
@@ -99,13 +128,19 @@ QCoro::Task<> PdfPreviewScreenState::shareReport()
 {
     QPointer<PdfPreviewScreenState> self(this);
     const std::optional<ReportFile> report = m_report;
+    const IssueCopy issue = m_issue;
     QString failure;
-    try {
-        if (!report)
-            throw std::runtime_error("The report is no longer available.");
-        co_await ReportSharing::share(*report);
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+    if (!report) {
+        failure = QStringLiteral("The report is no longer available.");
+    } else if (issue) {
+        // A counted report shares a copy issued now.
+        failure = co_await issueCopy(issue, [](ReportFile copy) { return shareCopy(std::move(copy)); });
+    } else {
+        try {
+            co_await ReportSharing::share(*report);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
     }
     if (self && !failure.isEmpty())
         interaction().showSnack(QStringLiteral("Could not share: ") + failure, Interaction::SnackKind::Error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/report_file.h"
+#include "seams/report_sink.h"
 #include "ui/framework/screen_state.h"
 
 #include <optional>
@@ -10,7 +11,8 @@
 // The preview of a finished report: holds its file while the page is open
 // (the file goes when the page closes), saves it where the user chooses,
 // and shares it. The copy to the chosen file is made off the UI thread,
-// under `busy`.
+// under `busy`. A counted report (a receipt) saves and shares a copy issued
+// at that moment, so only what leaves the program is counted.
 class PdfPreviewScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +38,7 @@ public:
     QCoro::Task<> shareReport();
     // The report as it was taken from the sink, or nothing.
     const std::optional<ReportFile>& report() const { return m_report; }
+    bool counted() const { return bool(m_issue); }
 
 signals:
     void reportChanged();
@@ -43,4 +46,5 @@ signals:
 private:
     QString m_baseName;
     std::optional<ReportFile> m_report;
+    IssueCopy m_issue;
 };

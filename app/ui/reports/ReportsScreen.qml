@@ -78,7 +78,7 @@ Page {
             }
             ReportMenuList {
                 Layout.fillWidth: true
-                title: "Receipts"
+                title: "Receipts and Vouchers"
                 busy: screenState.busy
                 entries: screenState.receiptReports
                 onChosen: (name) => screenState.runReport(name)

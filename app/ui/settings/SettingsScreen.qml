@@ -12,6 +12,8 @@ Page {
     property alias state: screenState
 
     SettingsScreenState { id: screenState }
+    CloseYearState { id: closeYear }
+    CloseYearDialog { closing: closeYear }
 
     header: AppBarHeader { title: "Settings"; showBack: true }
     background: Rectangle { color: Theme.background }
@@ -95,6 +97,15 @@ Page {
                 explanation: "Bring data from a Tandrel backup (.xlsx) — skips duplicates, existing data untouched."
                 busy: screenState.importing
                 onActivated: screenState.migrateFromTandrel()
+            }
+            SettingsEntry {
+                objectName: "closeYearEntry"
+                Layout.leftMargin: 12; Layout.rightMargin: 12
+                iconName: "event_available"; iconColor: Theme.primary
+                title: "Close the Year"
+                explanation: "Bring the period's closing balance forward as the next year's opening balances, then move the period on"
+                busy: closeYear.busy
+                onActivated: closeYear.begin()
             }
 
             Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4; height: 1; color: Theme.divider }

@@ -90,7 +90,7 @@ Page {
                      : [{title: "Type", weight: 1, fixed: 84}, {title: "Date", weight: 1, fixed: 104},
                         {title: "Voucher", weight: 2}, {title: "Acct Head", weight: 2}, {title: "Description", weight: 4},
                         {title: "Amount", weight: 1, fixed: 104}, {title: "Donor ID", weight: 1, fixed: 84},
-                        {title: "Ledger Ref", weight: 1, fixed: 92}, {title: "Rcpt", weight: 1, fixed: 52, centred: true},
+                        {title: "Ledger Ref", weight: 1, fixed: 92}, {title: "Print", weight: 1, fixed: 52, centred: true},
                         {title: "Edit", weight: 1, fixed: 44, centred: true},
                         {title: "Del", weight: 1, fixed: 44, centred: true}]
             model: screenState.vouchers
@@ -118,11 +118,17 @@ Page {
         fixed: 104
         CellText { value: amountCell.amount; font.bold: true; color: amountCell.income ? Theme.income : Theme.expense }
     }
-    component ReceiptAction: IconAction {
+    // "Receipt" for money received, "Voucher" (the payment voucher) for money paid.
+    component PrintAction: IconAction {
         required property int row
-        iconName: "receipt"
-        tip: "Receipt"
-        onClicked: screenState.printReceipt(row)
+        required property string kind
+        objectName: kind === "receipt" ? "receiptAction" : "voucherAction"
+        // Kept in place when there is nothing to print, so the other actions stay in their columns.
+        opacity: kind !== "" ? 1 : 0
+        enabled: kind !== ""
+        iconName: kind === "receipt" ? "receipt" : "request_quote"
+        tip: kind === "receipt" ? "Receipt" : "Voucher"
+        onClicked: screenState.printRow(row)
     }
     component EditAction: IconAction {
         required property int row
@@ -152,6 +158,7 @@ Page {
             required property string donor
             required property string donorKind
             required property string ledgerRef
+            required property string printKind
             shaded: index % 2 === 0
             totalWeight: table.totalWeight
             totalFixed: table.totalFixed
@@ -174,7 +181,7 @@ Page {
                 }
             }
             TableCell { fixed: 92; CellText { value: wideEntry.ledgerRef } }
-            TableCell { fixed: 52; padding: 0; ReceiptAction { anchors.centerIn: parent; row: wideEntry.index } }
+            TableCell { fixed: 52; padding: 0; PrintAction { anchors.centerIn: parent; row: wideEntry.index; kind: wideEntry.printKind } }
             TableCell { fixed: 44; padding: 0; EditAction { anchors.centerIn: parent; row: wideEntry.index } }
             TableCell { fixed: 44; padding: 0; DeleteAction { anchors.centerIn: parent; row: wideEntry.index } }
         }
@@ -194,6 +201,7 @@ Page {
             required property string donor
             required property string donorKind
             required property string ledgerRef
+            required property string printKind
             function joined(parts) { return parts.filter((part) => part !== "").join(" | ") }
             shaded: index % 2 === 0
             totalWeight: table.totalWeight
@@ -233,7 +241,7 @@ Page {
                 padding: 0
                 Row {
                     anchors.centerIn: parent
-                    ReceiptAction { row: compactEntry.index }
+                    PrintAction { row: compactEntry.index; kind: compactEntry.printKind }
                     EditAction { row: compactEntry.index }
                     DeleteAction { row: compactEntry.index }
                 }

@@ -1,5 +1,6 @@
 #include "ui/vouchers/view_transactions_screen_state.h"
 
+#include "ui/models/row_print.h"
 #include "books/typed_date.h"
 #include "database/database.h"
 #include "seams/interaction.h"
@@ -203,10 +204,13 @@ void ViewTransactionsScreenState::deleteItem(int row)
         start(deleteAsync(m_vouchers.rows().transaction(*at)), "Deleting the voucher");
 }
 
-void ViewTransactionsScreenState::printReceipt(int row)
+void ViewTransactionsScreenState::printRow(int row)
 {
-    if (const std::optional<size_t> at = m_vouchers.shownAt(row))
-        startReceipt(m_vouchers.rows().transaction(*at).id);
+    const std::optional<size_t> at = m_vouchers.shownAt(row);
+    if (!at)
+        return;
+    if (const std::optional<report::SlipKind> kind = printKindOf(m_vouchers.rows(), *at))
+        startPrint(m_vouchers.rows().id(*at), *kind);
 }
 
 QCoro::Task<> ViewTransactionsScreenState::deleteAsync(Transaction voucher)

@@ -47,7 +47,7 @@ public:
     Q_INVOKABLE void dismissForm();
     Q_INVOKABLE void save();
     Q_INVOKABLE void deleteItem(int row);
-    Q_INVOKABLE void printReceipt(int row); // that voucher's receipt in the preview
+    Q_INVOKABLE void printRow(int row); // that voucher's receipt or payment voucher in the preview
 
     QCoro::Task<> loadAsync();
     QCoro::Task<> pickFormDateAsync();

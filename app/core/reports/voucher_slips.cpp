@@ -1,0 +1,213 @@
+#include "reports/voucher_slips.h"
+
+#include "books/amount_in_words.h"
+#include "reports/report_lookups.h"
+#include "reports/report_palette.h"
+
+#include <QRegularExpression>
+
+namespace report {
+
+namespace {
+
+const QColor stampColor{0xF2, 0xC4, 0xC4};
+
+RowBlock rowOf(QList<Cell> cells)
+{
+    RowBlock row;
+    row.cells = std::move(cells);
+    return row;
+}
+
+Cell textCell(const QString& text, TextStyle style, int weight, Align align = Align::Left)
+{
+    Cell c;
+    c.weight = weight;
+    c.padding = Padding::symmetric(0, 4);
+    c.paragraphs = {Paragraph{text, style, align}};
+    return c;
+}
+
+Cell lineCell(int weight)
+{
+    Cell line;
+    line.weight = weight;
+    line.fill = palette::ink;
+    line.minHeight = 0.7;
+    return line;
+}
+
+Cell gapCell(int weight)
+{
+    Cell gap;
+    gap.weight = weight;
+    return gap;
+}
+
+// "Label   value" with the label small and grey; an empty value is a line to write on.
+BlockList fieldRow(const QString& label, const QString& value, bool bold = false)
+{
+    if (!value.isEmpty())
+        return {rowOf({textCell(label, {palette::grey, 9}, 2), textCell(value, {palette::ink, 11, bold}, 5)})};
+    return {rowOf({textCell(label, {palette::grey, 9}, 2), gapCell(5)}), rowOf({gapCell(2), lineCell(5)})};
+}
+
+BoxBlock amountBox(const QString& figures)
+{
+    Cell cell = textCell(figures, {palette::teal, 15, true}, 1);
+    cell.padding = Padding::symmetric(12, 6);
+    BoxBlock box;
+    box.content = rowOf({cell});
+    box.fill = palette::paleTeal;
+    box.borderColor = palette::teal;
+    box.borderWidth = 1;
+    box.radius = 4;
+    box.fitContent = true;
+    return box;
+}
+
+// Three lines side by side to sign on, each with its label under it.
+BlockList threeSignatures(const QList<QStringList>& labels)
+{
+    RowBlock lines, captions;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (i > 0) {
+            lines.cells << gapCell(1);
+            captions.cells << gapCell(1);
+        }
+        lines.cells << lineCell(4);
+        Cell caption = textCell(labels[i].first(), {palette::grey, 9}, 4, Align::Center);
+        for (qsizetype j = 1; j < labels[i].size(); ++j)
+            caption.paragraphs << Paragraph{labels[i][j], {palette::grey, 8}, Align::Center, 1};
+        captions.cells << caption;
+    }
+    return {SpaceBlock{40}, lines, captions};
+}
+
+void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSettings& s)
+{
+    const bool receipt = kind == SlipKind::Receipt;
+    if (v.duplicate)
+        // Low on the page, clear of the amount and the signature above it.
+        out.add(StampBlock{QStringLiteral("DUPLICATE"), {stampColor, 56, true}, 26, 0.78});
+    out.add(organisationHeader(s, receipt ? QStringLiteral("RECEIPT") : QStringLiteral("PAYMENT VOUCHER"), 16));
+    out.add(SpaceBlock{10});
+    out.add(rowOf({textCell((receipt ? QStringLiteral("Receipt No. ") : QStringLiteral("Voucher No. ")) + v.number,
+                            {palette::ink, 10, true}, 3),
+                   textCell(v.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
+                   textCell(QStringLiteral("Date: ") + v.date, {palette::ink, 10}, 3, Align::Right)}));
+    out.add(SpaceBlock{8});
+    out.add(fieldRow(receipt ? QStringLiteral("Received with thanks from") : QStringLiteral("Paid to"), v.party, true));
+    out.add(fieldRow(QStringLiteral("towards"), v.towards));
+    out.add(fieldRow(QStringLiteral("the sum of"), v.amountWords));
+    if (!v.remarks.isEmpty())
+        out.add(fieldRow(QStringLiteral("Remarks"), v.remarks));
+    out.add(SpaceBlock{10});
+    out.add(amountBox(v.amountFigures));
+    if (receipt)
+        out.add(signatureBlocks(s.signatureLabel));
+    else
+        out.add(threeSignatures({{QStringLiteral("Prepared by")},
+                                 {QStringLiteral("Approved by"), s.signatureLabel},
+                                 {QStringLiteral("Received by")}}));
+}
+
+} // namespace
+
+std::optional<SlipKind> slipKindOf(const AccountHead& head, HeadNature nature, double amount)
+{
+    if (head.id.isEmpty())
+        return std::nullopt;
+    if (head.category != QLatin1String("Income"))
+        return SlipKind::PaymentVoucher;
+    if (amount > 0 && nature != HeadNature::OpeningBalance)
+        return SlipKind::Receipt;
+    return std::nullopt;
+}
+
+QString receiptCondition()
+{
+    // The head's nature as HeadNatures::of gives it: the stored one when it
+    // fits an income head, else the default by the head's name.
+    const auto quoted = [](HeadNature n) { return u'\'' + HeadNatures::text(n) + u'\''; };
+    return QStringLiteral("amount > 0 AND head_id IN (SELECT h.id FROM account_heads h "
+                          "LEFT JOIN head_natures n ON n.id = h.id WHERE h.category = 'Income' AND "
+                          "CASE WHEN n.nature IN (%1, %2, %3) THEN n.nature <> %1 "
+                          "ELSE substr(h.head_name, 1, 15) <> 'Opening Balance' END)")
+        .arg(quoted(HeadNature::OpeningBalance), quoted(HeadNature::RevenueReceipt), quoted(HeadNature::CapitalReceipt));
+}
+
+QString paymentCondition()
+{
+    return QStringLiteral("head_id IN (SELECT id FROM account_heads WHERE category <> 'Income')");
+}
+
+BlockList organisationHeader(const GlobalSettings& s, const QString& title, qreal nameSize)
+{
+    BlockList h{TextBlock{{s.orgName, {palette::teal, nameSize, true}, Align::Center}}};
+    if (!s.orgAddress.trimmed().isEmpty())
+        h.push_back(TextBlock{{s.orgAddress, {palette::ink, 9}, Align::Center, 2}});
+    if (!s.orgRegistration.trimmed().isEmpty())
+        h.push_back(TextBlock{{s.orgRegistration, {palette::grey, 8}, Align::Center, 1}});
+    h.push_back(SpaceBlock{6});
+    h.push_back(RuleBlock{palette::teal, 1.5});
+    h.push_back(SpaceBlock{10});
+    h.push_back(TextBlock{{title, {palette::ink, 14, true}, Align::Center}});
+    return h;
+}
+
+BlockList signatureBlocks(const QString& label)
+{
+    return {SpaceBlock{36}, rowOf({gapCell(3), lineCell(2)}),
+            rowOf({gapCell(3), textCell(label, {palette::grey, 9}, 2, Align::Center)})};
+}
+
+VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Donor>& donors,
+                   const QHash<QString, AccountHead>& heads, const GlobalSettings& s)
+{
+    VoucherSlip v;
+    v.voucherId = t.id;
+    v.number = t.voucherNo;
+    v.date = s.formatDate(t.transactionDate);
+    if (kind == SlipKind::Receipt) {
+        // Who paid is the donor; a description says what for, not who from.
+        const auto donor = t.memberId ? donors.constFind(*t.memberId) : donors.constEnd();
+        if (donor != donors.constEnd())
+            v.party = donorLabel(*donor);
+    } else {
+        v.party = t.description.value_or(QString());
+    }
+    const auto head = heads.constFind(t.headId);
+    v.towards = head != heads.constEnd() ? head->headName : QStringLiteral("Unknown");
+    v.amountFigures = s.formatCurrency(t.amount);
+    v.amountWords = amountInWords(t.amount, s);
+    v.remarks = t.remarks.value_or(QString());
+    return v;
+}
+
+ReportDocument slipDocument(SlipKind kind, QList<VoucherSlip> slips, const GlobalSettings& s, bool twoPerSheet)
+{
+    ReportDocument doc;
+    doc.format = PageFormat::A5Portrait;
+    doc.margins = Margins::all(28);
+    doc.twoPerSheet = twoPerSheet;
+    doc.cutLineColor = palette::grey;
+    doc.body = [kind, slips = std::move(slips), s](BlockSink& out) {
+        for (qsizetype i = 0; i < slips.size(); ++i) {
+            if (i > 0)
+                out.add(PageBreakBlock{});
+            addSlip(out, kind, slips[i], s);
+        }
+    };
+    return doc;
+}
+
+QString fileNamePart(const QString& voucherNo)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9-]+"));
+    QString part = voucherNo.trimmed();
+    part.replace(unsafe, QStringLiteral("-"));
+    return part;
+}
+
+} // namespace report
