@@ -13,9 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <unistd.h>
 #include <QGuiApplication>
 #include <QStandardPaths>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 QList<CliCommand>& cliCommands()
 {
@@ -62,7 +65,11 @@ std::unique_ptr<Database> openDatabase(const QString& which)
 
 int main(int argc, char* argv[])
 {
-    // Reports paint with fonts; the offscreen platform needs no display.
+#ifndef Q_OS_WIN
+    // Reports paint with fonts; the offscreen platform needs no display. (On
+    // Windows Qt's own platform needs none either, and its fonts are the ones
+    // the window draws with; the Windows build's offscreen one, over freetype,
+    // crashes in a thread's font cleanup at exit.)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Shells and cron jobs often have no session runtime folder; give Qt a
@@ -73,6 +80,7 @@ int main(int argc, char* argv[])
         QFile::setPermissions(QString::fromUtf8(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tandrel Plus"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tandrel"));

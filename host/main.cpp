@@ -2,6 +2,7 @@
 #include "settings/app_context.h"
 #include "settings/db_mode.h"
 #include "ui/shell/daily_backup_scheduler.h"
+#include "ui/shell/import_screens.h"
 #include "ui/shell/tandrel_app.h"
 
 #include <QGuiApplication>

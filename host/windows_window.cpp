@@ -6,11 +6,12 @@
 #include <QCoreApplication>
 #include <QWindow>
 
-WindowsWindow::WindowsWindow(QWindow* window) : m_window(reinterpret_cast<HWND>(window->winId()))
+WindowsWindow::WindowsWindow(QWindow* window, win32::DwmAttributeSetter setAttribute)
+    : m_window(reinterpret_cast<HWND>(window->winId())), m_setAttribute(setAttribute)
 {
     const win32::Placement placement = win32::mainWindowPlacement();
     SetWindowPos(m_window, nullptr, placement.x, placement.y, placement.width, placement.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    win32::applyTitleBarTheme(m_window);
+    win32::applyTitleBarTheme(m_window, m_setAttribute);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -23,6 +24,6 @@ bool WindowsWindow::nativeEventFilter(const QByteArray& eventType, void* message
 {
     const MSG* msg = static_cast<const MSG*>(message);
     if (eventType == "windows_generic_MSG" && msg->hwnd == m_window && win32::isColorizationChange(msg->message))
-        win32::applyTitleBarTheme(m_window);
+        win32::applyTitleBarTheme(m_window, m_setAttribute);
     return false; // Qt handles the message as usual
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "title_bar_theme.h"
+
 #include <QAbstractNativeEventFilter>
 
 #include <windows.h>
@@ -11,11 +13,13 @@ class QWindow;
 // colours change. Qt itself takes the rectangle Windows suggests on a DPI change.
 class WindowsWindow : public QAbstractNativeEventFilter {
 public:
-    explicit WindowsWindow(QWindow* window);
+    // setAttribute: DwmSetWindowAttribute in the program, a recorder in tests.
+    explicit WindowsWindow(QWindow* window, win32::DwmAttributeSetter setAttribute = nullptr);
     ~WindowsWindow() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     HWND m_window;
+    win32::DwmAttributeSetter m_setAttribute;
 };

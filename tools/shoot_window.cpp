@@ -4,6 +4,7 @@
 #include "settings/global_settings_notifier.h"
 #include "settings/preferences.h"
 #include "ui/home/home_screen_state.h"
+#include "ui/shell/import_screens.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/qml_interaction.h"
 #include "ui/shell/tandrel_app.h"

@@ -71,10 +71,38 @@ QByteArray assembleFont(const std::map<QByteArray, QByteArray>& tables)
     return file + body;
 }
 
+// The font's style ("Regular", "Bold"): the font engine's, or where it gives
+// none (DirectWrite on Windows) the subfamily the font names itself in its
+// name table (ID 2), so that a report names its fonts alike everywhere.
+QString styleOf(const QRawFont& font)
+{
+    if (!font.styleName().isEmpty())
+        return font.styleName();
+    const QByteArray table = font.fontTable("name");
+    const int count = u16(table, 2);
+    const int strings = u16(table, 4);
+    for (int i = 0; i < count; ++i) {
+        const int record = 6 + 12 * i;
+        const int platform = u16(table, record), encoding = u16(table, record + 2);
+        const int length = u16(table, record + 8), offset = strings + u16(table, record + 10);
+        if (u16(table, record + 6) != 2 || length == 0 || offset + length > table.size())
+            continue;
+        if (platform == 3 && encoding == 1) { // UTF-16BE
+            QString style;
+            for (int at = offset; at + 1 < offset + length; at += 2)
+                style += QChar(u16(table, at));
+            return style;
+        }
+        if (platform == 1 && encoding == 0)
+            return QString::fromLatin1(table.constData() + offset, length);
+    }
+    return QString();
+}
+
 QByteArray postScriptName(const QRawFont& font)
 {
     QByteArray name;
-    for (QChar c : font.familyName() + u'-' + font.styleName())
+    for (QChar c : font.familyName() + u'-' + styleOf(font))
         if (c.unicode() > 32 && c.unicode() < 127 && !QStringLiteral("()<>[]{}/%#").contains(c))
             name += char(c.unicode());
     return name.isEmpty() ? QByteArrayLiteral("Font") : name;

@@ -1,6 +1,6 @@
-# The Win32 layer cross-compiled with mingw-w64 into ${CMAKE_BINARY_DIR}/windows:
-# a tandrel_plus.exe stand-in carrying the real resources, and the test program
-# that tests/windows runs under wine. Skipped, with the reason in
+# The Win32 layer cross-compiled with mingw-w64 into ${CMAKE_BINARY_DIR}/windows,
+# in the test program that tests/windows runs under wine (the real programs
+# come from scripts/build-windows). Skipped, with the reason in
 # TANDREL_WINDOWS_SKIPPED, when the cross tools are missing.
 find_program(TANDREL_MINGW_CXX x86_64-w64-mingw32-g++)
 find_program(TANDREL_MINGW_WINDRES x86_64-w64-mingw32-windres)
@@ -23,10 +23,46 @@ else()
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     DEPENDS tandrel_icons
-    BUILD_BYPRODUCTS ${TANDREL_WINDOWS_BUILD_DIR}/tandrel_plus.exe ${TANDREL_WINDOWS_BUILD_DIR}/host_win32_tests.exe)
+    BUILD_BYPRODUCTS ${TANDREL_WINDOWS_BUILD_DIR}/host_win32_tests.exe)
 endif()
 if(TANDREL_WINDOWS_SKIPPED)
   message(STATUS "Windows parts skipped: ${TANDREL_WINDOWS_SKIPPED}")
 endif()
 set(TANDREL_WINDOWS_SKIPPED "${TANDREL_WINDOWS_SKIPPED}" CACHE INTERNAL "")
 set(TANDREL_WINDOWS_BUILD_DIR "${TANDREL_WINDOWS_BUILD_DIR}" CACHE INTERNAL "")
+
+# The real Windows program, when the cross SDK has been built
+# (scripts/build-windows-sdk takes an hour on two cores, so the build never
+# starts it): built into ${CMAKE_BINARY_DIR}/windows-program and deployed into
+# its folder/, which tests/windows runs under wine. Not with the sanitizers.
+set(TANDREL_WINDOWS_PROGRAM_DIR ${CMAKE_BINARY_DIR}/windows-program/folder)
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-windows-sdk --path
+  OUTPUT_VARIABLE sdk OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(TANDREL_SANITIZE)
+  set(TANDREL_WINDOWS_PROGRAM_SKIPPED "not built with the sanitizers")
+elseif(NOT EXISTS ${sdk}/COMPLETE)
+  set(TANDREL_WINDOWS_PROGRAM_SKIPPED "the Windows SDK is not built (scripts/build-windows-sdk)")
+else()
+  set(TANDREL_WINDOWS_PROGRAM_SKIPPED "")
+  set(launcher)
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+  include(ExternalProject)
+  ExternalProject_Add(windows_program
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/windows-program
+    CMAKE_ARGS
+      -DCMAKE_TOOLCHAIN_FILE=${sdk}/prefix/lib/cmake/Qt6/qt.toolchain.cmake
+      -DTANDREL_WINDOWS_SDK=${sdk}
+      -DCMAKE_BUILD_TYPE=Release -DTANDREL_BUILD_TESTS=OFF -DTANDREL_BUILD_BENCH=OFF
+      -DTANDREL_WERROR=${TANDREL_WERROR} ${launcher}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/deploy ${sdk} <BINARY_DIR> ${TANDREL_WINDOWS_PROGRAM_DIR}
+    BUILD_BYPRODUCTS ${TANDREL_WINDOWS_PROGRAM_DIR}/tandrel_plus.exe ${TANDREL_WINDOWS_PROGRAM_DIR}/tandrel-cli.exe)
+endif()
+if(TANDREL_WINDOWS_PROGRAM_SKIPPED)
+  message(STATUS "Windows program skipped: ${TANDREL_WINDOWS_PROGRAM_SKIPPED}")
+endif()
+set(TANDREL_WINDOWS_PROGRAM_SKIPPED "${TANDREL_WINDOWS_PROGRAM_SKIPPED}" CACHE INTERNAL "")
+set(TANDREL_WINDOWS_PROGRAM_DIR "${TANDREL_WINDOWS_PROGRAM_DIR}" CACHE INTERNAL "")

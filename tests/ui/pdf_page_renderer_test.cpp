@@ -1,5 +1,6 @@
 #include "pdf_files.h"
 #include "ui/preview/pdf_page_renderer.h"
+#include "ui/preview/pdf_page_source.h"
 #include "ui/preview/preview_document.h"
 #include "wait_for.h"
 
@@ -18,6 +19,30 @@ struct Opened {
 };
 
 } // namespace
+
+// The page's own ink, where the page has it: "Page 1" near the top left,
+// nothing in the lower half; at sizes the page's extent rounds to and not.
+TEST(PdfPageSource, DrawsThePageAtExactlyTheAskedSize)
+{
+    QTemporaryDir dir;
+    const std::unique_ptr<PdfPageSource> source = makePdfPageSource();
+    QString error;
+    ASSERT_EQ(source->open(PdfFiles::writePages(dir.path(), 1), error).size(), 1) << error.toStdString();
+    for (const QSize pixels : {QSize(595, 842), QSize(300, 424), QSize(301, 400)}) {
+        const QImage image = source->render(0, pixels);
+        ASSERT_EQ(image.size(), pixels);
+        const auto inkIn = [&](QRect area) {
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 160;
+            return dark;
+        };
+        EXPECT_GT(inkIn(QRect(0, 0, pixels.width() / 3, pixels.height() / 8)), 0) << pixels.width();
+        EXPECT_EQ(inkIn(QRect(0, pixels.height() / 2, pixels.width(), pixels.height() / 2)), 0) << pixels.width();
+    }
+    EXPECT_TRUE(source->render(1, QSize(100, 100)).isNull()); // no such page
+}
 
 TEST(PdfPageRenderer, DrawsPagesAtTheAskedSizeAndNeverACancelledOne)
 {

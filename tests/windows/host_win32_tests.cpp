@@ -1,6 +1,9 @@
 // The Windows program's own Win32 code, run under wine: arguments, window
-// placement by DPI, title-bar theme, resources, console and exit codes.
+// placement by DPI, title-bar theme and console; and the real programs as a
+// user starts them: resources, placement at each DPI, exit codes.
 //   host_win32_tests.exe GROUP      (see check::run for the groups)
+// The groups "resources" and "program" test the programs in the folder that
+// TANDREL_PROGRAM_DIR names (scripts/build-windows makes it).
 
 #include "check.h"
 
@@ -8,8 +11,6 @@
 
 #include "command_line.h"
 #include "host_entry.h"
-#include "host_window.h"
-#include "standin.h"
 #include "title_bar_theme.h"
 #include "window_placement.h"
 
@@ -40,6 +41,13 @@ std::wstring besideThisProgram(const wchar_t* name)
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring folder(path);
     return folder.substr(0, folder.find_last_of(L"\\/") + 1) + name;
+}
+
+// A program of the Windows build's folder.
+std::wstring inProgramFolder(const wchar_t* name)
+{
+    const wchar_t* folder = _wgetenv(L"TANDREL_PROGRAM_DIR");
+    return std::wstring(folder ? folder : L".") + L"\\" + name;
 }
 
 // A child process, its standard output read through a pipe, or started without
@@ -99,8 +107,8 @@ struct Child {
         return code;
     }
 
-    // The child's visible top-level window of the host's class.
-    HWND waitForWindow(DWORD timeoutMs = 20000)
+    // The child's visible top-level window with the program's title.
+    HWND waitForWindow(DWORD timeoutMs = 60000)
     {
         struct Search {
             DWORD process;
@@ -112,9 +120,9 @@ struct Child {
                     auto* s = reinterpret_cast<Search*>(parameter);
                     DWORD process = 0;
                     GetWindowThreadProcessId(window, &process);
-                    wchar_t name[64] = {};
-                    GetClassNameW(window, name, 64);
-                    if (process == s->process && IsWindowVisible(window) && std::wcscmp(name, HostWindow::className) == 0) {
+                    wchar_t title[64] = {};
+                    GetWindowTextW(window, title, 64);
+                    if (process == s->process && IsWindowVisible(window) && std::wcscmp(title, mainWindowTitle) == 0) {
                         s->found = window;
                         return FALSE;
                     }
@@ -127,23 +135,6 @@ struct Child {
         return search.found;
     }
 };
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        result.push_back(line);
-        start = end + 1;
-    }
-    return result;
-}
 
 const std::wstring unpairedHigh(1, wchar_t(0xD800));
 const std::wstring unpairedLow(1, wchar_t(0xDC01));
@@ -166,7 +157,6 @@ check::Group arguments("arguments", [] {
                     c.expected);
 });
 
-// The DPI cases need a fresh process each: the system DPI is read when a process starts.
 check::Group placement("placement", [] {
     struct Case {
         DWORD dpi;
@@ -177,48 +167,6 @@ check::Group placement("placement", [] {
     for (const Case& c : cases)
         CHECK_EQ_IN("dpi " + std::to_string(c.dpi), scaledPlacement(mainWindowLogical, c.dpi), c.expected);
 
-    HKEY desktop = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &desktop, nullptr);
-    for (const Case& c : cases) {
-        if (c.dpi == 168)
-            continue; // the window would not fit the test screen
-        RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&c.dpi), sizeof(c.dpi));
-        Child child(L"\"" + besideThisProgram(L"host_win32_tests.exe") + L"\" real-window", true);
-        const std::vector<std::string> report = lines(child.readOutput());
-        const std::string context = "dpi " + std::to_string(c.dpi);
-        for (const std::string& line : report)
-            std::printf("  %s\n", line.c_str());
-        CHECK_EQ_IN(context, child.exitCode(), DWORD(0));
-        const std::string expected = std::to_string(c.expected.x) + " " + std::to_string(c.expected.y) + " " +
-                                     std::to_string(c.expected.width) + " " + std::to_string(c.expected.height);
-        CHECK_EQ_IN(context, report, (std::vector<std::string>{"dpi " + std::to_string(c.dpi), "created " + expected + " hidden",
-                                                                "after dpi change 100 50 2000 1100",
-                                                                "real-window: passed (0 failed checks)"}));
-    }
-    const DWORD standard = 96;
-    RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&standard), sizeof(standard));
-    RegCloseKey(desktop);
-});
-
-// Run by "placement" in a child process: a real hidden window at the main window's
-// placement, then a DPI change that suggests a new rectangle.
-check::Group realWindow("real-window", [] {
-    const auto print = [](const char* label, HWND window) {
-        RECT r{};
-        GetWindowRect(window, &r);
-        std::printf("%s %ld %ld %ld %ld%s\n", label, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                    IsWindowVisible(window) ? " shown" : (label[0] == 'c' ? " hidden" : ""));
-    };
-    std::printf("dpi %u\n", dpiOfNearestMonitor(POINT{10, 10}));
-    HostWindow window;
-    if (!window.create(mainWindowTitle, mainWindowPlacement())) {
-        std::printf("window not created\n");
-        return;
-    }
-    print("created", window.handle());
-    RECT suggested{100, 50, 2100, 1150};
-    SendMessageW(window.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-    print("after dpi change", window.handle());
 });
 
 struct AttributeCall {
@@ -266,26 +214,16 @@ check::Group theme("theme", [] {
         {"missing value", remove, {}},
         {"value of the wrong type", [&] { setText(L"0"); }, {}},
     };
-    HostWindow window(CreateWindowExW, recordAttribute);
-    remove();
-    CHECK(window.create(mainWindowTitle, mainWindowLogical));
+    HWND window = CreateWindowExW(0, L"STATIC", mainWindowTitle, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    CHECK(window);
     for (const Case& c : cases) {
         c.arrange();
         attributeCalls.clear();
-        applyTitleBarTheme(window.handle(), recordAttribute);
+        applyTitleBarTheme(window, recordAttribute);
         CHECK_EQ_IN(c.name, attributeCalls, c.expected);
     }
-
-    // The window applies it when made and again when Windows' colours change, not on other messages.
-    setDword(0);
-    attributeCalls.clear();
-    HostWindow themed(CreateWindowExW, recordAttribute);
-    CHECK(themed.create(mainWindowTitle, mainWindowLogical));
-    SendMessageW(themed.handle(), WM_THEMECHANGED, 0, 0);
-    CHECK_EQ_IN("after creation", attributeCalls.size(), size_t(1));
-    setDword(1);
-    SendMessageW(themed.handle(), WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0);
-    CHECK_EQ_IN("after the colour change", attributeCalls, (std::vector<AttributeCall>{{20, 4, TRUE}, {20, 4, FALSE}}));
+    DestroyWindow(window);
     remove();
 });
 
@@ -299,15 +237,17 @@ std::wstring versionString(const std::vector<BYTE>& block, const wchar_t* name)
     return std::wstring(static_cast<const wchar_t*>(value));
 }
 
-check::Group resources("resources", [] {
-    const std::wstring program = besideThisProgram(L"tandrel_plus.exe");
+// Each program's version block, icon group and manifest.
+void checkResources(const std::wstring& program, const char* description, const char* name)
+{
+    std::printf("  %ls\n", program.c_str());
 
     DWORD ignored = 0;
     std::vector<BYTE> block(GetFileVersionInfoSizeW(program.c_str(), &ignored));
     CHECK(!block.empty() && GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(block.size()), block.data()));
-    const std::pair<const wchar_t*, const char*> strings[] = {
-        {L"FileDescription", "Tandrel Plus"},      {L"ProductName", "Tandrel Plus"},
-        {L"InternalName", "tandrel_plus"},         {L"OriginalFilename", "tandrel_plus.exe"},
+    const std::pair<const wchar_t*, std::string> strings[] = {
+        {L"FileDescription", description},        {L"ProductName", "Tandrel Plus"},
+        {L"InternalName", name},                  {L"OriginalFilename", std::string(name) + ".exe"},
         {L"FileVersion", "1.0.0+1"},               {L"ProductVersion", "1.0.0+1"},
     };
     for (const auto& [name, expected] : strings) {
@@ -364,7 +304,11 @@ check::Group resources("resources", [] {
     for (const char* part : {"level=\"asInvoker\"", ">PerMonitorV2<", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
         CHECK_EQ_IN(part, manifest.find(part) != std::string::npos, true);
     FreeLibrary(module);
+}
 
+check::Group resources("resources", [] {
+    checkResources(inProgramFolder(L"tandrel_plus.exe"), "Tandrel Plus", "tandrel_plus");
+    checkResources(inProgramFolder(L"tandrel-cli.exe"), "Tandrel Plus command line", "tandrel-cli");
     // This program carries the same manifest: the loader made it per-monitor aware.
     CHECK_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()), DPI_AWARENESS_PER_MONITOR_AWARE);
 });
@@ -379,40 +323,52 @@ HRESULT askForMultithreadedApartment()
     return result;
 }
 
-std::vector<Placement> attemptedWindows;
-HWND WINAPI failToCreate(DWORD, LPCWSTR, LPCWSTR, DWORD style, int x, int y, int width, int height, HWND, HMENU, HINSTANCE,
-                         LPVOID)
-{
-    attemptedWindows.push_back({x, y, width, height});
-    CHECK_EQ(style, DWORD(WS_OVERLAPPEDWINDOW)); // hidden until shown
-    CHECK_EQ(askForMultithreadedApartment(), RPC_E_CHANGED_MODE);
-    return nullptr;
-}
+// Around the UI: the thread is in a single-threaded apartment, the arguments
+// after the program's path arrive, the UI's result is the exit code, and COM
+// is released on the way out.
+check::Group entry("entry", [] {
+    HRESULT inside = S_OK;
+    std::vector<std::string> seen;
+    const int code = runHost([&](const std::vector<std::string>& arguments) {
+        inside = askForMultithreadedApartment();
+        seen = arguments;
+        return 7;
+    });
+    CHECK_EQ(code, 7);
+    CHECK_EQ(inside, RPC_E_CHANGED_MODE);
+    CHECK_EQ(seen, (std::vector<std::string>{"entry"}));
+    CHECK_EQ(askForMultithreadedApartment(), S_OK);
+});
 
-// The stand-in started as Explorer or a shell would: arguments reach it in order,
-// its window shows, and closing it ends the program with 0.
+// The real program started as Explorer or a shell would, with arguments it
+// ignores, at 96, 120 and 144 DPI (a fresh process each: the system DPI is
+// read when a process starts): its window shows at the main window's placement
+// for that DPI, and closing it ends the program with 0.
 check::Group program("program", [] {
-    const std::wstring command = L"\"" + besideThisProgram(L"tandrel_plus.exe") +
-                                 L"\" plain \"two words\" \"say \\\"hi\\\"\" \u0D1C\u0D4B\u0D38\u0D2B\u0D4D " + unpairedHigh +
-                                 L" last";
-    Child child(command, true);
-    HWND window = child.waitForWindow();
-    CHECK(window);
-    wchar_t title[64] = {};
-    GetWindowTextW(window, title, 64);
-    CHECK_EQ(*utf8FromUtf16(title), std::string("Tandrel Plus"));
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    CHECK_EQ(child.exitCode(), DWORD(exitClosed));
-    const std::string output = child.readOutput();
-    std::printf("  window \"%ls\" closed; the program printed:\n%s", title, output.c_str());
-    CHECK_EQ(lines(output), (std::vector<std::string>{"argument: plain", "argument: two words", "argument: say \"hi\"",
-                                                                  "argument: ജോസഫ്", "argument: ", "argument: last"}));
-
-    // A window that cannot be made: exit code 1, after one attempt, and nothing on screen.
-    CHECK_EQ(runStandIn(failToCreate), int(exitNoWindow));
-    CHECK_EQ(attemptedWindows, (std::vector<Placement>{scaledPlacement(mainWindowLogical, dpiOfNearestMonitor({10, 10}))}));
-    CHECK_EQ(FindWindowW(HostWindow::className, nullptr), HWND(nullptr));
-    CHECK_EQ(askForMultithreadedApartment(), S_OK); // released on the way out
+    const std::wstring command = L"\"" + inProgramFolder(L"tandrel_plus.exe") +
+                                 L"\" plain \"two words\" \u0D1C\u0D4B\u0D38\u0D2B\u0D4D " + unpairedHigh + L" last";
+    HKEY desktop = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &desktop, nullptr);
+    for (const DWORD dpi : {DWORD(96), DWORD(120), DWORD(144)}) {
+        const std::string context = "dpi " + std::to_string(dpi);
+        RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
+        Child child(command, false);
+        HWND window = child.waitForWindow();
+        CHECK_EQ_IN(context + ": a window", window != nullptr, true);
+        if (!window)
+            continue;
+        RECT r{};
+        GetWindowRect(window, &r);
+        const Placement shown{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        std::printf("  %s: window at (%ld, %ld) %ld x %ld\n", context.c_str(), r.left, r.top, r.right - r.left,
+                    r.bottom - r.top);
+        CHECK_EQ_IN(context, shown, scaledPlacement(mainWindowLogical, dpi));
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        CHECK_EQ_IN(context + ": exit code", child.exitCode(), DWORD(exitClosed));
+    }
+    const DWORD standard = 96;
+    RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&standard), sizeof(standard));
+    RegCloseKey(desktop);
 });
 
 std::string consoleText(HANDLE console)

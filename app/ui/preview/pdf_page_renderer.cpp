@@ -1,7 +1,8 @@
 #include "ui/preview/pdf_page_renderer.h"
 
+#include "pdf_page_source.h"
+
 #include <QMetaObject>
-#include <QPdfDocument>
 
 #include <algorithm>
 
@@ -43,18 +44,9 @@ void PdfPageRenderer::work(QString path)
 {
     // Results are queued to this object on its own thread; Qt drops them if
     // it is gone by then, and the destructor joins before that can happen.
-    QPdfDocument document;
-    const QPdfDocument::Error error = document.load(path);
-    QList<QSizeF> sizes;
+    const std::unique_ptr<PdfPageSource> document = makePdfPageSource();
     QString why;
-    if (error == QPdfDocument::Error::None) {
-        sizes.reserve(document.pageCount());
-        for (int page = 0; page < document.pageCount(); ++page)
-            sizes.append(document.pagePointSize(page));
-    } else {
-        why = error == QPdfDocument::Error::FileNotFound ? QStringLiteral("The report file is no longer there.")
-                                                          : QStringLiteral("The report file cannot be read.");
-    }
+    const QList<QSizeF> sizes = document->open(path, why);
     QMetaObject::invokeMethod(
         this, [this, sizes, why] { emit opened(sizes, why); }, Qt::QueuedConnection);
 
@@ -70,7 +62,7 @@ void PdfPageRenderer::work(QString path)
         }
         if (next.page < 0 || next.page >= sizes.size() || next.pixels.isEmpty())
             continue;
-        QImage image = document.render(next.page, next.pixels);
+        QImage image = document->render(next.page, next.pixels);
         {
             std::lock_guard lock(m_mutex);
             if (m_stopping)
@@ -80,5 +72,4 @@ void PdfPageRenderer::work(QString path)
             this, [this, ticket = next.ticket, image = std::move(image)] { emit rendered(ticket, image); },
             Qt::QueuedConnection);
     }
-    document.close();
 }

@@ -44,6 +44,7 @@ QTemporaryDir& folder()
     return dir;
 }
 
+#ifndef Q_OS_WIN // Windows opens the file through the shell instead
 // An opener that goes on running (xdg-open waits for the viewer on some
 // desktops) is left to run: it is never killed, not even when the program
 // ends, so it is kept where no destructor at exit reaches it.
@@ -67,6 +68,7 @@ QString openerFailure(QProcess& process)
         .arg(QFileInfo(process.program()).fileName())
         .arg(process.exitCode());
 }
+#endif
 
 } // namespace
 

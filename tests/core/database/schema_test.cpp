@@ -1,5 +1,6 @@
 #include "database/app_database.h"
 #include "database/head_natures.h"
+#include "sample_data/sample_data.h"
 #include "test_context.h"
 
 #include <gtest/gtest.h>
@@ -223,3 +224,58 @@ TEST(Schema, FileKeepsRollbackJournalAndFullSync)
     EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), "delete");
     EXPECT_EQ(db.scalar("PRAGMA synchronous").toInt(), 2);
 }
+
+// Real books as version 4 left them: the sample books, and the sample heads
+// with 100,000 vouchers more. The upgrade keeps every row and gives each
+// head its default nature.
+class SchemaUpgradeOfBooks : public ::testing::TestWithParam<int> {};
+
+TEST_P(SchemaUpgradeOfBooks, KeepsEveryRowAndStoresEachHeadsDefaultNature)
+{
+    TempDatabaseFile file;
+    QStringList before;
+    {
+        AppDatabase db(file.path());
+        db.transaction([&] {
+            SampleData::seed(db);
+            if (GetParam() > 0)
+                db.rawStatement(QStringLiteral(
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                "INSERT INTO transactions (id, head_id, amount, transaction_date, voucher_no) "
+                                "SELECT 'extra-' || n.i, h.id, n.i % 997, '2026-05-01', n.i FROM n JOIN "
+                                "(SELECT id, row_number() OVER (ORDER BY id) - 1 AS k FROM account_heads) h ON h.k = n.i % 39"),
+                            {GetParam()});
+        });
+        for (const schema::Table* t : schema::allTables())
+            before << QStringLiteral("%1: %2").arg(t->name).arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t->name)).toLongLong());
+        db.rawStatement(QStringLiteral("DROP TABLE head_natures"));
+        db.rawStatement(QStringLiteral("DROP TABLE closed_years"));
+        db.rawStatement(QStringLiteral("PRAGMA user_version = 4"));
+    }
+    AppDatabase db(file.path());
+    EXPECT_EQ(db.userVersion(), 5);
+    QStringList after;
+    for (const schema::Table* t : schema::allTables())
+        if (t != &schema::headNatures())
+            after << QStringLiteral("%1: %2").arg(t->name).arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t->name)).toLongLong());
+    before.removeIf([](const QString& line) { return line.startsWith("head_natures"); });
+    EXPECT_EQ(after, before);
+
+    const QList<AccountHead> heads = db.accountHeads().select();
+    const QHash<QString, HeadNature> stored = HeadNatures::stored(db);
+    ASSERT_EQ(stored.size(), heads.size());
+    int openings = 0;
+    for (const AccountHead& h : heads) {
+        const HeadNature expected = h.category != "Income"                   ? HeadNature::RevenuePayment
+                                    : h.headName.startsWith("Opening Balance") ? HeadNature::OpeningBalance
+                                                                               : HeadNature::RevenueReceipt;
+        EXPECT_EQ(stored.value(h.id), expected) << h.headName.toStdString();
+        openings += expected == HeadNature::OpeningBalance;
+    }
+    EXPECT_EQ(openings, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, SchemaUpgradeOfBooks, ::testing::Values(0, 100000),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("Sample") : std::string("SampleAnd100kVouchers");
+                         });
