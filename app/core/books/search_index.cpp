@@ -79,13 +79,13 @@ void SearchIndex::finish()
     m_recordStarts.shrink_to_fit();
 }
 
-QList<qsizetype> SearchIndex::matching(const QString& text) const
+QList<qsizetype> SearchIndex::matching(const QString& text, size_t threads, qsizetype firstNumber) const
 {
     const qsizetype records = size();
     QList<qsizetype> rows;
     if (text.isEmpty()) {
         rows.resize(records);
-        std::iota(rows.begin(), rows.end(), qsizetype(0));
+        std::iota(rows.begin(), rows.end(), firstNumber);
         return rows;
     }
     const std::string needle = text.toLower().toStdString();
@@ -97,9 +97,10 @@ QList<qsizetype> SearchIndex::matching(const QString& text) const
     }
     // A long text is scanned in stretches of whole records at once; no hit
     // spans two records, as no needle holds the byte that ends a field.
-    const size_t stretches = std::clamp<size_t>(m_text.size() / bytesPerStretch, 1, maxStretches);
+    const size_t stretches =
+        std::clamp<size_t>(m_text.size() / bytesPerStretch, 1, std::clamp<size_t>(threads, 1, maxThreads));
     if (stretches == 1)
-        return scan(needle, rare, 0, records);
+        return scan(needle, rare, 0, records, firstNumber);
     std::vector<qsizetype> firstRecords;
     for (size_t i = 0; i <= stretches; ++i) {
         const auto at = qsizetype(m_text.size() * i / stretches);
@@ -109,7 +110,7 @@ QList<qsizetype> SearchIndex::matching(const QString& text) const
     std::vector<QList<qsizetype>> found(stretches);
     std::vector<std::function<void()>> scans;
     for (size_t i = 0; i < stretches; ++i)
-        scans.push_back([&, i] { found[i] = scan(needle, rare, firstRecords[i], firstRecords[i + 1]); });
+        scans.push_back([&, i] { found[i] = scan(needle, rare, firstRecords[i], firstRecords[i + 1], firstNumber); });
     runAtOnce(scans);
     qsizetype total = 0;
     for (const QList<qsizetype>& part : found)
@@ -120,7 +121,8 @@ QList<qsizetype> SearchIndex::matching(const QString& text) const
     return rows;
 }
 
-QList<qsizetype> SearchIndex::scan(const std::string& needle, size_t rare, qsizetype firstRecord, qsizetype endRecord) const
+QList<qsizetype> SearchIndex::scan(const std::string& needle, size_t rare, qsizetype firstRecord, qsizetype endRecord,
+                                   qsizetype firstNumber) const
 {
     QList<qsizetype> rows;
     const size_t n = needle.size();
@@ -146,7 +148,7 @@ QList<qsizetype> SearchIndex::scan(const std::string& needle, size_t rare, qsize
             past = last - record > step ? record + step : last;
         }
         record = std::upper_bound(record, past, qsizetype(start)) - 1;
-        rows.append(qsizetype(record - m_recordStarts.begin()));
+        rows.append(firstNumber + qsizetype(record - m_recordStarts.begin()));
         ++record;
         from = size_t(*record);
     }

@@ -15,6 +15,9 @@
 // costs a few milliseconds.
 class SearchIndex {
 public:
+    // The most threads a search is done on.
+    static constexpr size_t maxThreads = 4;
+
     // The searched text is always lower-cased; the fields are lower-cased or kept as stored.
     enum class Folding { LowerCase, AsStored };
 
@@ -34,17 +37,19 @@ public:
     qsizetype size() const { return qsizetype(m_recordStarts.size()) - 1; }
 
     // The records (ascending) of which any field contains `text` lower-cased
-    // and never trimmed; every record for an empty text.
-    QList<qsizetype> matching(const QString& text) const;
+    // and never trimmed; every record for an empty text. A long text is
+    // scanned on up to `threads` threads (at most maxThreads). The records
+    // are numbered from `firstNumber`, for an index that is one part of several.
+    QList<qsizetype> matching(const QString& text, size_t threads = maxThreads, qsizetype firstNumber = 0) const;
 
 private:
-    // A text this long is scanned on several threads, up to maxStretches.
+    // A text this long is scanned on several threads, up to maxThreads.
     static constexpr size_t bytesPerStretch = 1 << 20;
-    static constexpr size_t maxStretches = 4;
 
     void appendFolded(std::string_view piece);
     // The records in [firstRecord, endRecord) holding the needle, found from its byte at `rare`.
-    QList<qsizetype> scan(const std::string& needle, size_t rare, qsizetype firstRecord, qsizetype endRecord) const;
+    QList<qsizetype> scan(const std::string& needle, size_t rare, qsizetype firstRecord, qsizetype endRecord,
+                          qsizetype firstNumber) const;
 
     int m_stride;
     Folding m_folding;

@@ -89,9 +89,22 @@ QList<qsizetype> VoucherFilter::matchingText(const HomeRows& rows, const QString
         std::iota(hits.begin(), hits.end(), qsizetype(0));
         return hits;
     }
-    for (const TextPart& part : m_textParts) {
-        for (qsizetype hit : part.texts.matching(text))
-            hits.append(part.firstRow + hit);
+    // The parts are searched at once: a thread each at least, else as many in all as one text would take.
+    std::vector<QList<qsizetype>> found(m_textParts.size());
+    std::vector<std::function<void()>> scans;
+    const size_t threadsEach = std::max<size_t>(SearchIndex::maxThreads / m_textParts.size(), 1);
+    for (size_t i = 0; i < m_textParts.size(); ++i)
+        scans.push_back([&, i] { found[i] = m_textParts[i].texts.matching(text, threadsEach, m_textParts[i].firstRow); });
+    runAtOnce(scans);
+    if (found.size() == 1) {
+        hits = std::move(found.front());
+    } else {
+        qsizetype total = 0;
+        for (const QList<qsizetype>& part : found)
+            total += part.size();
+        hits.reserve(total);
+        for (const QList<qsizetype>& part : found)
+            hits.append(part);
     }
     const QList<qsizetype> headHits = m_heads.matching(text);
     if (headHits.isEmpty())
