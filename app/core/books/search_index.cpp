@@ -12,11 +12,6 @@ namespace {
 
 constexpr char fieldEnd = char(0xFF);
 
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 } // namespace
 
 SearchIndex::SearchIndex(int fieldsPerRecord, Folding folding) : m_stride(fieldsPerRecord), m_folding(folding)
@@ -24,10 +19,10 @@ SearchIndex::SearchIndex(int fieldsPerRecord, Folding folding) : m_stride(fields
     clear();
 }
 
-void SearchIndex::clear(qsizetype expectedRecords)
+void SearchIndex::clear(qsizetype expectedRecords, qsizetype expectedBytes)
 {
     m_text.clear();
-    m_text.reserve(size_t(expectedRecords * m_stride * 16));
+    m_text.reserve(size_t(expectedBytes >= 0 ? expectedBytes : expectedRecords * m_stride * 16));
     m_recordStarts.clear();
     m_recordStarts.reserve(size_t(expectedRecords) + 1);
     m_recordStarts.push_back(0);
@@ -58,22 +53,24 @@ void SearchIndex::endRecord() { m_recordStarts.push_back(qsizetype(m_text.size()
 void SearchIndex::appendFolded(std::string_view piece)
 {
     const size_t from = m_text.size();
-    if (m_folding == Folding::AsStored || !isAscii(piece)) {
-        if (m_folding == Folding::AsStored)
-            m_text += piece;
-        else
+    if (m_folding == Folding::LowerCase) {
+        // ASCII is folded here in one pass; anything else by Qt, from the piece's start.
+        m_text.resize(from + piece.size());
+        char* out = m_text.data() + from;
+        bool ascii = true;
+        for (char c : piece) {
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            *out++ = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+        }
+        if (!ascii) {
+            m_text.resize(from);
             m_text += QString::fromUtf8(piece.data(), qsizetype(piece.size())).toLower().toStdString();
-        for (size_t i = from; i < m_text.size(); ++i)
-            ++m_byteCounts[static_cast<unsigned char>(m_text[i])];
-        return;
+        }
+    } else {
+        m_text += piece;
     }
-    m_text.resize(from + piece.size());
-    char* out = m_text.data() + from;
-    for (char c : piece) {
-        const char folded = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-        ++m_byteCounts[static_cast<unsigned char>(folded)];
-        *out++ = folded;
-    }
+    for (size_t i = from; i < m_text.size(); ++i)
+        ++m_byteCounts[static_cast<unsigned char>(m_text[i])];
 }
 
 void SearchIndex::finish()

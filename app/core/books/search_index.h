@@ -20,7 +20,8 @@ public:
 
     explicit SearchIndex(int fieldsPerRecord, Folding folding = Folding::LowerCase);
 
-    void clear(qsizetype expectedRecords = 0);
+    // Reserves for about `expectedBytes` of texts (field ends included), or 16 bytes a field when not known.
+    void clear(qsizetype expectedRecords = 0, qsizetype expectedBytes = -1);
     void add(std::initializer_list<QString> fields); // exactly fieldsPerRecord of them
 
     // The same, field by field from UTF-8 pieces (a field is its pieces end

@@ -1,5 +1,9 @@
 #include "books/voucher_filter.h"
 
+#include "base/run_at_once.h"
+
+#include <algorithm>
+#include <functional>
 #include <numeric>
 #include <QHash>
 #include <QtConcurrent/QtConcurrentRun>
@@ -8,35 +12,63 @@ namespace {
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), size_t(bytes.size())}; }
 
-} // namespace
-
-VoucherFilter::VoucherFilter(const HomeRows& rows)
+// The search texts of rows [first, end): the computed description and the voucher number.
+void addSearchTexts(const HomeRows& rows, size_t first, size_t end, SearchIndex& texts)
 {
-    // A donor's part of the computed description, made once per donor.
+    // A donor's part of the computed description, made once per donor; a
+    // first pass finds each row's and the texts' size, so that the text is
+    // made in one piece of memory, never moved as it grows.
     QList<QByteArray> donorParts;
     QHash<const DonorLabel*, int> partIndex;
-    m_texts.clear(qsizetype(rows.size()));
-    for (size_t r = 0; r < rows.size(); ++r) {
+    std::vector<int> donorPartOf(end - first, -1);
+    qsizetype bytes = 0;
+    for (size_t r = first; r < end; ++r) {
+        bytes += qsizetype(rows.descriptionUtf8(r).size() + rows.voucherNoUtf8(r).size()) + 2;
+        const DonorLabel* donor = rows.donor(r);
+        if (!donor)
+            continue;
+        auto part = partIndex.constFind(donor);
+        if (part == partIndex.cend()) {
+            part = partIndex.insert(donor, int(donorParts.size()));
+            donorParts.append(computedDescription(QString(), donor).toUtf8());
+        }
+        donorPartOf[r - first] = *part;
+        bytes += donorParts[*part].size() + 1;
+    }
+    texts.clear(qsizetype(end - first), bytes);
+    for (size_t r = first; r < end; ++r) {
         rows.prefetchTexts(r + 16);
         const std::string_view description = rows.descriptionUtf8(r);
-        if (const DonorLabel* donor = rows.donor(r)) {
-            auto part = partIndex.constFind(donor);
-            if (part == partIndex.cend()) {
-                part = partIndex.insert(donor, int(donorParts.size()));
-                donorParts.append(computedDescription(QString(), donor).toUtf8());
-            }
-            const std::string_view donorPart = view(donorParts[*part]);
+        if (const int part = donorPartOf[r - first]; part >= 0) {
+            const std::string_view donorPart = view(donorParts[part]);
             if (description.empty())
-                m_texts.addField({donorPart});
+                texts.addField({donorPart});
             else
-                m_texts.addField({description, " ", donorPart});
+                texts.addField({description, " ", donorPart});
         } else {
-            m_texts.addField({description});
+            texts.addField({description});
         }
-        m_texts.addField({rows.voucherNoUtf8(r)});
-        m_texts.endRecord();
+        texts.addField({rows.voucherNoUtf8(r)});
+        texts.endRecord();
     }
-    m_texts.finish();
+    texts.finish();
+}
+
+} // namespace
+
+VoucherFilter::VoucherFilter(const HomeRows& rows, size_t rowsPerPart)
+{
+    // Many rows are made into texts in parts at once: a keystroke typed as
+    // soon as the list shows waits for them.
+    const size_t parts = std::clamp<size_t>(rows.size() / std::max<size_t>(rowsPerPart, 1), 1, maxParts);
+    m_textParts.resize(parts);
+    std::vector<std::function<void()>> jobs;
+    for (size_t i = 0; i < parts; ++i) {
+        const size_t first = rows.size() * i / parts, end = rows.size() * (i + 1) / parts;
+        m_textParts[i].firstRow = qsizetype(first);
+        jobs.push_back([&rows, first, end, &texts = m_textParts[i].texts] { addSearchTexts(rows, first, end, texts); });
+    }
+    runAtOnce(jobs);
 
     for (const AccountHead& head : rows.headTable())
         m_heads.add({head.headName});
@@ -51,9 +83,16 @@ VoucherFilter::VoucherFilter(const HomeRows& rows)
 
 QList<qsizetype> VoucherFilter::matchingText(const HomeRows& rows, const QString& text) const
 {
-    const QList<qsizetype> hits = m_texts.matching(text);
-    if (text.isEmpty())
+    QList<qsizetype> hits;
+    if (text.isEmpty()) {
+        hits.resize(qsizetype(rows.size()));
+        std::iota(hits.begin(), hits.end(), qsizetype(0));
         return hits;
+    }
+    for (const TextPart& part : m_textParts) {
+        for (qsizetype hit : part.texts.matching(text))
+            hits.append(part.firstRow + hit);
+    }
     const QList<qsizetype> headHits = m_heads.matching(text);
     if (headHits.isEmpty())
         return hits;

@@ -14,7 +14,8 @@
 class VoucherFilter {
 public:
     VoucherFilter() = default;
-    explicit VoucherFilter(const HomeRows& rows);
+    // The rows' texts are made in parts of `rowsPerPart` rows (up to eight) at once.
+    explicit VoucherFilter(const HomeRows& rows, size_t rowsPerPart = 50000);
 
     // The rows (ascending) passing both searches; empty texts pass every row.
     QList<qsizetype> matching(const HomeRows& rows, const QString& text, const QString& date) const;
@@ -22,7 +23,12 @@ public:
 private:
     QList<qsizetype> matchingText(const HomeRows& rows, const QString& text) const;
 
-    SearchIndex m_texts{2};                                  // computed description, voucher number
+    static constexpr size_t maxParts = 8;
+    struct TextPart {
+        qsizetype firstRow = 0;
+        SearchIndex texts{2}; // computed description, voucher number
+    };
+    std::vector<TextPart> m_textParts; // in row order
     SearchIndex m_heads{1};                                  // per head of HomeRows::headTable()
     SearchIndex m_dates{1, SearchIndex::Folding::AsStored};  // per date of HomeRows::dates()
     struct DateRun {
