@@ -1,5 +1,7 @@
 #include "reports/report_lookups.h"
 
+#include "books/home_rows.h"
+
 namespace report {
 
 Query periodQuery(const GlobalSettings& s, QString extraWhere, QVariantList extraArgs, QString orderBy)
@@ -38,18 +40,13 @@ QList<Region> regionsByName(AppDatabase& d)
 
 QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById)
 {
-    QStringList parts;
-    if (voucher.description && !voucher.description->isEmpty())
-        parts << *voucher.description;
-    if (voucher.memberId) {
-        if (auto it = donorsById.constFind(*voucher.memberId); it != donorsById.constEnd()) {
-            parts << it->donorName;
-            if (it->donorFamilyName && !it->donorFamilyName->isEmpty())
-                parts << *it->donorFamilyName;
-            parts << QStringLiteral("(%1)").arg(it->donorCode);
-        }
-    }
-    return parts.isEmpty() ? QStringLiteral("(No description)") : parts.join(QLatin1Char(' '));
+    std::optional<DonorLabel> donor;
+    if (voucher.memberId)
+        if (auto it = donorsById.constFind(*voucher.memberId); it != donorsById.constEnd())
+            donor = DonorLabel{it->id, it->donorName, it->donorFamilyName, it->donorCode};
+    const QString text = computedDescription(voucher.description.value_or(QString()), donor ? &*donor : nullptr);
+    // The home list's description; where it would be blank, a report says so.
+    return text.isEmpty() ? QStringLiteral("(No description)") : text;
 }
 
 } // namespace report

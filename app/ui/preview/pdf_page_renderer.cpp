@@ -37,7 +37,9 @@ quint64 PdfPageRenderer::request(int page, QSize pixels)
 void PdfPageRenderer::cancel(quint64 ticket)
 {
     std::lock_guard lock(m_mutex);
-    std::erase_if(m_pending, [ticket](const Request& r) { return r.ticket == ticket; });
+    // Not waiting any more: being drawn, or drawn and on its way here.
+    if (std::erase_if(m_pending, [ticket](const Request& r) { return r.ticket == ticket; }) == 0 && ticket < m_nextTicket)
+        m_cancelledWhileDrawn.insert(ticket);
 }
 
 void PdfPageRenderer::work(QString path)
@@ -69,7 +71,11 @@ void PdfPageRenderer::work(QString path)
                 break;
         }
         QMetaObject::invokeMethod(
-            this, [this, ticket = next.ticket, image = std::move(image)] { emit rendered(ticket, image); },
+            this,
+            [this, ticket = next.ticket, image = std::move(image)] {
+                if (!m_cancelledWhileDrawn.remove(ticket))
+                    emit rendered(ticket, image);
+            },
             Qt::QueuedConnection);
     }
 }

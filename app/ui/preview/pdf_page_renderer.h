@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -16,8 +17,9 @@
 // opened by that thread and let go when the renderer is destroyed, which
 // waits for the page being drawn (a few milliseconds) — so nothing reads the
 // file after its owner has gone. Requests are drawn newest first, and a
-// cancelled one is never drawn: a fast scroll renders only what stays on
-// screen.
+// cancelled one is never drawn, or, when its drawing had begun, never
+// handed over: a fast scroll renders only what stays on screen. Request and
+// cancel on the renderer's own thread.
 class PdfPageRenderer : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +47,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Request> m_pending;
+    QSet<quint64> m_cancelledWhileDrawn; // on the renderer's own thread: taken off before they were handed over
     quint64 m_nextTicket = 1;
     bool m_stopping = false;
     std::thread m_thread;
