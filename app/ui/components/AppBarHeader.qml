@@ -30,7 +30,7 @@ ToolBar {
             visible: bar.showBack
             contentItem: Icon { name: "arrow_back"; color: Theme.textOnPrimary; size: 24 }
             onClicked: bar.backClicked()
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             Keys.onReturnPressed: backButton.clicked()
             Keys.onEnterPressed: backButton.clicked()
             FocusRing { target: backButton }

@@ -27,8 +27,8 @@ Rectangle {
             objectName: "dbModeText"
             Layout.fillWidth: implicitWidth > bar.width - 60
             Layout.maximumWidth: bar.width - 60
-            text: bar.actual ? "ACTUAL DATABASE — Your Real Data  (tap to switch)"
-                             : "SAMPLE DATABASE — Demo Data  (tap to switch)"
+            text: bar.actual ? qsTr("ACTUAL DATABASE — Your Real Data  (tap to switch)")
+                             : qsTr("SAMPLE DATABASE — Demo Data  (tap to switch)")
             color: bar.actual ? "#1B5E20" : "#FF6F00"
             font.pixelSize: 12
             font.bold: true
