@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>പ്രവർത്തനങ്ങൾ</translation>
+        <translation>നടപടി</translation>
     </message>
     <message>
         <source>Family Name</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>പ്രവർത്തനങ്ങൾ</translation>
+        <translation>നടപടി</translation>
     </message>
     <message>
         <source>Edit Region</source>
@@ -1039,16 +1039,8 @@ Income %3  ·  Expense %4</source>
         <translation>ലെഡ്ജർ റഫ.</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>പ്രിന്റ്</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>തിരുത്തുക</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>ഡിലീറ്റ്</translation>
     </message>
     <message>
         <source>Income</source>
@@ -1097,6 +1089,21 @@ Income %3  ·  Expense %4</source>
     <message>
         <source>Manual Ledger Ref</source>
         <translation>പഴയ ലെഡ്ജർ റഫറൻസ്</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>column</comment>
+        <translation>പ്രിന്റ്</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>column</comment>
+        <translation>തിരുത്ത്</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <comment>column</comment>
+        <translation>ഡിലീറ്റ്</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@ Page {
                 totalWeight: table.totalWeight
                 totalFixed: table.totalFixed
                 implicitHeight: table.compact ? 56 : 48
-                TableCell { fixed: 60; CellText { value: donorRow.code; font.bold: true } }
+                TableCell { fixed: table.fixedWidths[0]; CellText { value: donorRow.code; font.bold: true } }
                 TableCell {
                     weight: table.compact ? 1 : 3
                     CellText { visible: !table.compact; value: donorRow.name }
@@ -92,10 +92,10 @@ Page {
                     }
                 }
                 TableCell { visible: !table.compact; weight: 3; CellText { value: donorRow.familyName } }
-                TableCell { visible: !table.compact; fixed: 128; CellText { value: donorRow.phone } }
-                TableCell { fixed: 72; CellText { value: donorRow.region } }
+                TableCell { visible: !table.compact; fixed: table.fixedWidths[3]; CellText { value: donorRow.phone } }
+                TableCell { fixed: table.fixedWidths[table.compact ? 2 : 4]; CellText { value: donorRow.region } }
                 TableCell {
-                    fixed: 88
+                    fixed: table.fixedWidths[table.compact ? 3 : 5]
                     Row {
                         anchors.centerIn: parent
                         IconAction { iconName: "edit"; tip: qsTr("Edit"); onClicked: screenState.openForm(donorRow.index) }

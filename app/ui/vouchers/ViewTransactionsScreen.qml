@@ -90,9 +90,9 @@ Page {
                      : [{title: qsTr("Type"), weight: 1, fixed: 84}, {title: qsTr("Date"), weight: 1, fixed: 104},
                         {title: qsTr("Voucher"), weight: 2}, {title: qsTr("Acct Head"), weight: 2}, {title: qsTr("Description"), weight: 4},
                         {title: qsTr("Amount"), weight: 1, fixed: 104}, {title: qsTr("Donor ID"), weight: 1, fixed: 84},
-                        {title: qsTr("Ledger Ref"), weight: 1, fixed: 92}, {title: qsTr("Print"), weight: 1, fixed: 52, centred: true},
-                        {title: qsTr("Edit"), weight: 1, fixed: 44, centred: true},
-                        {title: qsTr("Del"), weight: 1, fixed: 44, centred: true}]
+                        {title: qsTr("Ledger Ref"), weight: 1, fixed: 92}, {title: qsTr("Print", "column"), weight: 1, fixed: 52, centred: true},
+                        {title: qsTr("Edit", "column"), weight: 1, fixed: 44, centred: true},
+                        {title: qsTr("Del", "column"), weight: 1, fixed: 44, centred: true}]
             model: screenState.vouchers
             emptyText: screenState.emptyText
             delegate: compact ? compactRow : wideRow
@@ -102,7 +102,7 @@ Page {
     component TypeCell: TableCell {
         id: typeCell
         required property bool income
-        fixed: 84
+        fixed: table.fixedWidths[0]
         padding: 6
         Badge {
             anchors.verticalCenter: parent.verticalCenter
@@ -115,7 +115,7 @@ Page {
         id: amountCell
         required property bool income
         required property string amount
-        fixed: 104
+        fixed: table.fixedWidths[table.compact ? 2 : 5]
         CellText { value: amountCell.amount; font.bold: true; color: amountCell.income ? Theme.income : Theme.expense }
     }
     // "Receipt" for money received, "Voucher" (the payment voucher) for money paid.
@@ -164,7 +164,7 @@ Page {
             totalFixed: table.totalFixed
             implicitHeight: 52
             TypeCell { income: wideEntry.income }
-            TableCell { fixed: 104; CellText { value: wideEntry.date } }
+            TableCell { fixed: table.fixedWidths[1]; CellText { value: wideEntry.date } }
             TableCell { weight: 2; CellText { value: wideEntry.voucherNo } }
             TableCell { weight: 2; CellText { value: wideEntry.headName } }
             TableCell {
@@ -173,17 +173,17 @@ Page {
             }
             AmountCell { income: wideEntry.income; amount: wideEntry.amount }
             TableCell {
-                fixed: 84
+                fixed: table.fixedWidths[6]
                 CellText {
                     value: wideEntry.donor
                     font.bold: wideEntry.donorKind !== "none"
                     color: wideEntry.donorKind === "missing" ? Theme.error : wideEntry.donorKind === "known" ? Theme.text : Theme.hint
                 }
             }
-            TableCell { fixed: 92; CellText { value: wideEntry.ledgerRef } }
-            TableCell { fixed: 52; padding: 0; PrintAction { anchors.centerIn: parent; row: wideEntry.index; kind: wideEntry.printKind } }
-            TableCell { fixed: 44; padding: 0; EditAction { anchors.centerIn: parent; row: wideEntry.index } }
-            TableCell { fixed: 44; padding: 0; DeleteAction { anchors.centerIn: parent; row: wideEntry.index } }
+            TableCell { fixed: table.fixedWidths[7]; CellText { value: wideEntry.ledgerRef } }
+            TableCell { fixed: table.fixedWidths[8]; padding: 0; PrintAction { anchors.centerIn: parent; row: wideEntry.index; kind: wideEntry.printKind } }
+            TableCell { fixed: table.fixedWidths[9]; padding: 0; EditAction { anchors.centerIn: parent; row: wideEntry.index } }
+            TableCell { fixed: table.fixedWidths[10]; padding: 0; DeleteAction { anchors.centerIn: parent; row: wideEntry.index } }
         }
     }
 
@@ -207,7 +207,7 @@ Page {
             totalWeight: table.totalWeight
             totalFixed: table.totalFixed
             implicitHeight: 60
-            TypeCell { income: compactEntry.income; fixed: 76 }
+            TypeCell { income: compactEntry.income }
             TableCell {
                 weight: 1
                 Column {
@@ -235,9 +235,9 @@ Page {
                     }
                 }
             }
-            AmountCell { income: compactEntry.income; amount: compactEntry.amount; fixed: 96 }
+            AmountCell { income: compactEntry.income; amount: compactEntry.amount }
             TableCell {
-                fixed: 116
+                fixed: table.fixedWidths[3]
                 padding: 0
                 Row {
                     anchors.centerIn: parent
