@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Code (if applicable)</source>
-        <translation>കോഡ് (ഉണ്ടെങ്കിൽ)</translation>
+        <translation>ഉണ്ടെങ്കിൽ</translation>
     </message>
     <message>
         <source>F2: search donors</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Pre-Digitization Ref</source>
-        <translation>പഴയ ലെഡ്ജർ റഫറൻസ്</translation>
+        <translation>പഴയ റഫറൻസ്</translation>
     </message>
     <message>
         <source>Manual Ledger Reference</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Type to find a head</source>
-        <translation>ഹെഡ് കണ്ടെത്താൻ ടൈപ്പ് ചെയ്യുക</translation>
+        <translation>ഹെഡ് തിരയുക…</translation>
     </message>
     <message>
         <source>Type part of the name, ↓ for all heads, Ctrl+H to add one</source>

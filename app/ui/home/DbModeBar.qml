@@ -9,7 +9,7 @@ Rectangle {
     required property HomeScreenState home
     readonly property bool actual: home.actualMode
     objectName: "dbModeBar"
-    implicitHeight: 30
+    implicitHeight: Math.max(30, modeText.implicitHeight + 10)
     color: actual ? "#C8E6C9" : "#FFECB3"
 
     RowLayout {
@@ -24,6 +24,7 @@ Rectangle {
             color: bar.actual ? "#2E7D32" : "#FF6F00"
         }
         Label {
+            id: modeText
             objectName: "dbModeText"
             Layout.fillWidth: implicitWidth > bar.width - 60
             Layout.maximumWidth: bar.width - 60
@@ -32,8 +33,8 @@ Rectangle {
             color: bar.actual ? "#1B5E20" : "#FF6F00"
             font.pixelSize: 12
             font.bold: true
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
         }
         Item { Layout.fillWidth: true }
     }
