@@ -12,7 +12,14 @@
 
 namespace {
 const QString translationsFolder = QStringLiteral(":/i18n");
-}
+
+// Texts of Qt's own file dialog, which the screens open: translated with the screens' texts.
+[[maybe_unused]] const char* const qtDialogTexts[] = {
+    QT_TRANSLATE_NOOP("FileDialog", "File name"),
+    QT_TRANSLATE_NOOP("FileDialog", "Filter"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+} // namespace
 
 InterfaceTranslator::InterfaceTranslator(QQmlEngine& engine, InterfaceLanguageNotifier& language)
     : QObject(&engine), m_engine(engine), m_language(language)
