@@ -126,10 +126,11 @@ Dialog {
             Layout.fillWidth: true
             locale: grid.locale // qmllint disable type
             // The names in the screens' language; the locale stays English for its digits.
+            // The delegate reaches the dialog unchecked, as the grid's do (see below).
             delegate: Label {
                 id: dayName
                 required property int day // Qt.Sunday (0) … Qt.Saturday (6)
-                text: dialog.dayNames[dayName.day]
+                text: dialog.dayNames[dayName.day] // qmllint disable unqualified
                 font.pixelSize: Theme.labelSmall
                 color: Theme.secondaryText
                 horizontalAlignment: Text.AlignHCenter
