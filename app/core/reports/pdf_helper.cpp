@@ -33,7 +33,8 @@ Align defaultAlign(qsizetype i, qsizetype count) { return i == count - 1 ? Align
 
 } // namespace
 
-BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodLine, const QString& title, QDate date)
+BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodLine, const QString& title, QDate date,
+                                  const ReportTexts& texts)
 {
     return {
         line(orgName, pdfStyle(palette::teal, 14, true), Align::Center),
@@ -42,7 +43,7 @@ BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodL
         SpaceBlock{2},
         line(periodLine, pdfStyle(palette::grey, 10), Align::Center),
         SpaceBlock{2},
-        line(QStringLiteral("Print Date: ") + printDate(date), pdfStyle(palette::grey, 9), Align::Right),
+        line(texts(QT_TRANSLATE_NOOP("Report", "Print Date: ")) + printDate(date), pdfStyle(palette::grey, 9), Align::Right),
         RuleBlock{palette::teal, 1.5},
         SpaceBlock{6},
     };
@@ -168,26 +169,27 @@ Cell PdfHelper::summaryDivider()
     return c;
 }
 
-BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, const QString& income)
+BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, const QString& income,
+                                const ReportTexts& texts)
 {
     BoxBlock box;
     box.borderColor = palette::teal;
     box.borderWidth = 0.5;
     box.radius = 4;
-    box.content.cells << summaryCell(QStringLiteral("Income"), income, palette::incomeGreen) << summaryDivider()
-                      << summaryCell(QStringLiteral("Balance"), balance, palette::teal, true) << summaryDivider()
-                      << summaryCell(QStringLiteral("Expense"), expense, palette::expenseRed);
+    box.content.cells << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Income")), income, palette::incomeGreen) << summaryDivider()
+                      << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Balance")), balance, palette::teal, true) << summaryDivider()
+                      << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Expense")), expense, palette::expenseRed);
     return {box, SpaceBlock{12}};
 }
 
-TextBlock PdfHelper::continuedNote()
+TextBlock PdfHelper::continuedNote(const ReportTexts& texts)
 {
-    return TextBlock{Paragraph{QStringLiteral("(continued)"), pdfStyle(palette::grey, 8), Align::Left, 0}};
+    return TextBlock{Paragraph{texts(QT_TRANSLATE_NOOP("Report", "(continued)")), pdfStyle(palette::grey, 8), Align::Left, 0}};
 }
 
-QString PdfHelper::periodLabel(const GlobalSettings& settings)
+QString PdfHelper::periodLabel(const GlobalSettings& settings, const ReportTexts& texts)
 {
-    return QStringLiteral("Period: %1 to %2")
+    return texts(QT_TRANSLATE_NOOP("Report", "Period: %1 to %2"))
         .arg(settings.formatDateTime(settings.periodStart), settings.formatDateTime(settings.periodEnd));
 }
 

@@ -4,6 +4,7 @@
 #include "pdf/report_document.h"
 #include "pdf/report_fonts.h"
 #include "reports/report_palette.h"
+#include "reports/report_texts.h"
 #include "seams/report_sink.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ struct GlobalSettings;
 // for shading (even rows zebra, odd rows white). A report's builder
 // (ReportEntry::build, report_entry.h) makes its document from them:
 //   ReportDocument doc;
-//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
+//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts); };
 //   doc.body = [=](BlockSink& out) { out.add(PdfHelper::dataRow(cells, i, widths)); };
 // generateReport() reads, renders and delivers it through savePdf below.
 class PdfHelper {
@@ -69,7 +70,7 @@ public:
 
     // Organisation name, title, period line, print date and a teal rule.
     static BlockList reportHeader(const QString& orgName, const QString& periodLine, const QString& title,
-                                  QDate printDate);
+                                  QDate printDate, const ReportTexts& texts);
     static RowBlock tableHeader(const QStringList& labels, const Columns& widths, const QList<Align>& aligns = {});
     static RowBlock dataRow(const QStringList& cells, int index, const Columns& widths, const RowOptions& options);
     static RowBlock dataRow(const QStringList& cells, int index, const Columns& widths);
@@ -80,14 +81,15 @@ public:
     static report::BoxBlock groupHeader(const QString& text);                          // pale-teal box as wide as the text
     static RowBlock band(const QString& text);                                         // full-width pale-teal band, centred 10 pt
     // The income / balance / expense box; the figures come formatted.
-    static BlockList summaryBox(const QString& balance, const QString& expense, const QString& income);
+    static BlockList summaryBox(const QString& balance, const QString& expense, const QString& income,
+                                const ReportTexts& texts);
 
     // "(continued)" over the rest of a row that goes on from the page before,
     // for reports whose page header has no column headings.
-    static report::TextBlock continuedNote();
+    static report::TextBlock continuedNote(const ReportTexts& texts);
 
     // "Period: {start} to {end}" in the organisation's date pattern.
-    static QString periodLabel(const GlobalSettings& settings);
+    static QString periodLabel(const GlobalSettings& settings, const ReportTexts& texts);
     static QString printDate(QDate date); // 05-Jan-2026
     static QString fileDate(QDate date);  // 20260105
     static QString datedName(const QString& prefix, QDate today); // "{prefix}_20260105", a report's file name
