@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>R/V</source>
-        <translation>രസീത് / വൗച്ചർ</translation>
+        <translation>വൗച്ചർ</translation>
     </message>
     <message>
         <source>Income</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>R/V No</source>
-        <translation>രസീത് / വൗച്ചർ നമ്പർ</translation>
+        <translation>വൗച്ചർ നമ്പർ</translation>
     </message>
     <message>
         <source>Page: %1</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Printed</source>
-        <translation>പ്രിന്റ് ചെയ്തത്</translation>
+        <translation>നൽകിയോ</translation>
     </message>
     <message>
         <source>Times</source>

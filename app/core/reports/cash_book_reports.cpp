@@ -69,8 +69,9 @@ class CashBookWriter {
 public:
     CashBookWriter(const GlobalSettings& s, const ReportTexts& texts, QHash<QString, AccountHead> heads,
                    QHash<QString, Donor> donors, QList<Align> aligns, PdfHelper::Columns columns)
-        : m_s(s), m_unknownHead(texts(QT_TRANSLATE_NOOP("Report", "Unknown"))), m_heads(std::move(heads)), m_donors(std::move(donors)), m_aligns(std::move(aligns)),
-          m_columns(std::move(columns)), m_totalColumns(m_columns.merged(0, 6))
+        : m_s(s), m_unknownHead(texts(QT_TRANSLATE_NOOP("Report", "Unknown"))), m_heads(std::move(heads)),
+          m_donors(std::move(donors)), m_aligns(std::move(aligns)), m_columns(std::move(columns)),
+          m_totalColumns(m_columns.merged(0, 6))
     {
     }
 
@@ -81,11 +82,16 @@ public:
         doc.format = PageFormat::A4Landscape;
         doc.margins = Margins::all(24);
         QStringList labels = firstLabels;
-        labels << texts(QT_TRANSLATE_NOOP("Report", "Account Head")) << texts(QT_TRANSLATE_NOOP("Report", "Description")) << texts(QT_TRANSLATE_NOOP("Report", "Income (%1)")).arg(s.currencySymbol)
-               << texts(QT_TRANSLATE_NOOP("Report", "Expense (%1)")).arg(s.currencySymbol) << texts(QT_TRANSLATE_NOOP("Report", "Total Income")) << texts(QT_TRANSLATE_NOOP("Report", "Total Expense")) << texts(QT_TRANSLATE_NOOP("Report", "Balance"));
+        labels << texts(QT_TRANSLATE_NOOP("Report", "Account Head"))
+               << texts(QT_TRANSLATE_NOOP("Report", "Description"))
+               << texts(QT_TRANSLATE_NOOP("Report", "Income (%1)")).arg(s.currencySymbol)
+               << texts(QT_TRANSLATE_NOOP("Report", "Expense (%1)")).arg(s.currencySymbol)
+               << texts(QT_TRANSLATE_NOOP("Report", "Total Income"))
+               << texts(QT_TRANSLATE_NOOP("Report", "Total Expense")) << texts(QT_TRANSLATE_NOOP("Report", "Balance"));
         // Made once: a million vouchers take tens of thousands of pages.
         auto header = [&](bool first) {
-            BlockList h = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), texts(QT_TRANSLATE_NOOP("Report", "Cash Book")), today, texts);
+            BlockList h = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts),
+                                                  texts(QT_TRANSLATE_NOOP("Report", "Cash Book")), today, texts);
             if (first)
                 for (Block& b : PdfHelper::summaryBox(s.formatAmount(all.balance()), s.formatAmount(all.expense),
                                                       s.formatAmount(all.income), texts))
@@ -112,10 +118,10 @@ public:
         (income ? m_running.income : m_running.expense) += t.amount;
         const QString amount = m_s.formatAmount(t.amount);
         firstCells.reserve(columnWeights.size());
-        firstCells << (head == m_heads.constEnd() ? m_unknownHead : head->headName)
-                   << computedDesc(t, m_donors) << (income ? amount : QString())
-                   << (income ? QString() : amount) << m_s.formatAmount(m_running.income)
-                   << m_s.formatAmount(m_running.expense) << m_s.formatAmount(m_running.balance());
+        firstCells << (head == m_heads.constEnd() ? m_unknownHead : head->headName) << computedDesc(t, m_donors)
+                   << (income ? amount : QString()) << (income ? QString() : amount)
+                   << m_s.formatAmount(m_running.income) << m_s.formatAmount(m_running.expense)
+                   << m_s.formatAmount(m_running.balance());
         PdfHelper::RowOptions options;
         options.aligns = m_aligns;
         options.cellColors = QList<QColor>(columnWeights.size());
@@ -163,14 +169,21 @@ ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, {});
-    ReportDocument doc = CashBookWriter::document(s, texts, today, all, {texts(QT_TRANSLATE_NOOP("Report", "Ln")), texts(QT_TRANSLATE_NOOP("Report", "Ref")), texts(QT_TRANSLATE_NOOP("Report", "Type")), texts(QT_TRANSLATE_NOOP("Report", "R/V"))});
+    ReportDocument doc = CashBookWriter::document(
+        s, texts, today, all,
+        {texts(QT_TRANSLATE_NOOP("Report", "Ln")), texts(QT_TRANSLATE_NOOP("Report", "Ref")),
+         texts(QT_TRANSLATE_NOOP("Report", "Type")), texts(QT_TRANSLATE_NOOP("Report", "R/V"))});
     doc.body = [spool = spooled(d, periodQuery(s, {}, {}, QStringLiteral("transaction_date ASC"))), s, texts, heads,
                 donors = donorsById(d), all](BlockSink& out) {
         using A = Align;
-        const QString incomeType = texts(QT_TRANSLATE_NOOP("Report", "Income")), expenseType = texts(QT_TRANSLATE_NOOP("Report", "Expense"));
-        const QString dayBand = texts(QT_TRANSLATE_NOOP("Report", "Date: %1")), dayTotal = texts(QT_TRANSLATE_NOOP("Report", "Total of %1"));
-        CashBookWriter writer(s, texts, heads, donors, {A::Center, A::Center, A::Center, A::Left, A::Left, A::Left, A::Right,
-                                                 A::Right, A::Right, A::Right, A::Right}, columnsFor(s, all));
+        const QString incomeType = texts(QT_TRANSLATE_NOOP("Report", "Income")),
+                      expenseType = texts(QT_TRANSLATE_NOOP("Report", "Expense"));
+        const QString dayBand = texts(QT_TRANSLATE_NOOP("Report", "Date: %1")),
+                      dayTotal = texts(QT_TRANSLATE_NOOP("Report", "Total of %1"));
+        CashBookWriter writer(s, texts, heads, donors,
+                              {A::Center, A::Center, A::Center, A::Left, A::Left, A::Left, A::Right, A::Right, A::Right,
+                               A::Right, A::Right},
+                              columnsFor(s, all));
         // Income heads first, then by the head's sequence; a missing head sorts as expense 999.
         auto key = [&](const Transaction& t) {
             auto h = heads.constFind(t.headId);
@@ -194,7 +207,8 @@ ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s
                 const Transaction& t = day[order[size_t(i)].second];
                 const bool income = isIncome(heads, t.headId);
                 writer.voucher(out, t,
-                               {QString::number(i + 1), t.preDigitizationRef ? QString::number(*t.preDigitizationRef) : QString(),
+                               {QString::number(i + 1),
+                                t.preDigitizationRef ? QString::number(*t.preDigitizationRef) : QString(),
                                 income ? incomeType : expenseType, t.voucherNo},
                                2, i + 2); // shaded by line number + 1: lines 1, 3, 5… of a day
             }
@@ -222,19 +236,27 @@ std::pair<qint64, qint64> pageAndLine(qint64 ref)
 
 } // namespace
 
-ReportDocument report::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
+ReportDocument report::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                           const ReportTexts& texts)
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, QStringLiteral("pre_digitization_ref IS NOT NULL"));
-    ReportDocument doc = CashBookWriter::document(s, texts, today, all, {texts(QT_TRANSLATE_NOOP("Report", "Line")), texts(QT_TRANSLATE_NOOP("Report", "Type")), texts(QT_TRANSLATE_NOOP("Report", "Date")), texts(QT_TRANSLATE_NOOP("Report", "R/V No"))});
+    ReportDocument doc = CashBookWriter::document(
+        s, texts, today, all,
+        {texts(QT_TRANSLATE_NOOP("Report", "Line")), texts(QT_TRANSLATE_NOOP("Report", "Type")),
+         texts(QT_TRANSLATE_NOOP("Report", "Date")), texts(QT_TRANSLATE_NOOP("Report", "R/V No"))});
     const Query withReference =
         periodQuery(s, QStringLiteral("pre_digitization_ref IS NOT NULL"), {}, QStringLiteral("pre_digitization_ref ASC"));
     doc.body = [spool = spooled(d, withReference), s, texts, heads, donors = donorsById(d), all](BlockSink& out) {
         using A = Align;
-        const QString incomeType = texts(QT_TRANSLATE_NOOP("Report", "Income")), expenseType = texts(QT_TRANSLATE_NOOP("Report", "Expense"));
-        const QString pageBand = texts(QT_TRANSLATE_NOOP("Report", "Page: %1")), pageTotal = texts(QT_TRANSLATE_NOOP("Report", "Total of Page %1"));
-        CashBookWriter writer(s, texts, heads, donors, {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right,
-                                                 A::Right, A::Right, A::Right, A::Right}, columnsFor(s, all));
+        const QString incomeType = texts(QT_TRANSLATE_NOOP("Report", "Income")),
+                      expenseType = texts(QT_TRANSLATE_NOOP("Report", "Expense"));
+        const QString pageBand = texts(QT_TRANSLATE_NOOP("Report", "Page: %1")),
+                      pageTotal = texts(QT_TRANSLATE_NOOP("Report", "Total of Page %1"));
+        CashBookWriter writer(s, texts, heads, donors,
+                              {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right, A::Right, A::Right,
+                               A::Right, A::Right},
+                              columnsFor(s, all));
         std::optional<qint64> currentPage;
         auto endPage = [&]() {
             if (currentPage)
@@ -249,8 +271,8 @@ ReportDocument report::cashBookManualOrder(AppDatabase& d, const GlobalSettings&
             }
             const bool income = isIncome(heads, t.headId);
             writer.voucher(out, t,
-                           {QString::number(line), income ? incomeType : expenseType,
-                            s.formatDate(t.transactionDate), t.voucherNo},
+                           {QString::number(line), income ? incomeType : expenseType, s.formatDate(t.transactionDate),
+                            t.voucherNo},
                            1, int(line));
         });
         endPage();

@@ -15,7 +15,10 @@ using namespace report;
 
 namespace {
 
-QString amountHeading(const GlobalSettings& s, const ReportTexts& texts) { return texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol); }
+QString amountHeading(const GlobalSettings& s, const ReportTexts& texts)
+{
+    return texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol);
+}
 
 // The region code of a donor-linked voucher, or nothing when it counts for no region.
 std::optional<QString> regionOf(const Transaction& t, const QHash<QString, Donor>& donors)
@@ -29,7 +32,8 @@ std::optional<QString> regionOf(const Transaction& t, const QHash<QString, Donor
 }
 
 std::function<BlockList(int)> standardHeader(const GlobalSettings& s, const ReportTexts& texts, QDate today,
-                                             const QString& title, QStringList labels = {}, PdfHelper::Columns widths = {})
+                                             const QString& title, QStringList labels = {},
+                                             PdfHelper::Columns widths = {})
 {
     return [org = s.orgName, period = PdfHelper::periodLabel(s, texts), texts, today, title, labels, widths](int) {
         BlockList h = PdfHelper::reportHeader(org, period, title, today, texts);
@@ -97,7 +101,8 @@ std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 dono
             TextBlock{{texts(QT_TRANSLATE_NOOP("Report", "Donor Statement of %1")).arg(label), title, Align::Center}},
             SpaceBlock{4},
             TextBlock{{texts(QT_TRANSLATE_NOOP("Report", "For All Periods (Complete History)")), sub, Align::Center}},
-            TextBlock{{texts(QT_TRANSLATE_NOOP("Report", "Print Date: ")) + PdfHelper::printDate(today), date, Align::Right}},
+            TextBlock{
+                {texts(QT_TRANSLATE_NOOP("Report", "Print Date: ")) + PdfHelper::printDate(today), date, Align::Right}},
             RuleBlock{palette::teal, 1.5},
             SpaceBlock{6},
         };
@@ -105,8 +110,11 @@ std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 dono
     doc.continuedNote = PdfHelper::continuedNote(texts);
     const PdfHelper::Columns widths = PdfHelper::amountColumns({2, 2, 3, 4, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
     doc.body = [=](BlockSink& out) {
-        out.add(PdfHelper::tableHeader(
-            {texts(QT_TRANSLATE_NOOP("Report", "Date")), texts(QT_TRANSLATE_NOOP("Report", "Voucher")), texts(QT_TRANSLATE_NOOP("Report", "Account Head")), texts(QT_TRANSLATE_NOOP("Report", "Description")), amountHeading(s, texts)}, widths));
+        out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Date")),
+                                        texts(QT_TRANSLATE_NOOP("Report", "Voucher")),
+                                        texts(QT_TRANSLATE_NOOP("Report", "Account Head")),
+                                        texts(QT_TRANSLATE_NOOP("Report", "Description")), amountHeading(s, texts)},
+                                       widths));
         const QString unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown"));
         VoucherNames voucherName(s);
         int i = 0;
@@ -119,7 +127,8 @@ std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 dono
             row.source = voucherName(t);
             out.add(std::move(row));
         });
-        out.add(PdfHelper::grandTotalRow({"", "", "", texts(QT_TRANSLATE_NOOP("Report", "Total")), s.formatAmount(total)}, widths));
+        out.add(PdfHelper::grandTotalRow(
+            {"", "", "", texts(QT_TRANSLATE_NOOP("Report", "Total")), s.formatAmount(total)}, widths));
     };
     return doc;
 }
@@ -143,19 +152,23 @@ ReportDocument report::regionSummary(AppDatabase& d, const GlobalSettings& s, QD
     doc.margins = {64, 32, 64, 32};
     const PdfHelper::Columns widths = PdfHelper::amountColumns({4, 2}, {1}, PdfHelper::widestAmount(s, magnitude));
     doc.header = standardHeader(s, texts, today, texts(QT_TRANSLATE_NOOP("Report", "Region Summary")),
-                                {texts(QT_TRANSLATE_NOOP("Report", "Region")), texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol)}, widths);
+                                {texts(QT_TRANSLATE_NOOP("Report", "Region")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol)},
+                                widths);
     doc.body = [=](BlockSink& out) {
         for (int i = 0; i < regions.size(); ++i) {
             const double total = totals.value(regions[i].regionCode, 0);
             if (total != 0) // skipped regions keep their place in the shading
                 out.add(PdfHelper::dataRow({regionLabel(regions[i]), s.formatAmount(total)}, i, widths));
         }
-        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Grand Total")), s.formatAmount(grand)}, widths));
+        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Grand Total")), s.formatAmount(grand)},
+                                         widths));
     };
     return doc;
 }
 
-ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
+ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                            const ReportTexts& texts)
 {
     const QList<Region> regions = regionsByName(d);
     const QHash<QString, AccountHead> heads = headsById(d);
@@ -183,7 +196,9 @@ ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings
     const PdfHelper::Columns widths = PdfHelper::amountColumns({3, 4, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     const PdfHelper::Columns totalWidths = widths.merged(0, 2);
     doc.header = standardHeader(s, texts, today, texts(QT_TRANSLATE_NOOP("Report", "Region Account Head Summary")),
-                                {texts(QT_TRANSLATE_NOOP("Report", "Region")), texts(QT_TRANSLATE_NOOP("Report", "Account Head")), amountHeading(s, texts)}, widths);
+                                {texts(QT_TRANSLATE_NOOP("Report", "Region")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Account Head")), amountHeading(s, texts)},
+                                widths);
     doc.body = [=](BlockSink& out) {
         const QString regionTotalLabel = texts(QT_TRANSLATE_NOOP("Report", "Total of %1"));
         double grand = 0;
@@ -208,7 +223,8 @@ ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings
             out.add(SpaceBlock{10});
             grand += regionTotal;
         }
-        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Grand Total")), s.formatAmount(grand)}, totalWidths));
+        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Grand Total")), s.formatAmount(grand)},
+                                         totalWidths));
     };
     return doc;
 }
@@ -240,7 +256,10 @@ std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QSt
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
     const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
-    doc.header = standardHeader(s, texts, today, title, {texts(QT_TRANSLATE_NOOP("Report", "#")), texts(QT_TRANSLATE_NOOP("Report", "Description")), amountHeading(s, texts)}, widths);
+    doc.header = standardHeader(s, texts, today, title,
+                                {texts(QT_TRANSLATE_NOOP("Report", "#")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Description")), amountHeading(s, texts)},
+                                widths);
     doc.body = [=](BlockSink& out) {
         VoucherNames voucherName(s);
         int i = 0;
@@ -250,7 +269,8 @@ std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QSt
             out.add(std::move(row));
             ++i;
         });
-        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total %1")).arg(title), s.formatAmount(total)}, widths.merged(0, 2)));
+        out.add(PdfHelper::grandTotalRow(
+            {texts(QT_TRANSLATE_NOOP("Report", "Total %1")).arg(title), s.formatAmount(total)}, widths.merged(0, 2)));
     };
     return doc;
 }

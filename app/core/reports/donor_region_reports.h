@@ -10,7 +10,8 @@ namespace report {
 
 std::optional<ReportDocument> donorStatement(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate today,
                                              const ReportTexts& texts = ReportTexts());
-ReportDocument regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts = ReportTexts());
+ReportDocument regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today,
+                             const ReportTexts& texts = ReportTexts());
 ReportDocument regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today,
                                     const ReportTexts& texts = ReportTexts());
 std::optional<ReportDocument> regionHeadLedger(AppDatabase& d, const QString& headId, const QString& regionCode,

@@ -17,8 +17,9 @@ namespace {
 
 BlockList closingNote(const ReportTexts& texts)
 {
-    return {SpaceBlock{8}, TextBlock{Paragraph{texts(QT_TRANSLATE_NOOP("Report", "A blank amount means dues are yet to be collected.")),
-                                               pdfStyle(palette::grey, 8), Align::Left, 0}}};
+    return {SpaceBlock{8}, TextBlock{Paragraph{
+                               texts(QT_TRANSLATE_NOOP("Report", "A blank amount means dues are yet to be collected.")),
+                               pdfStyle(palette::grey, 8), Align::Left, 0}}};
 }
 
 QString scopeOf(const std::optional<QString>& regionCode, const QList<RegionGroup>& groups, const ReportTexts& texts)
@@ -109,13 +110,16 @@ std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& 
                              });
 
     const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
-    const QString title = texts(QT_TRANSLATE_NOOP("Report", "Dues Report: %1 - %2")).arg(head->headName, scopeOf(regionCode, groups, texts));
+    const QString title = texts(QT_TRANSLATE_NOOP("Report", "Dues Report: %1 - %2"))
+                              .arg(head->headName, scopeOf(regionCode, groups, texts));
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
     doc.header = [=](int) {
         BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts);
-        header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Sl #")), texts(QT_TRANSLATE_NOOP("Report", "Member Details")), texts(QT_TRANSLATE_NOOP("Report", "Paid (%1)")).arg(s.currencySymbol)},
+        header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Sl #")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Member Details")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Paid (%1)")).arg(s.currencySymbol)},
                                                 widths, centered(3)));
         return header;
     };
@@ -147,10 +151,11 @@ std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& 
             paidMembers += groupPaid;
             members += group.members.size();
         }
-        const QString label = several ? texts(QT_TRANSLATE_NOOP("Report", "Grand Total - All Regions")) : texts(QT_TRANSLATE_NOOP("Report", "Total collected"));
+        const QString label = several ? texts(QT_TRANSLATE_NOOP("Report", "Grand Total - All Regions"))
+                                      : texts(QT_TRANSLATE_NOOP("Report", "Total collected"));
         out.add(SpaceBlock{8});
-        out.add(PdfHelper::grandTotalRow({QString(), label + paidCount(paidMembers, members, texts), s.formatAmount(grandTotal)},
-                                         widths));
+        out.add(PdfHelper::grandTotalRow(
+            {QString(), label + paidCount(paidMembers, members, texts), s.formatAmount(grandTotal)}, widths));
         out.add(closingNote(texts));
     };
     return doc;
@@ -207,7 +212,8 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
         });
 
     const bool landscape = h >= 4;
-    QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Sl #")), texts(QT_TRANSLATE_NOOP("Report", "Member Details"))};
+    QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Sl #")),
+                       texts(QT_TRANSLATE_NOOP("Report", "Member Details"))};
     QList<int> weights{1, landscape ? 6 : 5};
     QList<Align> aligns{Align::Center, Align::Left};
     QList<qsizetype> amountColumns;
@@ -226,7 +232,8 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
     ReportDocument doc;
     doc.format = landscape ? PageFormat::A4Landscape : PageFormat::A4Portrait;
     doc.margins = Margins::all(landscape ? 24 : 32);
-    const QString title = texts(QT_TRANSLATE_NOOP("Report", "Comprehensive Dues Report - %1")).arg(scopeOf(regionCode, groups, texts));
+    const QString title =
+        texts(QT_TRANSLATE_NOOP("Report", "Comprehensive Dues Report - %1")).arg(scopeOf(regionCode, groups, texts));
     doc.header = [=](int) {
         BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts);
         header.push_back(PdfHelper::tableHeader(labels, widths, centered(int(labels.size()))));
@@ -271,7 +278,9 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
                 out.add(totalRow(groupTotalLabel.arg(group.label), groupTotals, false));
         }
         out.add(SpaceBlock{8});
-        out.add(totalRow(several ? texts(QT_TRANSLATE_NOOP("Report", "Grand Total - All Regions")) : texts(QT_TRANSLATE_NOOP("Report", "Total")), grandTotals, true));
+        out.add(totalRow(several ? texts(QT_TRANSLATE_NOOP("Report", "Grand Total - All Regions"))
+                                 : texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                         grandTotals, true));
         out.add(closingNote(texts));
     };
     return doc;

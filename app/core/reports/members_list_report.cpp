@@ -44,9 +44,13 @@ std::optional<ReportDocument> report::membersList(AppDatabase& d, const std::opt
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
     doc.header = [=](int) {
-        BlockList header = PdfHelper::reportHeader(s.orgName, scope, texts(QT_TRANSLATE_NOOP("Report", "Members List")), today, texts);
-        header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Sl #")), texts(QT_TRANSLATE_NOOP("Report", "Name")), texts(QT_TRANSLATE_NOOP("Report", "Family Name (Family Code)")), texts(QT_TRANSLATE_NOOP("Report", "Phone"))}, widths,
-                                                centered(4)));
+        BlockList header =
+            PdfHelper::reportHeader(s.orgName, scope, texts(QT_TRANSLATE_NOOP("Report", "Members List")), today, texts);
+        header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Sl #")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Name")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Family Name (Family Code)")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Phone"))},
+                                                widths, centered(4)));
         return header;
     };
     doc.body = [=](BlockSink& out) {
@@ -61,8 +65,9 @@ std::optional<ReportDocument> report::membersList(AppDatabase& d, const std::opt
             }
         }
         out.add(SpaceBlock{8});
-        out.add(PdfHelper::grandTotalRow({QString(), texts(QT_TRANSLATE_NOOP("Report", "Total Members")), QString::number(memberCount), QString()},
-                                         widths));
+        out.add(PdfHelper::grandTotalRow(
+            {QString(), texts(QT_TRANSLATE_NOOP("Report", "Total Members")), QString::number(memberCount), QString()},
+            widths));
     };
     return doc;
 }

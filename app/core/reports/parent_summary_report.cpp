@@ -79,17 +79,22 @@ ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const Gl
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins{64, 32, 64, 32};
-    const QString title = alphabetical ? texts(QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Alphabetical)")) : texts(QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Sequence)"));
-    doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts); };
+    const QString title = alphabetical ? texts(QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Alphabetical)"))
+                                       : texts(QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Sequence)"));
+    doc.header = [=](int) {
+        return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts);
+    };
     doc.continuedNote = PdfHelper::continuedNote(texts);
     doc.body = [=](BlockSink& out) {
-        const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Parent Head")), texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol)};
+        const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Parent Head")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol)};
         const auto section = [&](const QString& caption, const QList<ParentTotal>& parents, double total) {
             out.add(PdfHelper::sectionTitle(caption));
             out.add(PdfHelper::tableHeader(labels, widths, centered(2)));
             for (qsizetype i = 0; i < parents.size(); ++i)
                 out.add(PdfHelper::dataRow({parents[i].name, s.formatAmount(parents[i].total)}, int(i), widths));
-            out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1")).arg(caption), s.formatAmount(total)}, widths));
+            out.add(PdfHelper::subtotalRow(
+                {texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1")).arg(caption), s.formatAmount(total)}, widths));
         };
         section(texts(QT_TRANSLATE_NOOP("Report", "Income")), income, incomeTotal);
         out.add(SpaceBlock{20});

@@ -21,8 +21,8 @@ struct GlobalSettings;
 // for shading (even rows zebra, odd rows white). A report's builder
 // (ReportEntry::build, report_entry.h) makes its document from them:
 //   ReportDocument doc;
-//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts); };
-//   doc.body = [=](BlockSink& out) { out.add(PdfHelper::dataRow(cells, i, widths)); };
+//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today,
+//   texts); }; doc.body = [=](BlockSink& out) { out.add(PdfHelper::dataRow(cells, i, widths)); };
 // generateReport() reads, renders and delivers it through savePdf below.
 class PdfHelper {
 public:
@@ -43,6 +43,11 @@ public:
         qreal leastWidth(qsizetype i) const { return i < least.size() ? least[i] : 0; }
         // The columns [from, to) as one (a total's label over the columns before the amounts).
         Columns merged(qsizetype from, qsizetype to) const;
+        // A translated report's columns each at least as wide as the longest
+        // word of its heading, so that a heading wraps between words, never
+        // inside one: a narrow column was sized for its English heading, which
+        // keeps the widths it had.
+        Columns fitting(const QStringList& headings, const ReportTexts& texts) const;
     };
     // The columns with the given ones wide enough for `widestAmount` in the
     // bold of total rows, padding included.

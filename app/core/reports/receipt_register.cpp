@@ -94,18 +94,28 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
+    const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "No.")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Date")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Donor")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Head")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol),
+                             texts(QT_TRANSLATE_NOOP("Report", "Printed")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Times"))};
     const PdfHelper::Columns widths =
-        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
-    const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "No.")),  texts(QT_TRANSLATE_NOOP("Report", "Date")), texts(QT_TRANSLATE_NOOP("Report", "Donor")), texts(QT_TRANSLATE_NOOP("Report", "Head")), texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol),
-                             texts(QT_TRANSLATE_NOOP("Report", "Printed")), texts(QT_TRANSLATE_NOOP("Report", "Times"))};
-    const QString title = byHead ? texts(QT_TRANSLATE_NOOP("Report", "Receipt Register (by Head)")) : texts(QT_TRANSLATE_NOOP("Report", "Receipt Register"));
-    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s, texts), texts, today, labels, widths, title](int) {
+        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude))
+            .fitting(labels, texts);
+    const QString title = byHead ? texts(QT_TRANSLATE_NOOP("Report", "Receipt Register (by Head)"))
+                                 : texts(QT_TRANSLATE_NOOP("Report", "Receipt Register"));
+    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s, texts), texts, today, labels, widths,
+                  title](int) {
         BlockList h = PdfHelper::reportHeader(org, period, title, today, texts);
         h.push_back(PdfHelper::tableHeader(labels, widths));
         return h;
     };
     doc.body = [=](BlockSink& out) {
-        const QString missing = texts(QT_TRANSLATE_NOOP("Report", "Missing numbers: ")), unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown")), yes = texts(QT_TRANSLATE_NOOP("Report", "Yes")), no = texts(QT_TRANSLATE_NOOP("Report", "No"));
+        const QString missing = texts(QT_TRANSLATE_NOOP("Report", "Missing numbers: ")),
+                      unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown")),
+                      yes = texts(QT_TRANSLATE_NOOP("Report", "Yes")), no = texts(QT_TRANSLATE_NOOP("Report", "No"));
         QString headId;
         QStringList numbers;
         double total = 0;
@@ -120,19 +130,21 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
             const qint64 times = (*printed)[i];
             const auto donor = t.memberId ? donors.constFind(*t.memberId) : donors.constEnd();
             const auto head = heads.constFind(t.headId);
-            out.add(PdfHelper::dataRow({t.voucherNo, s.formatDate(t.transactionDate),
-                                        donor != donors.constEnd() ? donorLabel(*donor) : t.description.value_or(QString()),
-                                        head != heads.constEnd() ? head->headName : unknownHead,
-                                        s.formatAmount(t.amount), times > 0 ? yes : no, QString::number(times)},
-                                       int(i), widths,
-                                       PdfHelper::RowOptions::aligned({Align::Left, Align::Left, Align::Left, Align::Left,
-                                                                       Align::Right, Align::Center, Align::Right})));
+            out.add(
+                PdfHelper::dataRow({t.voucherNo, s.formatDate(t.transactionDate),
+                                    donor != donors.constEnd() ? donorLabel(*donor) : t.description.value_or(QString()),
+                                    head != heads.constEnd() ? head->headName : unknownHead, s.formatAmount(t.amount),
+                                    times > 0 ? yes : no, QString::number(times)},
+                                   int(i), widths,
+                                   PdfHelper::RowOptions::aligned({Align::Left, Align::Left, Align::Left, Align::Left,
+                                                                   Align::Right, Align::Center, Align::Right})));
             total += t.amount;
             ++i;
         });
         addGaps(out, missingNumbers(numbers), missing);
-        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")), s.formatAmount(total), QString()},
-                                         widths.merged(0, 4).merged(2, 4)));
+        out.add(
+            PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")), s.formatAmount(total), QString()},
+                                     widths.merged(0, 4).merged(2, 4)));
     };
     return doc;
 }

@@ -25,8 +25,8 @@ QStringList idsOf(const QList<VoucherSlip>& receipts)
 }
 
 // The receipts as a document: one is named after its number, a batch by the entry.
-std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet, QDate today,
-                                          const ReportTexts& texts)
+std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet,
+                                          QDate today, const ReportTexts& texts)
 {
     if (receipts.isEmpty())
         return std::nullopt;
@@ -202,7 +202,8 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(40);
-    doc.header = [s, period = PdfHelper::periodLabel(s, texts), title = texts(QT_TRANSLATE_NOOP("Report", "Statement of Giving"))](int) {
+    doc.header = [s, period = PdfHelper::periodLabel(s, texts),
+                  title = texts(QT_TRANSLATE_NOOP("Report", "Statement of Giving"))](int) {
         BlockList h = organisationHeader(s, title, 18);
         h.push_back(TextBlock{{period, {palette::grey, 10}, Align::Center, 2}});
         h.push_back(SpaceBlock{14});
@@ -210,8 +211,12 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
     };
     const QList<int> widths{2, 2, 5, 3};
     doc.body = [=](BlockSink& out) {
-        const QString totalLabel = texts(QT_TRANSLATE_NOOP("Report", "Total")), unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown"));
-        const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Date")), texts(QT_TRANSLATE_NOOP("Report", "Receipt No.")), texts(QT_TRANSLATE_NOOP("Report", "Head")), texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)};
+        const QString totalLabel = texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                      unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown"));
+        const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Date")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Receipt No.")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Head")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)};
         QString donorId;
         double total = 0;
         int row = 0;
@@ -243,10 +248,10 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
                 donorId = *t.memberId;
             }
             const auto head = heads.constFind(t.headId);
-            out.add(PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
-                                        head != heads.constEnd() ? head->headName : unknownHead,
-                                        s.formatAmount(t.amount)},
-                                       row++, widths));
+            out.add(
+                PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
+                                    head != heads.constEnd() ? head->headName : unknownHead, s.formatAmount(t.amount)},
+                                   row++, widths));
             total += t.amount;
         });
         closeDonor();

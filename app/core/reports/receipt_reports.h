@@ -42,8 +42,8 @@ ReportDocument receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings
 // The numbers missing from one series of all receipts (one receipt book), or from each head's own.
 enum class ReceiptSeries { One, ByHead };
 // Nothing when the period has no receipts.
-std::optional<ReportDocument> registerDocument(AppDatabase& d, const GlobalSettings& s, ReceiptSeries series, QDate today,
-                                               const ReportTexts& texts = ReportTexts());
+std::optional<ReportDocument> registerDocument(AppDatabase& d, const GlobalSettings& s, ReceiptSeries series,
+                                               QDate today, const ReportTexts& texts = ReportTexts());
 // Every donor with receipts in the period, by donor code; or only the donor of `donorCode` (0: all).
 std::optional<ReportDocument> givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate today,
                                                const ReportTexts& texts = ReportTexts());

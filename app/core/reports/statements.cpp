@@ -59,9 +59,8 @@ public:
         ReportDocument doc;
         doc.format = PageFormat::A4Portrait;
         doc.margins = {64, 32, 64, 32};
-        doc.header = [org = m_s.orgName, period = PdfHelper::periodLabel(m_s, m_texts), texts = m_texts, title, today](int) {
-            return PdfHelper::reportHeader(org, period, title, today, texts);
-        };
+        doc.header = [org = m_s.orgName, period = PdfHelper::periodLabel(m_s, m_texts), texts = m_texts, title,
+                      today](int) { return PdfHelper::reportHeader(org, period, title, today, texts); };
         doc.continuedNote = PdfHelper::continuedNote(m_texts);
         doc.body = [body = std::move(body)](BlockSink& out) {
             AmountsRight aligned(out);
@@ -72,8 +71,14 @@ public:
 
     QString amount(std::optional<double> value) const { return value ? m_s.formatAmount(*value) : QString(); }
     QString previousAmount(double value) const { return hasPrevious() ? m_s.formatAmount(value) : QString(); }
-    QString currentLabel() const { return m_texts(QT_TRANSLATE_NOOP("Report", "Current Period (%1)")).arg(m_s.currencySymbol); }
-    QString previousLabel() const { return m_texts(QT_TRANSLATE_NOOP("Report", "Previous Year (%1)")).arg(m_s.currencySymbol); }
+    QString currentLabel() const
+    {
+        return m_texts(QT_TRANSLATE_NOOP("Report", "Current Period (%1)")).arg(m_s.currencySymbol);
+    }
+    QString previousLabel() const
+    {
+        return m_texts(QT_TRANSLATE_NOOP("Report", "Previous Year (%1)")).arg(m_s.currencySymbol);
+    }
     bool hasPrevious() const
     {
         return std::any_of(m_figures.heads.cbegin(), m_figures.heads.cend(),
@@ -214,27 +219,33 @@ ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDat
         const double closingBefore = receivedBefore - total(paymentSide, true);
 
         out.add(PdfHelper::sectionTitle(texts(QT_TRANSLATE_NOOP("Report", "Receipts"))));
-        out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Particulars")), b.currentLabel(), b.previousLabel()}, b.twoPeriods()));
-        int index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Opening balances")), HeadNature::OpeningBalance, 0);
-        index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Revenue receipts")), HeadNature::RevenueReceipt, index);
+        out.add(PdfHelper::tableHeader(
+            {texts(QT_TRANSLATE_NOOP("Report", "Particulars")), b.currentLabel(), b.previousLabel()}, b.twoPeriods()));
+        int index =
+            headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Opening balances")), HeadNature::OpeningBalance, 0);
+        index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Revenue receipts")), HeadNature::RevenueReceipt,
+                          index);
         headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Capital receipts")), HeadNature::CapitalReceipt, index);
-        out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")), b.settings().formatAmount(received),
-                                        b.previousAmount(receivedBefore)},
+        out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                                        b.settings().formatAmount(received), b.previousAmount(receivedBefore)},
                                        b.twoPeriods()));
         out.add(SpaceBlock{20});
 
         out.add(PdfHelper::sectionTitle(texts(QT_TRANSLATE_NOOP("Report", "Payments"))));
-        out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Particulars")), b.currentLabel(), b.previousLabel()}, b.twoPeriods()));
-        index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "By Revenue payments")), HeadNature::RevenuePayment, 0);
-        index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "By Capital payments")), HeadNature::CapitalPayment, index);
+        out.add(PdfHelper::tableHeader(
+            {texts(QT_TRANSLATE_NOOP("Report", "Particulars")), b.currentLabel(), b.previousLabel()}, b.twoPeriods()));
+        index =
+            headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "By Revenue payments")), HeadNature::RevenuePayment, 0);
+        index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "By Capital payments")), HeadNature::CapitalPayment,
+                          index);
         PdfHelper::RowOptions bold;
         bold.bold = true;
-        out.add(PdfHelper::dataRow({texts(QT_TRANSLATE_NOOP("Report", "By Closing balance")), b.settings().formatAmount(closing),
-                                    b.previousAmount(closingBefore)},
+        out.add(PdfHelper::dataRow({texts(QT_TRANSLATE_NOOP("Report", "By Closing balance")),
+                                    b.settings().formatAmount(closing), b.previousAmount(closingBefore)},
                                    index, b.twoPeriods(), bold));
         // The two sides are equal: closing = opening + receipts − payments.
-        out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")), b.settings().formatAmount(received),
-                                        b.previousAmount(receivedBefore)},
+        out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                                        b.settings().formatAmount(received), b.previousAmount(receivedBefore)},
                                        b.twoPeriods()));
     });
 }
@@ -248,7 +259,9 @@ ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDa
         const GlobalSettings& st = b.settings();
         auto section = [&](const QString& title, HeadNature nature, const QString& totalLabel) {
             out.add(PdfHelper::sectionTitle(title));
-            out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Account Head")), b.currentLabel(), b.previousLabel()}, b.twoPeriods()));
+            out.add(PdfHelper::tableHeader(
+                {texts(QT_TRANSLATE_NOOP("Report", "Account Head")), b.currentLabel(), b.previousLabel()},
+                b.twoPeriods()));
             int index = 0;
             for (const HeadTotals& h : f.ofNature(nature))
                 out.add(PdfHelper::dataRow({h.head.headName, b.amount(h.current), b.amount(h.previous)}, index++,
@@ -257,9 +270,11 @@ ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDa
                 {totalLabel, st.formatAmount(f.sum(nature, false)), b.previousAmount(f.sum(nature, true))},
                 b.twoPeriods()));
         };
-        section(texts(QT_TRANSLATE_NOOP("Report", "Income")), HeadNature::RevenueReceipt, texts(QT_TRANSLATE_NOOP("Report", "Total Income")));
+        section(texts(QT_TRANSLATE_NOOP("Report", "Income")), HeadNature::RevenueReceipt,
+                texts(QT_TRANSLATE_NOOP("Report", "Total Income")));
         out.add(SpaceBlock{20});
-        section(texts(QT_TRANSLATE_NOOP("Report", "Expenditure")), HeadNature::RevenuePayment, texts(QT_TRANSLATE_NOOP("Report", "Total Expenditure")));
+        section(texts(QT_TRANSLATE_NOOP("Report", "Expenditure")), HeadNature::RevenuePayment,
+                texts(QT_TRANSLATE_NOOP("Report", "Total Expenditure")));
         out.add(SpaceBlock{16});
 
         const double excess = f.sum(HeadNature::RevenueReceipt, false) - f.sum(HeadNature::RevenuePayment, false);
@@ -277,10 +292,11 @@ ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDa
             const QString current = side(excess, surplus, false), previous = side(excessBefore, surplus, true);
             if (current.isEmpty() && previous.isEmpty())
                 continue;
-            out.add(PdfHelper::grandTotalRow({surplus ? texts(QT_TRANSLATE_NOOP("Report", "Excess of income over expenditure"))
-                                                      : texts(QT_TRANSLATE_NOOP("Report", "Excess of expenditure over income")),
-                                              current, previous},
-                                             b.twoPeriods()));
+            out.add(PdfHelper::grandTotalRow(
+                {surplus ? texts(QT_TRANSLATE_NOOP("Report", "Excess of income over expenditure"))
+                         : texts(QT_TRANSLATE_NOOP("Report", "Excess of expenditure over income")),
+                 current, previous},
+                b.twoPeriods()));
         }
     });
 }
@@ -304,8 +320,10 @@ ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today, 
         };
         auto section = [&](const QString& category, const QString& title) {
             out.add(PdfHelper::sectionTitle(title));
-            out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Account Head")), b.currentLabel(), b.previousLabel(),
-                                            texts(QT_TRANSLATE_NOOP("Report", "Change (%1)")).arg(st.currencySymbol), texts(QT_TRANSLATE_NOOP("Report", "Change %"))},
+            out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Account Head")), b.currentLabel(),
+                                            b.previousLabel(),
+                                            texts(QT_TRANSLATE_NOOP("Report", "Change (%1)")).arg(st.currencySymbol),
+                                            texts(QT_TRANSLATE_NOOP("Report", "Change %"))},
                                            widths));
             int index = 0;
             for (const HeadTotals& h : f.ofCategory(category))
@@ -313,11 +331,11 @@ ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today, 
                                                + changeCells(h.current.value_or(0), h.previous),
                                            index++, widths));
             const double total = f.sumOfCategory(category, false), before = f.sumOfCategory(category, true);
-            out.add(PdfHelper::subtotalRow(QStringList{texts(QT_TRANSLATE_NOOP("Report", "Total %1")).arg(title), st.formatAmount(total),
-                                                       b.previousAmount(before)}
-                                               + changeCells(total, b.hasPrevious() ? std::optional(before)
-                                                                                    : std::nullopt),
-                                           widths));
+            out.add(
+                PdfHelper::subtotalRow(QStringList{texts(QT_TRANSLATE_NOOP("Report", "Total %1")).arg(title),
+                                                   st.formatAmount(total), b.previousAmount(before)} +
+                                           changeCells(total, b.hasPrevious() ? std::optional(before) : std::nullopt),
+                                       widths));
         };
         section(incomeCategory, texts(QT_TRANSLATE_NOOP("Report", "Income")));
         out.add(SpaceBlock{20});

@@ -47,7 +47,8 @@ report::ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings&
                                            const ReportTexts& texts = ReportTexts());
 report::ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDate today,
                                             const ReportTexts& texts = ReportTexts());
-report::ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts = ReportTexts());
+report::ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                  const ReportTexts& texts = ReportTexts());
 
 ReportEntry receiptsPaymentsEntry();  // receipts-payments
 ReportEntry incomeExpenditureEntry(); // income-expenditure

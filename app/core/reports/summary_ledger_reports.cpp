@@ -16,7 +16,10 @@ namespace {
 const QString incomeCategory = QStringLiteral("Income");
 const QString expenseCategory = QStringLiteral("Expense");
 
-QString amountLabel(const GlobalSettings& s, const ReportTexts& texts) { return texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol); }
+QString amountLabel(const GlobalSettings& s, const ReportTexts& texts)
+{
+    return texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol);
+}
 
 } // namespace
 
@@ -58,16 +61,19 @@ ReportDocument report::summaryOfAccounts(AppDatabase& d, bool alphabetical, cons
     doc.format = PageFormat::A4Portrait;
     doc.margins = {64, 32, 64, 32};
     doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s, texts), texts, today](int) {
-        return PdfHelper::reportHeader(org, period, texts(QT_TRANSLATE_NOOP("Report", "Summary of Accounts")), today, texts);
+        return PdfHelper::reportHeader(org, period, texts(QT_TRANSLATE_NOOP("Report", "Summary of Accounts")), today,
+                                       texts);
     };
     doc.continuedNote = PdfHelper::continuedNote(texts);
     doc.body = [=](BlockSink& out) {
         auto section = [&](const QString& title, const QList<Line>& lines, double total) {
             out.add(PdfHelper::sectionTitle(title));
-            out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Account Head")), amountLabel(s, texts)}, widths));
+            out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Account Head")), amountLabel(s, texts)},
+                                           widths));
             for (int i = 0; i < lines.size(); ++i)
                 out.add(PdfHelper::dataRow({lines[i].head.headName, s.formatAmount(lines[i].total)}, i, widths));
-            out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1")).arg(title), s.formatAmount(total)}, widths));
+            out.add(PdfHelper::subtotalRow(
+                {texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1")).arg(title), s.formatAmount(total)}, widths));
         };
         section(texts(QT_TRANSLATE_NOOP("Report", "Income")), income, incomeTotal);
         out.add(SpaceBlock{20});
@@ -86,7 +92,8 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
                                   const QString& periodStart, QDate today, const ReportTexts& texts)
 {
     const QString category = income ? incomeCategory : expenseCategory;
-    const QString categoryTitle = income ? texts(QT_TRANSLATE_NOOP("Report", "Income")) : texts(QT_TRANSLATE_NOOP("Report", "Expense"));
+    const QString categoryTitle =
+        income ? texts(QT_TRANSLATE_NOOP("Report", "Income")) : texts(QT_TRANSLATE_NOOP("Report", "Expense"));
     // The category's vouchers, spooled head by head: each head's run is drawn
     // from where it starts, in the order of the head names.
     struct Run {
@@ -130,8 +137,12 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
     const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     const PdfHelper::Columns totalWidths = widths.merged(0, 2);
     // The same on every page: made once.
-    BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), texts(QT_TRANSLATE_NOOP("Report", "Ledger Report")), today, texts);
-    header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "#")), texts(QT_TRANSLATE_NOOP("Report", "Description")), texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)}, widths));
+    BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts),
+                                               texts(QT_TRANSLATE_NOOP("Report", "Ledger Report")), today, texts);
+    header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "#")),
+                                             texts(QT_TRANSLATE_NOOP("Report", "Description")),
+                                             texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)},
+                                            widths));
     doc.header = [header](int) { return header; };
     doc.body = [=](BlockSink& out) {
         out.add(PdfHelper::sectionTitle(categoryTitle));
@@ -149,19 +160,21 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
                 out.add(std::move(row));
                 ++i;
             });
-            out.add(PdfHelper::subtotalRow({subtotal.arg(g.headName), s.formatAmount(g.run.total)},
-                                           totalWidths));
+            out.add(PdfHelper::subtotalRow({subtotal.arg(g.headName), s.formatAmount(g.run.total)}, totalWidths));
             grand += g.run.total;
         }
         out.add(SpaceBlock{12});
-        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Grand Total of %1")).arg(categoryTitle), s.formatAmount(grand)}, totalWidths));
+        out.add(PdfHelper::grandTotalRow(
+            {texts(QT_TRANSLATE_NOOP("Report", "Grand Total of %1")).arg(categoryTitle), s.formatAmount(grand)},
+            totalWidths));
     };
     return doc;
 }
 
 } // namespace
 
-ReportDocument report::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today, const ReportTexts& texts)
+ReportDocument report::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today,
+                              const ReportTexts& texts)
 {
     const QList<AccountHead> heads = d.accountHeads().select(
         Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});

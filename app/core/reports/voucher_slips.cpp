@@ -90,14 +90,22 @@ void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSe
     if (v.duplicate)
         // Low on the page, clear of the amount and the signature above it.
         out.add(StampBlock{QStringLiteral("DUPLICATE"), {stampColor, 56, true}, 26, 0.78});
-    out.add(organisationHeader(s, receipt ? texts(QT_TRANSLATE_NOOP("Report", "RECEIPT")) : texts(QT_TRANSLATE_NOOP("Report", "PAYMENT VOUCHER")), 16));
+    out.add(organisationHeader(s,
+                               receipt ? texts(QT_TRANSLATE_NOOP("Report", "RECEIPT"))
+                                       : texts(QT_TRANSLATE_NOOP("Report", "PAYMENT VOUCHER")),
+                               16));
     out.add(SpaceBlock{10});
-    out.add(rowOf({textCell((receipt ? texts(QT_TRANSLATE_NOOP("Report", "Receipt No. ")) : texts(QT_TRANSLATE_NOOP("Report", "Voucher No. "))) + v.number,
-                            {palette::ink, 10, true}, 3),
-                   textCell(v.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
-                   textCell(texts(QT_TRANSLATE_NOOP("Report", "Date: %1")).arg(v.date), {palette::ink, 10}, 3, Align::Right)}));
+    out.add(rowOf(
+        {textCell((receipt ? texts(QT_TRANSLATE_NOOP("Report", "Receipt No. "))
+                           : texts(QT_TRANSLATE_NOOP("Report", "Voucher No. "))) +
+                      v.number,
+                  {palette::ink, 10, true}, 3),
+         textCell(v.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
+         textCell(texts(QT_TRANSLATE_NOOP("Report", "Date: %1")).arg(v.date), {palette::ink, 10}, 3, Align::Right)}));
     out.add(SpaceBlock{8});
-    out.add(fieldRow(receipt ? texts(QT_TRANSLATE_NOOP("Report", "Received with thanks from")) : texts(QT_TRANSLATE_NOOP("Report", "Paid to")), v.party, true));
+    out.add(fieldRow(receipt ? texts(QT_TRANSLATE_NOOP("Report", "Received with thanks from"))
+                             : texts(QT_TRANSLATE_NOOP("Report", "Paid to")),
+                     v.party, true));
     out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "towards")), v.towards));
     out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "the sum of")), v.amountWords));
     if (!v.remarks.isEmpty())
@@ -107,7 +115,9 @@ void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSe
     if (receipt)
         out.add(signatureBlocks(s.signatureLabel));
     else
-        out.add(threeSignatures({{texts(QT_TRANSLATE_NOOP("Report", "Prepared by"))}, {texts(QT_TRANSLATE_NOOP("Report", "Approved by")), s.signatureLabel}, {texts(QT_TRANSLATE_NOOP("Report", "Received by"))}}));
+        out.add(threeSignatures({{texts(QT_TRANSLATE_NOOP("Report", "Prepared by"))},
+                                 {texts(QT_TRANSLATE_NOOP("Report", "Approved by")), s.signatureLabel},
+                                 {texts(QT_TRANSLATE_NOOP("Report", "Received by"))}}));
 }
 
 } // namespace
