@@ -8,4 +8,11 @@
         <translation>ഭാഷ</translation>
     </message>
 </context>
+<context>
+    <name>ReportLanguageRow</name>
+    <message>
+        <source>Report language</source>
+        <translation>റിപ്പോർട്ടുകളുടെ ഭാഷ</translation>
+    </message>
+</context>
 </TS>

@@ -12,7 +12,7 @@ RowLayout {
 
     Label {
         Layout.fillWidth: true
-        text: qsTr("Print reports in")
+        text: qsTr("Report language")
         font.pixelSize: 14
         color: Theme.secondaryText
         wrapMode: Text.Wrap
