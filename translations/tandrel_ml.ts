@@ -851,6 +851,13 @@ Income %3  ·  Expense %4</source>
     </message>
 </context>
 <context>
+    <name>ReportLanguageRow</name>
+    <message>
+        <source>Report language</source>
+        <translation>റിപ്പോർട്ടുകളുടെ ഭാഷ</translation>
+    </message>
+</context>
+<context>
     <name>ReportsScreen</name>
     <message>
         <source>Reports</source>
