@@ -3,6 +3,8 @@
 #include "reports/report_registry.h"
 #include "settings/global_settings.h"
 
+#include <QCoreApplication>
+
 ReportScreenState::ReportScreenState(QObject* parent) : ScreenState(parent) {}
 
 QString ReportScreenState::orgName() const { return settings().orgName; }
@@ -15,7 +17,7 @@ void ReportScreenState::runReport(const QString& name)
     if (entry && entry->screen.ask != ReportAsk::Nothing) {
         if (!askFor(*entry))
             startReport([name](ReportOutput) -> QCoro::Task<> {
-                throw std::runtime_error(("The report " + name + " cannot be asked for on this screen.").toStdString());
+                throw std::runtime_error(tr("The report %1 cannot be asked for on this screen.").arg(name).toStdString());
             });
         return;
     }
@@ -27,7 +29,7 @@ QVariantList ReportScreenState::menuOf(ReportSection section)
     QVariantList menu;
     for (const ReportEntry& e : ReportRegistry::inSection(section))
         menu << QVariantMap{{QStringLiteral("name"), e.name},
-                            {QStringLiteral("title"), e.screen.title},
+                            {QStringLiteral("title"), QCoreApplication::translate("ReportMenu", e.screen.title.toUtf8())},
                             {QStringLiteral("icon"), e.screen.icon}};
     return menu;
 }

@@ -9,11 +9,12 @@
 
 namespace {
 
-const QString noRegions = QStringLiteral("No regions found.");
-const QString noPersonalHead =
-    QStringLiteral("No account heads of Type \"Personal\". Set the Type in Data → Edit Account Heads.");
-const QString tooFewPersonalHeads = QStringLiteral(
-    "At least two account heads of Type \"Personal\" are needed. Set the Type in Data → Edit Account Heads.");
+const char* const noRegions = QT_TRANSLATE_NOOP("AdvancedReportsScreenState", "No regions found.");
+const char* const noPersonalHead = QT_TRANSLATE_NOOP(
+    "AdvancedReportsScreenState", "No account heads of Type \"Personal\". Set the Type in Data → Edit Account Heads.");
+const char* const tooFewPersonalHeads =
+    QT_TRANSLATE_NOOP("AdvancedReportsScreenState",
+                      "At least two account heads of Type \"Personal\" are needed. Set the Type in Data → Edit Account Heads.");
 
 } // namespace
 
@@ -34,13 +35,13 @@ bool AdvancedReportsScreenState::askFor(const ReportEntry& entry)
 {
     switch (entry.screen.ask) {
     case ReportAsk::Region:
-        start(membersDialog(entry.name), "Members list");
+        start(membersDialog(entry.name), tr("Members list"));
         return true;
     case ReportAsk::RegionAndHead:
-        start(duesDialog(entry.name), "Dues report");
+        start(duesDialog(entry.name), tr("Dues report"));
         return true;
     case ReportAsk::RegionAndHeads:
-        start(comprehensiveDialog(entry.name), "Comprehensive dues report");
+        start(comprehensiveDialog(entry.name), tr("Comprehensive dues report"));
         return true;
     default:
         return false;
@@ -101,7 +102,7 @@ QCoro::Task<> AdvancedReportsScreenState::membersDialog(QString name)
     if (!self)
         co_return;
     if (regions.isEmpty()) {
-        snack(noRegions);
+        snack(tr(noRegions));
         co_return;
     }
     const std::shared_ptr<ReportChoiceDialog> dialog =
@@ -124,7 +125,7 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
     if (!self)
         co_return std::shared_ptr<ReportChoiceDialog>();
     if (regions.isEmpty()) {
-        snack(noRegions);
+        snack(tr(noRegions));
         co_return std::shared_ptr<ReportChoiceDialog>();
     }
     if (heads.size() < minimumHeads) {
@@ -140,7 +141,7 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
 QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 {
     const std::shared_ptr<ReportChoiceDialog> dialog =
-        co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
+        co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, tr(noPersonalHead));
     if (!dialog)
         co_return;
     const QString head = dialog->headId();
@@ -151,7 +152,7 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog(QString name)
 {
     const std::shared_ptr<ReportChoiceDialog> dialog =
-        co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
+        co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tr(tooFewPersonalHeads));
     if (!dialog)
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();
