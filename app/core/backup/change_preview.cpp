@@ -155,23 +155,24 @@ QString ChangePreview::describe(Kind kind, const GlobalSettings& settings) const
         if (kind == Kind::Restore || kind == Kind::Overwrite)
             effects << tr("%1 removed").arg(t.removed);
         lines << tr("%1: %2 — would be %3.")
-                     .arg(tr(t.title.toUtf8().constData()), parts.join(QStringLiteral(", ")), effects.join(QStringLiteral(", ")));
+                     .arg(tr(t.title.toUtf8().constData()), parts.join(QStringLiteral(", ")),
+                         effects.join(QStringLiteral(", ")));
     }
     if (lines.isEmpty())
         lines << tr("Nothing in the books would change.");
     const auto money = [&](double v) { return settings.formatCurrency(v); };
-    lines << QString()
-          << tr("This accounting period (%1 – %2):")
-                 .arg(settings.formatDate(settings.periodStartText()), settings.formatDate(settings.periodEndText()))
-          << tr("Now: income %1, expense %2, balance %3")
-                 .arg(money(now.income), money(now.expense), money(now.balance()))
-          << tr("After: income %1, expense %2, balance %3")
-                 .arg(money(after.income), money(after.expense), money(after.balance()));
+    lines
+        << QString()
+        << tr("This accounting period (%1 – %2):")
+               .arg(settings.formatDate(settings.periodStartText()), settings.formatDate(settings.periodEndText()))
+        << tr("Now: income %1, expense %2, balance %3").arg(money(now.income), money(now.expense), money(now.balance()))
+        << tr("After: income %1, expense %2, balance %3")
+               .arg(money(after.income), money(after.expense), money(after.balance()));
     if (result.hasErrors())
         lines << QString()
               << (result.errors.size() == 1 ? tr("1 row of the file would not be read: %1")
                                             : tr("%1 rows of the file would not be read; the first: %2"))
                      .arg(result.errors.size() == 1 ? result.errors.first() : QString::number(result.errors.size()),
-                          result.errors.first());
+                         result.errors.first());
     return lines.join(u'\n');
 }

@@ -20,7 +20,7 @@ struct ChangePreview {
 
 public:
     struct TableChange {
-        QString title;       // "Transactions", untranslated
+        QString title; // "Transactions", untranslated
         int inFile = -1;     // data rows of its sheet; -1 when the file has no such sheet
         qint64 inBooks = 0;  // rows in the books now
         qint64 added = 0;    // rows the books would gain

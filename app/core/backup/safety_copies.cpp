@@ -245,8 +245,7 @@ BooksSummary SafetyCopies::summarize(const QString& copyPath)
         " TOTAL(CASE WHEN COALESCE(h.category, 'Income') = 'Income' THEN 0 ELSE t.amount END)"
         " FROM transactions t LEFT JOIN account_heads h ON h.id = t.head_id";
     if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK)
-        throw DatabaseError(tr("Could not read \"%1\": %2")
-                                .arg(copyPath, QString::fromUtf8(sqlite3_errmsg(handle))));
+        throw DatabaseError(tr("Could not read \"%1\": %2").arg(copyPath, QString::fromUtf8(sqlite3_errmsg(handle))));
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(stmt, &sqlite3_finalize);
     BooksSummary s;
     if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -266,10 +265,14 @@ QString SafetyCopies::notice(const SafetyCopy& copy, const QString& operationTex
 QString SafetyCopies::operationText(const QString& operation)
 {
     static const char* const names[] = {
-        QT_TRANSLATE_NOOP("SafetyCopies", "merge"),     QT_TRANSLATE_NOOP("SafetyCopies", "restore"),
-        QT_TRANSLATE_NOOP("SafetyCopies", "overwrite"), QT_TRANSLATE_NOOP("SafetyCopies", "migration"),
-        QT_TRANSLATE_NOOP("SafetyCopies", "erase"),     QT_TRANSLATE_NOOP("SafetyCopies", "undo"),
-        QT_TRANSLATE_NOOP("SafetyCopies", "daily"),     QT_TRANSLATE_NOOP("SafetyCopies", "closing"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "merge"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "restore"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "overwrite"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "migration"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "erase"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "undo"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "daily"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "closing"),
     };
     for (const char* name : names)
         if (operation == QLatin1String(name))

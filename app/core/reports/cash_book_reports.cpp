@@ -257,10 +257,12 @@ ReportEntry report::cashBookDateOrderEntry()
 {
     return {
         .name = QStringLiteral("cashbook-date"),
-        .screen = {.title = QT_TRANSLATE_NOOP("ReportMenu", "Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_DateOrder"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); },
+        .screen
+        = {.title = QT_TRANSLATE_NOOP("Report", "Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
+        .baseName = [](const ReportArgs&,
+                        QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_DateOrder"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); },
     };
 }
 
@@ -268,9 +270,11 @@ ReportEntry report::cashBookManualOrderEntry()
 {
     return {
         .name = QStringLiteral("cashbook-manual"),
-        .screen = {.title = QT_TRANSLATE_NOOP("ReportMenu", "Cash Book – Manual Ledger Order"), .icon = QStringLiteral("menu_book")},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_ManualOrder"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return cashBookManualOrder(d, s, today); },
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Cash Book – Manual Ledger Order"),
+            .icon = QStringLiteral("menu_book")},
+        .baseName = [](const ReportArgs&,
+                        QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_ManualOrder"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return cashBookManualOrder(d, s, today); },
     };
 }

@@ -260,22 +260,23 @@ ReportEntry report::donorStatementEntry()
     return {
         .name = QStringLiteral("donor-statement"),
         .commandLine = {.args = {QStringLiteral("CODE")},
-                        .read = [](Database&, const QStringList& a) { return ReportArgs{.donorCode = donorCodeArgument(a[0])}; },
-                        .nothing = [](Database&, const QStringList& a) {
-                            return QStringLiteral("No donor has the code %1.").arg(a.value(0));
-                        }},
-        .screen = {.title = QT_TRANSLATE_NOOP("ReportMenu", "Donor / Member Statement"),
-                   .icon = QStringLiteral("person"),
-                   .ask = ReportAsk::DonorCode,
-                   .nothing = [](const ReportArgs& a) {
-                       return QCoreApplication::translate("ReportMenu", "No donor has the code %1.").arg(a.donorCode);
-                   }},
-        .baseName = [](const ReportArgs& a, QDate today) {
-            return PdfHelper::datedName(QStringLiteral("DonorStatement_%1").arg(a.donorCode), today);
-        },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return donorStatement(d, a.donorCode, s, today);
-        },
+            .read = [](Database&, const QStringList& a) { return ReportArgs{.donorCode = donorCodeArgument(a[0])}; },
+            .nothing
+            = [](Database&,
+                  const QStringList& a) { return QStringLiteral("No donor has the code %1.").arg(a.value(0)); }},
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Donor / Member Statement"),
+            .icon = QStringLiteral("person"),
+            .ask = ReportAsk::DonorCode,
+            .nothing =
+                [](const ReportArgs& a) {
+                    return QCoreApplication::translate("Report", "No donor has the code %1.").arg(a.donorCode);
+                }},
+        .baseName =
+            [](const ReportArgs& a, QDate today) {
+                return PdfHelper::datedName(QStringLiteral("DonorStatement_%1").arg(a.donorCode), today);
+            },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return donorStatement(d, a.donorCode, s, today); },
     };
 }
 
@@ -283,11 +284,11 @@ ReportEntry report::regionSummaryEntry()
 {
     return {
         .name = QStringLiteral("region-summary"),
-        .screen = {.title = QT_TRANSLATE_NOOP("ReportMenu", "Region Summary"), .icon = QStringLiteral("map")},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionSummary"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return regionSummary(d, s, today);
-        },
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Region Summary"), .icon = QStringLiteral("map")},
+        .baseName
+        = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionSummary"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return regionSummary(d, s, today); },
     };
 }
 
@@ -295,11 +296,12 @@ ReportEntry report::regionAccountSummaryEntry()
 {
     return {
         .name = QStringLiteral("region-account-summary"),
-        .screen = {.title = QT_TRANSLATE_NOOP("ReportMenu", "Region Account Head Summary"), .icon = QStringLiteral("account_tree")},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionAcctSummary"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return regionAccountSummary(d, s, today);
-        },
+        .screen
+        = {.title = QT_TRANSLATE_NOOP("Report", "Region Account Head Summary"), .icon = QStringLiteral("account_tree")},
+        .baseName = [](const ReportArgs&,
+                        QDate today) { return PdfHelper::datedName(QStringLiteral("RegionAcctSummary"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return regionAccountSummary(d, s, today); },
     };
 }
 
@@ -308,17 +310,21 @@ ReportEntry report::regionHeadLedgerEntry()
     return {
         .name = QStringLiteral("region-head-ledger"),
         .commandLine = {.args = {QStringLiteral("REGION_CODE"), QStringLiteral("HEAD")},
-                        .read = [](Database& db, const QStringList& a) {
-                            return ReportArgs{.regionCode = a[0], .headId = headIdNamed(db, a[1])};
-                        },
-                        .nothing = [](Database& db, const QStringList& a) { return regionHeadLedgerStop(db, a.value(0), a.value(1)); }},
-        .screen = {.title = QT_TRANSLATE_NOOP("ReportMenu", "Account Head Ledger for a Region"),
-                   .icon = QStringLiteral("filter_alt"),
-                   .ask = ReportAsk::RegionAndDonorHead},
-        .baseName = [](const ReportArgs& a, QDate today) {
-            return PdfHelper::datedName(QStringLiteral("RegionHeadLedger_") + a.regionCode.value_or(QString()), today);
-        },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            .read
+            = [](Database& db,
+                  const QStringList& a) { return ReportArgs{.regionCode = a[0], .headId = headIdNamed(db, a[1])}; },
+            .nothing
+            = [](Database& db, const QStringList& a) { return regionHeadLedgerStop(db, a.value(0), a.value(1)); }},
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Account Head Ledger for a Region"),
+            .icon = QStringLiteral("filter_alt"),
+            .ask = ReportAsk::RegionAndDonorHead},
+        .baseName =
+            [](const ReportArgs& a, QDate today) {
+                return PdfHelper::datedName(
+                    QStringLiteral("RegionHeadLedger_") + a.regionCode.value_or(QString()), today);
+            },
+        .build
+        = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return regionHeadLedger(d, a.headId, a.regionCode.value_or(QString()), s, today);
         },
     };

@@ -291,14 +291,15 @@ ReportEntry report::duesEntry()
     return {
         .name = QStringLiteral("dues"),
         .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("[REGION_CODE]")},
-                        .read = duesArguments,
-                        .nothing = cliSays(QStringLiteral("There are no members."))},
+            .read = duesArguments,
+            .nothing = cliSays(QStringLiteral("There are no members."))},
         .screen = {.section = ReportSection::Advanced,
-                   .title = QT_TRANSLATE_NOOP("ReportMenu", "Dues Report"),
-                   .icon = QStringLiteral("pending_actions"),
-                   .ask = ReportAsk::RegionAndHead},
+            .title = QT_TRANSLATE_NOOP("Report", "Dues Report"),
+            .icon = QStringLiteral("pending_actions"),
+            .ask = ReportAsk::RegionAndHead},
         .baseName = [](const ReportArgs& a, QDate today) { return duesBaseName(a.regionCode, today); },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+        .build
+        = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return duesReport(d, a.headId, a.regionCode, s, today);
         },
     };
@@ -309,15 +310,16 @@ ReportEntry report::comprehensiveDuesEntry()
     return {
         .name = QStringLiteral("dues-comprehensive"),
         .commandLine = {.args = {QStringLiteral("HEAD"), QStringLiteral("HEAD"), QStringLiteral("[HEAD…]"),
-                                 QStringLiteral("[--region REGION_CODE]")},
-                        .read = comprehensiveDuesArguments,
-                        .nothing = cliSays(QStringLiteral("There are no members."))},
+                            QStringLiteral("[--region REGION_CODE]")},
+            .read = comprehensiveDuesArguments,
+            .nothing = cliSays(QStringLiteral("There are no members."))},
         .screen = {.section = ReportSection::Advanced,
-                   .title = QT_TRANSLATE_NOOP("ReportMenu", "Comprehensive Dues Report"),
-                   .icon = QStringLiteral("table_chart"),
-                   .ask = ReportAsk::RegionAndHeads},
+            .title = QT_TRANSLATE_NOOP("Report", "Comprehensive Dues Report"),
+            .icon = QStringLiteral("table_chart"),
+            .ask = ReportAsk::RegionAndHeads},
         .baseName = [](const ReportArgs& a, QDate today) { return comprehensiveDuesBaseName(a.regionCode, today); },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+        .build
+        = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return comprehensiveDues(d, a.headIds, a.regionCode, s, today);
         },
     };

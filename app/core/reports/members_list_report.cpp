@@ -78,15 +78,14 @@ ReportEntry report::membersListEntry()
     return {
         .name = QStringLiteral("members-list"),
         .commandLine = {.args = {QStringLiteral("[REGION_CODE]")},
-                        .read = [](Database& db, const QStringList& a) { return ReportArgs{.regionCode = knownRegion(db, a, 0)}; },
-                        .nothing = cliSays(QStringLiteral("No region has that code."))},
+            .read = [](Database& db, const QStringList& a) { return ReportArgs{.regionCode = knownRegion(db, a, 0)}; },
+            .nothing = cliSays(QStringLiteral("No region has that code."))},
         .screen = {.section = ReportSection::Advanced,
-                   .title = QT_TRANSLATE_NOOP("ReportMenu", "Members List"),
-                   .icon = QStringLiteral("groups"),
-                   .ask = ReportAsk::Region},
+            .title = QT_TRANSLATE_NOOP("Report", "Members List"),
+            .icon = QStringLiteral("groups"),
+            .ask = ReportAsk::Region},
         .baseName = [](const ReportArgs& a, QDate today) { return membersListBaseName(a.regionCode, today); },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return membersList(d, a.regionCode, s, today);
-        },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return membersList(d, a.regionCode, s, today); },
     };
 }

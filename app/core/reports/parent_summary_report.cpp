@@ -112,11 +112,12 @@ ReportEntry report::parentSummaryEntry(bool alphabetical)
     return {
         .name = alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"),
         .screen = {.section = ReportSection::Advanced,
-                   .title = alphabetical ? QT_TRANSLATE_NOOP("ReportMenu", "Summary of Parent Accounts (Alphabetical)")
-                                         : QT_TRANSLATE_NOOP("ReportMenu", "Summary of Parent Accounts (Sequence)"),
-                   .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
-        .baseName = [alphabetical](const ReportArgs&, QDate today) { return parentSummaryBaseName(alphabetical, today); },
-        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return parentSummary(d, alphabetical, s, today); },
+            .title = alphabetical ? QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Alphabetical)")
+                                  : QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Sequence)"),
+            .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
+        .baseName
+        = [alphabetical](const ReportArgs&, QDate today) { return parentSummaryBaseName(alphabetical, today); },
+        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return parentSummary(d, alphabetical, s, today); },
     };
 }

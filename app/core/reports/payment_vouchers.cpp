@@ -31,15 +31,18 @@ ReportEntry report::paymentVoucherEntry()
     return {
         .name = QStringLiteral("payment-voucher"),
         .commandLine = {.args = {QStringLiteral("VOUCHER_NO"), QStringLiteral("[--head HEAD]")},
-                        .read = [](Database& db, const QStringList& a) {
-                            return ReportArgs{.voucherId = voucherToPrint(db, a, SlipKind::PaymentVoucher)};
-                        },
-                        .nothing = cliSays(QStringLiteral("No such voucher."))},
+            .read =
+                [](Database& db, const QStringList& a) {
+                    return ReportArgs{.voucherId = voucherToPrint(db, a, SlipKind::PaymentVoucher)};
+                },
+            .nothing = cliSays(QStringLiteral("No such voucher."))},
         .screen = {.section = ReportSection::VoucherRow,
-                   .ask = ReportAsk::Voucher,
-                   .nothing = screenSays(QT_TRANSLATE_NOOP("ReportMenu", "This voucher no longer exists."))},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVoucher"), today); },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            .ask = ReportAsk::Voucher,
+            .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "This voucher no longer exists."))},
+        .baseName
+        = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVoucher"), today); },
+        .build
+        = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             std::optional<VoucherSlip> slip = paymentVoucherSlip(d, a.voucherId, s);
             if (!slip)
                 return std::nullopt;
@@ -57,10 +60,11 @@ ReportEntry report::paymentVouchersEntry()
         .name = QStringLiteral("payment-vouchers"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no payments."))},
         .screen = {.section = ReportSection::Receipts,
-                   .title = QT_TRANSLATE_NOOP("ReportMenu", "Payment Vouchers of the Period"),
-                   .icon = QStringLiteral("request_quote"),
-                   .nothing = screenSays(QT_TRANSLATE_NOOP("ReportMenu", "No payments in the period."))},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVouchers"), today); },
+            .title = QT_TRANSLATE_NOOP("Report", "Payment Vouchers of the Period"),
+            .icon = QStringLiteral("request_quote"),
+            .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No payments in the period."))},
+        .baseName
+        = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVouchers"), today); },
         .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate) -> std::optional<BuiltReport> {
             QList<VoucherSlip> slips = periodPaymentVouchers(d, s);
             if (slips.isEmpty())

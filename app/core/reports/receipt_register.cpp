@@ -146,7 +146,7 @@ ReportEntry registerEntry(QString name, ReportEntry::CommandLine commandLine, Re
 {
     commandLine.nothing = cliSays(QStringLiteral("The period has no receipts."));
     screen.section = ReportSection::Receipts;
-    screen.nothing = screenSays(QT_TRANSLATE_NOOP("ReportMenu", "No receipts in the period."));
+    screen.nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No receipts in the period."));
     return {
         .name = std::move(name),
         .commandLine = std::move(commandLine),
@@ -166,19 +166,21 @@ ReportEntry registerEntry(QString name, ReportEntry::CommandLine commandLine, Re
 ReportEntry report::receiptRegisterEntry()
 {
     return registerEntry(QStringLiteral("receipt-register"),
-                         {.args = {QStringLiteral("[--by-head]")},
-                          .read = [](Database&, const QStringList& a) {
-                              if (!a.isEmpty() && a != QStringList{QStringLiteral("--by-head")})
-                                  throw ReportArgumentError{ReportArgumentError::Usage, {}};
-                              return ReportArgs{.byHead = !a.isEmpty()};
-                          }},
-                         {.title = QT_TRANSLATE_NOOP("ReportMenu", "Receipt Register"), .icon = QStringLiteral("list")},
-                         [](const ReportArgs& a) { return a.byHead ? ReceiptSeries::ByHead : ReceiptSeries::One; });
+        {.args = {QStringLiteral("[--by-head]")},
+            .read =
+                [](Database&, const QStringList& a) {
+                    if (!a.isEmpty() && a != QStringList{QStringLiteral("--by-head")})
+                        throw ReportArgumentError{ReportArgumentError::Usage, {}};
+                    return ReportArgs{.byHead = !a.isEmpty()};
+                }},
+        {.title = QT_TRANSLATE_NOOP("Report", "Receipt Register"), .icon = QStringLiteral("list")},
+        [](const ReportArgs& a) { return a.byHead ? ReceiptSeries::ByHead : ReceiptSeries::One; });
 }
 
 ReportEntry report::receiptRegisterByHeadEntry()
 {
     return registerEntry(QStringLiteral("receipt-register-by-head"), {},
-                         {.title = QT_TRANSLATE_NOOP("ReportMenu", "Receipt Register (by Head)"), .icon = QStringLiteral("format_list_numbered")},
-                         [](const ReportArgs&) { return ReceiptSeries::ByHead; });
+        {.title = QT_TRANSLATE_NOOP("Report", "Receipt Register (by Head)"),
+            .icon = QStringLiteral("format_list_numbered")},
+        [](const ReportArgs&) { return ReceiptSeries::ByHead; });
 }

@@ -257,20 +257,20 @@ ReportEntry report::receiptEntry()
     return {
         .name = QStringLiteral("receipt"),
         .commandLine = {.args = {QStringLiteral("VOUCHER_NO"), QStringLiteral("[--head HEAD]")},
-                        .read = [](Database& db, const QStringList& a) {
-                            return ReportArgs{.voucherId = voucherToPrint(db, a, SlipKind::Receipt)};
-                        },
-                        .nothing = cliSays(QStringLiteral("No such voucher."))},
+            .read
+            = [](Database& db,
+                  const QStringList& a) { return ReportArgs{.voucherId = voucherToPrint(db, a, SlipKind::Receipt)}; },
+            .nothing = cliSays(QStringLiteral("No such voucher."))},
         .screen = {.section = ReportSection::VoucherRow,
-                   .ask = ReportAsk::Voucher,
-                   .nothing = screenSays(QT_TRANSLATE_NOOP("ReportMenu", "This voucher no longer exists."))},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipt"), today); },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) {
-            return receiptsReport(oneReceipt(d, a.voucherId, s), s, false, today);
-        },
-        .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
-            return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at);
-        },
+            .ask = ReportAsk::Voucher,
+            .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "This voucher no longer exists."))},
+        .baseName
+        = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipt"), today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s,
+                     QDate today) { return receiptsReport(oneReceipt(d, a.voucherId, s), s, false, today); },
+        .issue
+        = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today,
+              const QDateTime& at) { return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at); },
     };
 }
 
@@ -280,16 +280,15 @@ ReportEntry report::receiptsEntry()
         .name = QStringLiteral("receipts"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no receipts."))},
         .screen = {.section = ReportSection::Receipts,
-                   .title = QT_TRANSLATE_NOOP("ReportMenu", "All Receipts of the Period"),
-                   .icon = QStringLiteral("receipt"),
-                   .nothing = screenSays(QT_TRANSLATE_NOOP("ReportMenu", "No receipts in the period."))},
-        .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) {
-            return receiptsReport(periodReceipts(d, s), s, true, today);
-        },
-        .issue = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today, const QDateTime& at) {
-            return issuedReceipts(d, periodReceipts(d, s), s, true, today, at);
-        },
+            .title = QT_TRANSLATE_NOOP("Report", "All Receipts of the Period"),
+            .icon = QStringLiteral("receipt"),
+            .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No receipts in the period."))},
+        .baseName
+        = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
+        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+                     QDate today) { return receiptsReport(periodReceipts(d, s), s, true, today); },
+        .issue = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today,
+                     const QDateTime& at) { return issuedReceipts(d, periodReceipts(d, s), s, true, today, at); },
     };
 }
 
@@ -298,22 +297,23 @@ ReportEntry report::givingStatementsEntry()
     return {
         .name = QStringLiteral("giving-statements"),
         .commandLine = {.args = {QStringLiteral("[CODE]")},
-                        .read = [](Database& db, const QStringList& a) { return ReportArgs{.donorCode = givingDonorCode(db, a)}; },
-                        .nothing = [](Database&, const QStringList& a) {
-                            return a.isEmpty() ? QStringLiteral("No donor gave in the period.")
-                                               : QStringLiteral("Donor %1 gave nothing in the period.").arg(a[0].toLongLong());
-                        }},
+            .read = [](Database& db, const QStringList& a) { return ReportArgs{.donorCode = givingDonorCode(db, a)}; },
+            .nothing =
+                [](Database&, const QStringList& a) {
+                    return a.isEmpty() ? QStringLiteral("No donor gave in the period.")
+                                       : QStringLiteral("Donor %1 gave nothing in the period.").arg(a[0].toLongLong());
+                }},
         .screen = {.section = ReportSection::Receipts,
-                   .title = QT_TRANSLATE_NOOP("ReportMenu", "Giving Statements (All Donors)"),
-                   .icon = QStringLiteral("favorite"),
-                   .nothing = screenSays(QT_TRANSLATE_NOOP("ReportMenu", "No receipts in the period."))},
-        .baseName = [](const ReportArgs& a, QDate today) {
-            return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
-                                                         : QStringLiteral("GivingStatements"),
-                                        today);
-        },
-        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return givingStatements(d, a.donorCode, s, today);
-        },
+            .title = QT_TRANSLATE_NOOP("Report", "Giving Statements (All Donors)"),
+            .icon = QStringLiteral("favorite"),
+            .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No receipts in the period."))},
+        .baseName =
+            [](const ReportArgs& a, QDate today) {
+                return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
+                                                             : QStringLiteral("GivingStatements"),
+                    today);
+            },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return givingStatements(d, a.donorCode, s, today); },
     };
 }

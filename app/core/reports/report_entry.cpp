@@ -17,7 +17,7 @@ std::function<QString(Database&, const QStringList&)> cliSays(QString text)
 
 std::function<QString(const ReportArgs&)> screenSays(const char* text)
 {
-    return [text](const ReportArgs&) { return QCoreApplication::translate("ReportMenu", text); };
+    return [text](const ReportArgs&) { return QCoreApplication::translate("Report", text); };
 }
 
 namespace {

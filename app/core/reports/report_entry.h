@@ -27,9 +27,10 @@ class Database;
 // report_registry.cpp; `report --list` and its screen section show it in that
 // order. A report without parameters needs no more than
 //   return {.name = QStringLiteral("cashbook-date"),
-//           .screen = {.title = QT_TRANSLATE_NOOP("ReportMenu", "Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
-//           .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(…, today); },
-//           .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
+//           .screen = {.title = QT_TRANSLATE_NOOP("Report", "Cash Book – Date Order"), .icon =
+//           QStringLiteral("calendar_today")}, .baseName = [](const ReportArgs&, QDate today) { return
+//           PdfHelper::datedName(…, today); }, .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+//           QDate today)
 //               -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); }};
 // A new kind of parameter is a member of ReportArgs, read by the entry's
 // commandLine.read and asked for by a screen's dialog (ReportAsk).
@@ -121,7 +122,7 @@ struct ReportEntry {
 };
 
 // A text that does not depend on the arguments, for the `nothing` members.
-// The screens' texts are marked QT_TRANSLATE_NOOP("ReportMenu", …) and shown
+// The screens' texts are marked QT_TRANSLATE_NOOP("Report", …) and shown
 // in the interface's language, as are the menu titles; the command line's stay English.
 std::function<QString(Database&, const QStringList&)> cliSays(QString text);
 std::function<QString(const ReportArgs&)> screenSays(const char* text);

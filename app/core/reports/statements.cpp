@@ -343,20 +343,22 @@ ReportEntry statementEntry(QString name, QString title, QString icon, QString fi
 
 ReportEntry receiptsPaymentsEntry()
 {
-    return statementEntry(QStringLiteral("receipts-payments"), QT_TRANSLATE_NOOP("ReportMenu", "Receipts and Payments Account"),
-                          QStringLiteral("account_balance"), QStringLiteral("ReceiptsPayments"), receiptsAndPayments);
+    return statementEntry(QStringLiteral("receipts-payments"),
+        QT_TRANSLATE_NOOP("Report", "Receipts and Payments Account"), QStringLiteral("account_balance"),
+        QStringLiteral("ReceiptsPayments"), receiptsAndPayments);
 }
 
 ReportEntry incomeExpenditureEntry()
 {
-    return statementEntry(QStringLiteral("income-expenditure"), QT_TRANSLATE_NOOP("ReportMenu", "Income and Expenditure Account"),
-                          QStringLiteral("assessment"), QStringLiteral("IncomeExpenditure"), incomeAndExpenditure);
+    return statementEntry(QStringLiteral("income-expenditure"),
+        QT_TRANSLATE_NOOP("Report", "Income and Expenditure Account"), QStringLiteral("assessment"),
+        QStringLiteral("IncomeExpenditure"), incomeAndExpenditure);
 }
 
 ReportEntry yearOnYearEntry()
 {
-    return statementEntry(QStringLiteral("year-on-year"), QT_TRANSLATE_NOOP("ReportMenu", "Year-on-Year Summary"),
-                          QStringLiteral("compare_arrows"), QStringLiteral("YearOnYear"), yearOnYear);
+    return statementEntry(QStringLiteral("year-on-year"), QT_TRANSLATE_NOOP("Report", "Year-on-Year Summary"),
+        QStringLiteral("compare_arrows"), QStringLiteral("YearOnYear"), yearOnYear);
 }
 
 } // namespace Statements

@@ -180,12 +180,13 @@ ReportEntry report::summaryOfAccountsEntry(bool alphabetical)
 {
     return {
         .name = alphabetical ? QStringLiteral("summary-alpha") : QStringLiteral("summary-seq"),
-        .screen = {.title = alphabetical ? QT_TRANSLATE_NOOP("ReportMenu", "Summary of Accounts (Alphabetical)")
-                                         : QT_TRANSLATE_NOOP("ReportMenu", "Summary of Accounts (Sequence)"),
-                   .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
+        .screen = {.title = alphabetical ? QT_TRANSLATE_NOOP("Report", "Summary of Accounts (Alphabetical)")
+                                         : QT_TRANSLATE_NOOP("Report", "Summary of Accounts (Sequence)"),
+            .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
         .baseName = [alphabetical](const ReportArgs&, QDate today) { return summaryBaseName(alphabetical, today); },
-        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return summaryOfAccounts(d, alphabetical, s, today); },
+        .build
+        = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+              QDate today) -> std::optional<BuiltReport> { return summaryOfAccounts(d, alphabetical, s, today); },
     };
 }
 
@@ -193,10 +194,11 @@ ReportEntry report::ledgerEntry(bool income)
 {
     return {
         .name = income ? QStringLiteral("ledger-income") : QStringLiteral("ledger-expense"),
-        .screen = {.title = income ? QT_TRANSLATE_NOOP("ReportMenu", "Ledger – Income") : QT_TRANSLATE_NOOP("ReportMenu", "Ledger – Expense"),
-                   .icon = income ? QStringLiteral("trending_up") : QStringLiteral("trending_down")},
+        .screen = {.title
+            = income ? QT_TRANSLATE_NOOP("Report", "Ledger – Income") : QT_TRANSLATE_NOOP("Report", "Ledger – Expense"),
+            .icon = income ? QStringLiteral("trending_up") : QStringLiteral("trending_down")},
         .baseName = [income](const ReportArgs&, QDate today) { return ledgerBaseName(income, today); },
-        .build = [income](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return ledger(d, income, s, today); },
+        .build = [income](AppDatabase& d, const ReportArgs&, const GlobalSettings& s,
+                     QDate today) -> std::optional<BuiltReport> { return ledger(d, income, s, today); },
     };
 }

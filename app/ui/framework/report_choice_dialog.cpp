@@ -25,9 +25,12 @@ QString ReportChoiceDialog::kindName() const
 QString ReportChoiceDialog::title() const
 {
     switch (m_kind) {
-    case Kind::Members: return tr("Members List");
-    case Kind::Dues: return tr("Dues Report");
-    case Kind::Comprehensive: return tr("Comprehensive Dues Report");
+    case Kind::Members:
+        return tr("Members List");
+    case Kind::Dues:
+        return tr("Dues Report");
+    case Kind::Comprehensive:
+        return tr("Comprehensive Dues Report");
     }
     return {};
 }

@@ -17,7 +17,8 @@ void ReportScreenState::runReport(const QString& name)
     if (entry && entry->screen.ask != ReportAsk::Nothing) {
         if (!askFor(*entry))
             startReport([name](ReportOutput) -> QCoro::Task<> {
-                throw std::runtime_error(tr("The report %1 cannot be asked for on this screen.").arg(name).toStdString());
+                throw std::runtime_error(
+                    tr("The report %1 cannot be asked for on this screen.").arg(name).toStdString());
             });
         return;
     }
@@ -29,7 +30,7 @@ QVariantList ReportScreenState::menuOf(ReportSection section)
     QVariantList menu;
     for (const ReportEntry& e : ReportRegistry::inSection(section))
         menu << QVariantMap{{QStringLiteral("name"), e.name},
-                            {QStringLiteral("title"), QCoreApplication::translate("ReportMenu", e.screen.title.toUtf8())},
-                            {QStringLiteral("icon"), e.screen.icon}};
+            {QStringLiteral("title"), QCoreApplication::translate("Report", e.screen.title.toUtf8())},
+            {QStringLiteral("icon"), e.screen.icon}};
     return menu;
 }

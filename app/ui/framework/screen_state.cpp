@@ -73,10 +73,7 @@ bool ScreenState::actualDatabase() const
     return m_services && m_services->stores().dbMode().effectiveMode() == DbMode::Actual;
 }
 
-void ScreenState::start(QCoro::Task<> task, const QString& what)
-{
-    startGuarded(std::move(task), what, interaction());
-}
+void ScreenState::start(QCoro::Task<> task, const QString& what) { startGuarded(std::move(task), what, interaction()); }
 
 void ScreenState::run(Action action, const QString& what)
 {

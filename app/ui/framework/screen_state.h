@@ -66,7 +66,7 @@ protected:
     // The interface's language changed (after languageChanged()): make again
     // the texts shown now (emit their properties' signals, re-make a message
     // kept in a member).
-    virtual void retranslate() {}
+    virtual void retranslate() { }
 
     ScreenServices& services() const; // throws before attach()
     AppContext& stores() const;

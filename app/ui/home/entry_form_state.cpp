@@ -407,8 +407,8 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
             m_ownReloads = std::max(0, m_ownReloads - 1);
             const QString saved = *savedMessage == savedText() ? tr("Saved.") : *savedMessage;
             //: %1: "Saved." or what the save said about the donor; %2: why the list was not read again.
-            interaction().showSnack(tr("%1 The list could not be refreshed: %2").arg(saved, refreshFailure),
-                                    Interaction::SnackKind::Error);
+            interaction().showSnack(
+                tr("%1 The list could not be refreshed: %2").arg(saved, refreshFailure), Interaction::SnackKind::Error);
             co_return;
         }
     }
@@ -434,7 +434,7 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
             bool isNumber = false;
             code.toLongLong(&isNumber);
             message = isNumber ? tr("Transaction saved without a donor: donor code %1 not found.").arg(code)
-                                : tr("Transaction saved without a donor: donor code %1 is not a number.").arg(code);
+                               : tr("Transaction saved without a donor: donor code %1 is not a number.").arg(code);
         }
     }
 
@@ -442,9 +442,10 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
     if (!s.isWithinPeriod(m_date)) {
         Interaction::Confirm request;
         request.title = tr("Date Outside Accounting Period");
-        request.message = tr("The transaction date %1 is outside the current accounting period\n(%2 — %3)."
-                                         "\n\nDo you want to save it anyway?")
-                              .arg(s.formatDate(m_date), s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
+        request.message
+            = tr("The transaction date %1 is outside the current accounting period\n(%2 — %3)."
+                 "\n\nDo you want to save it anyway?")
+                  .arg(s.formatDate(m_date), s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
         request.confirmText = tr("Save Anyway");
         request.cancelText = tr("Change Date");
         request.confirmColor = Interaction::ButtonColor::Orange;

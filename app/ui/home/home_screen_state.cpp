@@ -198,11 +198,11 @@ QCoro::Task<> HomeScreenState::switchMode()
     if (toActual) {
         request.title = tr("Switch to Actual Database?");
         request.message = tr("You will now work with your real, saved data. Any entries and reports will "
-                                         "use your actual database.");
+                             "use your actual database.");
     } else {
         request.title = tr("Switch to Sample Database?");
         request.message = tr("You will switch to fictitious demo data. Changes in Sample Mode are NOT "
-                                         "saved and reset on next launch.");
+                             "saved and reset on next launch.");
     }
     request.confirmText = tr("Switch");
     const bool yes = co_await interaction().confirm(request);

@@ -99,7 +99,7 @@ QString MonthChartModel::summary(const MonthTotal& m) const
 {
     return tr("Income %1, expense %2, balance %3")
         .arg(m_settings.formatCurrency(m.income), m_settings.formatCurrency(m.expense),
-             m_settings.formatCurrency(m.balance));
+            m_settings.formatCurrency(m.balance));
 }
 
 void MonthChartModel::retranslate()

@@ -87,8 +87,8 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     const std::optional<ReportFile> report = m_report; // keeps the file while it is copied
     const IssueCopy issue = m_issue;
     if (!report) {
-        interaction().showSnack(tr("Could not save: %1").arg(tr("The report is no longer available.")),
-                                Interaction::SnackKind::Error);
+        interaction().showSnack(
+            tr("Could not save: %1").arg(tr("The report is no longer available.")), Interaction::SnackKind::Error);
         co_return;
     }
     const QString suggested = m_baseName + QLatin1String(".pdf");
@@ -114,8 +114,8 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     if (!self)
         co_return;
     if (error.isEmpty())
-        interaction().showSnack(tr("Report saved: %1").arg(QDir::toNativeSeparators(target)),
-                                Interaction::SnackKind::Success);
+        interaction().showSnack(
+            tr("Report saved: %1").arg(QDir::toNativeSeparators(target)), Interaction::SnackKind::Success);
     else
         interaction().showSnack(tr("Could not save: %1").arg(error), Interaction::SnackKind::Error);
 }

@@ -70,7 +70,8 @@ QString openerFailure(QProcess& process)
     const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(u'\n', 0, 0);
     if (!said.isEmpty())
         return said;
-    return QCoreApplication::translate("ReportSharing", "The PDF viewer could not open the file (%1 ended with code %2).")
+    return QCoreApplication::translate(
+        "ReportSharing", "The PDF viewer could not open the file (%1 ended with code %2).")
         .arg(QFileInfo(process.program()).fileName())
         .arg(process.exitCode());
 }
@@ -81,9 +82,10 @@ QString openerFailure(QProcess& process)
 QString ReportSharing::shareFolder()
 {
     if (!folder().isValid())
-        throw std::runtime_error(QCoreApplication::translate("ReportSharing", "Cannot make a folder for the shared file: %1")
-                                     .arg(folder().errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("ReportSharing", "Cannot make a folder for the shared file: %1")
+                .arg(folder().errorString())
+                .toStdString());
     return folder().path();
 }
 

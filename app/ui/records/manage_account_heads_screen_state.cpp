@@ -185,8 +185,7 @@ QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
     if (!self)
         co_return;
     if (!deleted) {
-        interaction().showSnack(tr("Cannot delete — transactions exist for this head."),
-                                Interaction::SnackKind::Error);
+        interaction().showSnack(tr("Cannot delete — transactions exist for this head."), Interaction::SnackKind::Error);
         co_return;
     }
     co_await loadAsync();

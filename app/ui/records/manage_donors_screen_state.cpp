@@ -161,7 +161,8 @@ QCoro::Task<> ManageDonorsScreenState::deleteAsync(Donor donor)
     // Only the donor row: vouchers and family members keep their reference.
     return confirmAndDelete(
         tr("Delete Donor"),
-        tr("Delete \"%1 (%2)\"?\n\nThis cannot be undone.").arg(donor.donorName, donor.donorFamilyName.value_or(QString())),
+        tr("Delete \"%1 (%2)\"?\n\nThis cannot be undone.")
+            .arg(donor.donorName, donor.donorFamilyName.value_or(QString())),
         [id = donor.id](AppDatabase& db) { db.donors().remove(queries::byId(id)); }, [this] { return loadAsync(); },
         tr("Donor deleted."));
 }

@@ -12,9 +12,8 @@ namespace {
 const char* const noRegions = QT_TRANSLATE_NOOP("AdvancedReportsScreenState", "No regions found.");
 const char* const noPersonalHead = QT_TRANSLATE_NOOP(
     "AdvancedReportsScreenState", "No account heads of Type \"Personal\". Set the Type in Data → Edit Account Heads.");
-const char* const tooFewPersonalHeads =
-    QT_TRANSLATE_NOOP("AdvancedReportsScreenState",
-                      "At least two account heads of Type \"Personal\" are needed. Set the Type in Data → Edit Account Heads.");
+const char* const tooFewPersonalHeads = QT_TRANSLATE_NOOP("AdvancedReportsScreenState",
+    "At least two account heads of Type \"Personal\" are needed. Set the Type in Data → Edit Account Heads.");
 
 } // namespace
 
@@ -140,8 +139,8 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
 
 QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 {
-    const std::shared_ptr<ReportChoiceDialog> dialog =
-        co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, tr(noPersonalHead));
+    const std::shared_ptr<ReportChoiceDialog> dialog
+        = co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, tr(noPersonalHead));
     if (!dialog)
         co_return;
     const QString head = dialog->headId();
@@ -151,8 +150,8 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 
 QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog(QString name)
 {
-    const std::shared_ptr<ReportChoiceDialog> dialog =
-        co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tr(tooFewPersonalHeads));
+    const std::shared_ptr<ReportChoiceDialog> dialog
+        = co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tr(tooFewPersonalHeads));
     if (!dialog)
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();

@@ -18,10 +18,7 @@ QString CloseYearState::money(qint64 paise) const
     return settings().currencySymbol + settings().formatAmount(double(paise) / 100);
 }
 
-QString CloseYearState::title() const
-{
-    return m_plan ? tr("Close the Year %1").arg(m_plan->periodName) : QString();
-}
+QString CloseYearState::title() const { return m_plan ? tr("Close the Year %1").arg(m_plan->periodName) : QString(); }
 
 QString CloseYearState::closingText() const
 {
@@ -186,13 +183,14 @@ QCoro::Task<> CloseYearState::closeAsync()
     emit openChanged();
     // English needs no plural forms of its own: one voucher is said apart.
     const int count = int(written.size());
-    QString message = (count == 1 ? tr("The year %1 is closed: %2 brought forward in 1 voucher dated %3.\n\n"
-                                       "The accounting period is now %4 to %5.")
-                                  : tr("The year %1 is closed: %2 brought forward in %n vouchers dated %3.\n\n"
-                                       "The accounting period is now %4 to %5.",
-                                       nullptr, count))
-                          .arg(plan.periodName, money(plan.closingPaise), plan.periodEnd.addDays(1).toString(s.dateFormat),
-                               nextStart.date().toString(s.dateFormat), nextEnd.date().toString(s.dateFormat));
+    QString message
+        = (count == 1 ? tr("The year %1 is closed: %2 brought forward in 1 voucher dated %3.\n\n"
+                           "The accounting period is now %4 to %5.")
+                      : tr("The year %1 is closed: %2 brought forward in %n vouchers dated %3.\n\n"
+                           "The accounting period is now %4 to %5.",
+                          nullptr, count))
+              .arg(plan.periodName, money(plan.closingPaise), plan.periodEnd.addDays(1).toString(s.dateFormat),
+                  nextStart.date().toString(s.dateFormat), nextEnd.date().toString(s.dateFormat));
     if (copy)
         message += QStringLiteral("\n\n") + SafetyCopies::notice(*copy, tr("closing of the year"));
     co_await interaction().showResult({tr("Year Closed"), message, Interaction::ResultKind::Success});

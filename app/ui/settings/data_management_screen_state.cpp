@@ -25,8 +25,8 @@ QVariantList DataManagementScreenState::entries() const
 {
     QVariantList list;
     for (const auto& [text, screen] : menu)
-        list << QVariantMap{{QStringLiteral("text"), tr(text)},
-                            {QStringLiteral("screen"), QString::fromLatin1(screen)}};
+        list << QVariantMap{
+            {QStringLiteral("text"), tr(text)}, {QStringLiteral("screen"), QString::fromLatin1(screen)}};
     return list;
 }
 

@@ -26,23 +26,23 @@ using Kind = Interaction::ResultKind;
 // and Undo Last Change returns them; the sample books keep no copies.
 QString undoableLine()
 {
-    return QCoreApplication::translate("SettingsScreenState", "A safety copy is kept; Undo Last Change puts the books back.");
+    return QCoreApplication::translate(
+        "SettingsScreenState", "A safety copy is kept; Undo Last Change puts the books back.");
 }
 
 QString sampleLine()
 {
-    return QCoreApplication::translate("SettingsScreenState",
-                                       "These are the sample books: they are filled in afresh at the next start.");
+    return QCoreApplication::translate(
+        "SettingsScreenState", "These are the sample books: they are filled in afresh at the next start.");
 }
 
 // An import-type operation with its result titles: successful, completed with warnings, failed.
 SettingsScreenState::ImportOperation importOperation(QString chooserTitle, Confirm confirm, ChangePreview::Kind kind,
-                                                     QString safetyName,
-                                                     decltype(SettingsScreenState::ImportOperation::job) job,
-                                                     QString successLine, QStringList titles)
+    QString safetyName, decltype(SettingsScreenState::ImportOperation::job) job, QString successLine,
+    QStringList titles)
 {
-    return {std::move(chooserTitle), std::move(confirm), kind, std::move(safetyName), std::move(job), std::move(successLine),
-            titles.value(0), titles.value(1), titles.value(2)};
+    return {std::move(chooserTitle), std::move(confirm), kind, std::move(safetyName), std::move(job),
+        std::move(successLine), titles.value(0), titles.value(1), titles.value(2)};
 }
 
 } // namespace
@@ -195,7 +195,8 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         }
         QString message = resultMessage(*result, operation.successLine);
         if (copy)
-            message += QStringLiteral("\n\n") + SafetyCopies::notice(*copy, SafetyCopies::operationText(operation.safetyName));
+            message += QStringLiteral("\n\n")
+                + SafetyCopies::notice(*copy, SafetyCopies::operationText(operation.safetyName));
         if (result->hasErrors())
             showResult(operation.warningsTitle, message, Kind::Warning);
         else
@@ -209,14 +210,14 @@ QCoro::Task<> SettingsScreenState::runReset()
 {
     QPointer<SettingsScreenState> self(this);
     Confirm first{tr("Reset All Data"),
-                  tr("This will permanently delete ALL data including:\n\n  • All transactions\n  • All donors and "
-                     "family members\n  • All account heads, regions, relationships\n\n%1")
-                      .arg(undoableLine()),
-                  tr("Yes, Delete Everything"), Color::Red, tr("Cancel"), QStringLiteral("delete_forever")};
+        tr("This will permanently delete ALL data including:\n\n  • All transactions\n  • All donors and "
+           "family members\n  • All account heads, regions, relationships\n\n%1")
+            .arg(undoableLine()),
+        tr("Yes, Delete Everything"), Color::Red, tr("Cancel"), QStringLiteral("delete_forever")};
     if (!co_await interaction().confirm(forTheseBooks(first)) || !self)
         co_return;
     Confirm second{tr("Are you absolutely sure?"), tr("All data will be erased. %1").arg(undoableLine()),
-                   tr("Delete All Data"), Color::Red};
+        tr("Delete All Data"), Color::Red};
     if (!co_await interaction().confirm(forTheseBooks(second)) || !self)
         co_return;
     Database& db = database();
@@ -239,10 +240,11 @@ QCoro::Task<> SettingsScreenState::runReset()
         showResult(tr("Reset Failed"), failure, Kind::Error);
     else
         showResult(tr("Reset Complete"),
-                   tr("All data has been erased.")
-                       + (copy ? QStringLiteral("\n\n") + SafetyCopies::notice(*copy, SafetyCopies::operationText(QStringLiteral("erase")))
-                               : QString()),
-                   Kind::Success);
+            tr("All data has been erased.")
+                + (copy ? QStringLiteral("\n\n")
+                            + SafetyCopies::notice(*copy, SafetyCopies::operationText(QStringLiteral("erase")))
+                        : QString()),
+            Kind::Success);
 }
 
 void SettingsScreenState::undoLastChange() { start(runUndo(), tr("Undo")); }
@@ -252,7 +254,8 @@ QCoro::Task<> SettingsScreenState::runUndo()
     if (busy())
         co_return;
     if (!actualDatabase()) {
-        interaction().showSnack(tr("The sample database has no safety copies: its changes last only until the program closes."));
+        interaction().showSnack(
+            tr("The sample database has no safety copies: its changes last only until the program closes."));
         co_return;
     }
     QPointer<SettingsScreenState> self(this);
@@ -275,18 +278,18 @@ QCoro::Task<> SettingsScreenState::runUndo()
         co_return;
     if (!last) {
         showResult(tr("Undo Last Change"),
-                   tr("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
-                      "has changed these books yet."),
-                   Kind::Warning);
+            tr("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
+               "has changed these books yet."),
+            Kind::Warning);
         co_return;
     }
     const QString when = shown.formatDateTime(last->takenAt) + last->takenAt.toString(QStringLiteral(" HH:mm"));
     //: %1: the operation ("restore"); %2: when its safety copy was taken.
     Confirm question{tr("Undo Last Change"),
-                     tr("Put the books back as they were before the %1 of %2?\n\nThe books as they are now "
-                        "are kept as a safety copy first, so this undo can be undone too.")
-                         .arg(SafetyCopies::operationText(last->operation), when),
-                     tr("Undo"), Color::Orange, tr("Cancel"), QStringLiteral("undo")};
+        tr("Put the books back as they were before the %1 of %2?\n\nThe books as they are now "
+           "are kept as a safety copy first, so this undo can be undone too.")
+            .arg(SafetyCopies::operationText(last->operation), when),
+        tr("Undo"), Color::Orange, tr("Cancel"), QStringLiteral("undo")};
     if (!co_await interaction().confirm(question) || !self || busy())
         co_return;
     m_running = Running::Undo;
@@ -304,81 +307,75 @@ QCoro::Task<> SettingsScreenState::runUndo()
             showResult(tr("Undo Failed"), failure, Kind::Error);
         else
             showResult(tr("Undo Complete"),
-                       tr("The books are back as they were before the %1 of %2.\n\n%3")
-                           .arg(SafetyCopies::operationText(undone->putBack.operation), when,
-                                SafetyCopies::notice(undone->undoCopy, SafetyCopies::operationText(QStringLiteral("undo")))),
-                       Kind::Success);
+                tr("The books are back as they were before the %1 of %2.\n\n%3")
+                    .arg(SafetyCopies::operationText(undone->putBack.operation), when,
+                        SafetyCopies::notice(undone->undoCopy, SafetyCopies::operationText(QStringLiteral("undo")))),
+                Kind::Success);
     });
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
 {
     return importOperation(tr("Select Backup File"),
-            Confirm{tr("Import from Excel"),
-                    tr("This will merge data from the backup file into the current database.\n\nExisting records "
-                       "with the same ID will be overwritten.\nNew records will be added.\n\nIt is recommended "
-                       "to export a backup first before importing."),
-                    tr("Proceed with Import"), Color::Orange, tr("Cancel"), QStringLiteral("upload_file")},
-            ChangePreview::Kind::Merge,
-            QStringLiteral("merge"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return BackupImport::run(d, path, BackupImport::Mode::Merge, settings);
-            },
-            QString(),
-            {tr("Import Successful"), tr("Import Completed with Warnings"), tr("Import Failed")});
+        Confirm{tr("Import from Excel"),
+            tr("This will merge data from the backup file into the current database.\n\nExisting records "
+               "with the same ID will be overwritten.\nNew records will be added.\n\nIt is recommended "
+               "to export a backup first before importing."),
+            tr("Proceed with Import"), Color::Orange, tr("Cancel"), QStringLiteral("upload_file")},
+        ChangePreview::Kind::Merge, QStringLiteral("merge"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return BackupImport::run(d, path, BackupImport::Mode::Merge, settings);
+        },
+        QString(), {tr("Import Successful"), tr("Import Completed with Warnings"), tr("Import Failed")});
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
 {
     return importOperation(tr("Select Backup File to Restore"),
-            Confirm{tr("Reset & Restore"),
-                    tr("This will ERASE ALL current data and replace it with the selected backup file.\n\nUse "
-                       "this for:\n  • Recovering from a system crash\n  • Migrating to a new device\n\n%1\n\n"
-                       "Make sure you have selected the correct backup file.")
-                        .arg(undoableLine()),
-                    tr("Erase & Restore"), Color::Red, tr("Cancel"), QStringLiteral("warning")},
-            ChangePreview::Kind::Restore,
-            QStringLiteral("restore"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return BackupImport::run(d, path, BackupImport::Mode::Restore, settings);
-            },
-            QStringLiteral("\n\n") + tr("All data has been restored from backup."),
-            {tr("Restore Successful"), tr("Restore Completed with Warnings"), tr("Restore Failed")});
+        Confirm{tr("Reset & Restore"),
+            tr("This will ERASE ALL current data and replace it with the selected backup file.\n\nUse "
+               "this for:\n  • Recovering from a system crash\n  • Migrating to a new device\n\n%1\n\n"
+               "Make sure you have selected the correct backup file.")
+                .arg(undoableLine()),
+            tr("Erase & Restore"), Color::Red, tr("Cancel"), QStringLiteral("warning")},
+        ChangePreview::Kind::Restore, QStringLiteral("restore"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return BackupImport::run(d, path, BackupImport::Mode::Restore, settings);
+        },
+        QStringLiteral("\n\n") + tr("All data has been restored from backup."),
+        {tr("Restore Successful"), tr("Restore Completed with Warnings"), tr("Restore Failed")});
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
 {
     return importOperation(tr("Select Backup File"),
-            Confirm{tr("Overwrite Transactions"),
-                    tr("This will DELETE all current Account Heads and Transactions and replace them with those "
-                       "from the selected backup file.\n\nDonor records, Regions and Relationships are NOT "
-                       "affected.\n\n%1")
-                        .arg(undoableLine()),
-                    tr("Overwrite"), Color::Orange, tr("Cancel"), QStringLiteral("swap_horiz"), true},
-            ChangePreview::Kind::Overwrite,
-            QStringLiteral("overwrite"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return BackupImport::run(d, path, BackupImport::Mode::Overwrite, settings);
-            },
-            QStringLiteral("\n\n") + tr("Account Heads and Transactions replaced from backup."),
-            {tr("Overwrite Successful"), tr("Overwrite Completed with Warnings"), tr("Overwrite Failed")});
+        Confirm{tr("Overwrite Transactions"),
+            tr("This will DELETE all current Account Heads and Transactions and replace them with those "
+               "from the selected backup file.\n\nDonor records, Regions and Relationships are NOT "
+               "affected.\n\n%1")
+                .arg(undoableLine()),
+            tr("Overwrite"), Color::Orange, tr("Cancel"), QStringLiteral("swap_horiz"), true},
+        ChangePreview::Kind::Overwrite, QStringLiteral("overwrite"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return BackupImport::run(d, path, BackupImport::Mode::Overwrite, settings);
+        },
+        QStringLiteral("\n\n") + tr("Account Heads and Transactions replaced from backup."),
+        {tr("Overwrite Successful"), tr("Overwrite Completed with Warnings"), tr("Overwrite Failed")});
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::migrationOperation()
 {
     return importOperation(tr("Select Backup / Migration File"),
-            Confirm{tr("Migrate from Tandrel"),
-                    tr("Select the Excel backup exported from Tandrel.\n\nAll Regions, Relationships, Account "
-                       "Heads, Donors and Transactions will be added. Records that already exist are skipped, "
-                       "so no duplicates are created.\n\nEach Account Head gets its own name as Parent Head. "
-                       "Heads with donor-linked transactions are marked Type = Personal; you can review both "
-                       "in Edit Account Heads.\n\nExisting data is NOT deleted."),
-                    tr("Migrate"), Color::Teal, tr("Cancel"), QStringLiteral("move_to_inbox")},
-            ChangePreview::Kind::Migration,
-            QStringLiteral("migration"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return TandrelMigration::run(d, path, settings);
-            },
-            QString(),
-            {tr("Migration Successful"), tr("Migration Completed with Warnings"), tr("Migration Failed")});
+        Confirm{tr("Migrate from Tandrel"),
+            tr("Select the Excel backup exported from Tandrel.\n\nAll Regions, Relationships, Account "
+               "Heads, Donors and Transactions will be added. Records that already exist are skipped, "
+               "so no duplicates are created.\n\nEach Account Head gets its own name as Parent Head. "
+               "Heads with donor-linked transactions are marked Type = Personal; you can review both "
+               "in Edit Account Heads.\n\nExisting data is NOT deleted."),
+            tr("Migrate"), Color::Teal, tr("Cancel"), QStringLiteral("move_to_inbox")},
+        ChangePreview::Kind::Migration, QStringLiteral("migration"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return TandrelMigration::run(d, path, settings);
+        },
+        QString(), {tr("Migration Successful"), tr("Migration Completed with Warnings"), tr("Migration Failed")});
 }

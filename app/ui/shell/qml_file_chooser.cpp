@@ -21,9 +21,10 @@ void requireWritableFolder(const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tandrel-write-check-XXXXXX")));
     if (!probe.open())
-        throw std::runtime_error(QCoreApplication::translate("QmlFileChooser", "You cannot save in the folder %1: choose another folder.")
-                                     .arg(QDir::toNativeSeparators(folder))
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("QmlFileChooser", "You cannot save in the folder %1: choose another folder.")
+                .arg(QDir::toNativeSeparators(folder))
+                .toStdString());
 }
 
 } // namespace

@@ -106,15 +106,15 @@ void ViewTransactionsScreenState::openForm(int row)
     const Transaction tx = m_vouchers.rows().transaction(*at);
     const AccountHead& head = m_vouchers.rows().head(*at);
     m_editing = tx;
-    m_form.open(true, {{QStringLiteral("lockedLine"),
-                        tr("Type: %1  |  Account Head: %2  |  Amount: %3")
-                            .arg(categoryText(head.category), head.headName, QString::number(tx.amount, 'f', 2))},
-                       {QStringLiteral("date"), tx.transactionDate},
-                       {QStringLiteral("voucherNo"), tx.voucherNo},
-                       {QStringLiteral("description"), tx.description.value_or(QString())},
-                       {QStringLiteral("remarks"), tx.remarks.value_or(QString())},
-                       {QStringLiteral("ledgerRef"),
-                        tx.preDigitizationRef ? QString::number(*tx.preDigitizationRef) : QString()}});
+    m_form.open(true,
+        {{QStringLiteral("lockedLine"),
+             tr("Type: %1  |  Account Head: %2  |  Amount: %3")
+                 .arg(categoryText(head.category), head.headName, QString::number(tx.amount, 'f', 2))},
+            {QStringLiteral("date"), tx.transactionDate}, {QStringLiteral("voucherNo"), tx.voucherNo},
+            {QStringLiteral("description"), tx.description.value_or(QString())},
+            {QStringLiteral("remarks"), tx.remarks.value_or(QString())},
+            {QStringLiteral("ledgerRef"),
+                tx.preDigitizationRef ? QString::number(*tx.preDigitizationRef) : QString()}});
 }
 
 void ViewTransactionsScreenState::pickFormDate() { start(pickFormDateAsync(), tr("Picking the date")); }
@@ -223,6 +223,6 @@ QCoro::Task<> ViewTransactionsScreenState::deleteAsync(Transaction voucher)
     return confirmAndDelete(
         tr("Delete Transaction"),
         tr("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.").arg(voucher.voucherNo, voucher.transactionDate),
-        [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); }, [this] { return loadAsync(); },
-        tr("Transaction deleted."));
+        [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); },
+        [this] { return loadAsync(); }, tr("Transaction deleted."));
 }
