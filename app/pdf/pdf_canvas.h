@@ -31,7 +31,7 @@ public:
     void roundedRect(const QRectF& rect, qreal radius, const std::optional<QColor>& fill,
                      const std::optional<QColor>& border, qreal borderWidth) override;
     void glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions, qsizetype count,
-                QStringView text, bool complexText, const QString* glyphTexts = nullptr) override;
+                QStringView text, bool complexText, const GlyphText* glyphTexts = nullptr) override;
     void turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets, qsizetype count,
                       QStringView text, QPointF origin, qreal degrees) override;
     void dashedLine(QPointF from, QPointF to, const QColor& color, qreal width) override;
@@ -53,6 +53,12 @@ private:
     void outlineGlyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, const QPointF* positions,
                        qsizetype count, QStringView text);
     void selectTextFont(pdf::EmbeddedFont& font, qreal size, QRgb color);
+    // The glyph of `font` that draws these glyphs as placed, as one; none when the font has no room.
+    std::optional<quint32> drawnAsOne(pdf::EmbeddedFont& font, qreal size, const quint32* glyphs,
+                                      const QPointF* positions, qsizetype count, const QString& text);
+    // One TJ for each stretch of glyphs on one baseline.
+    void writeGlyphLines(const pdf::EmbeddedFont& font, qreal size, const quint32* glyphs, const QPointF* positions,
+                         qsizetype count);
     void writePage();
     void writeCompressedPage(); // the page compressed meanwhile, if any
     void writePageObject(int page, int contents);
@@ -70,6 +76,9 @@ private:
     // This page's contents so far: shapes, then text drawn over them.
     std::string m_shapes;
     std::string m_text;
+    // Shaped text's glyphs as drawn, syllables drawn as one glyph among them.
+    std::vector<quint32> m_drawnGlyphs;
+    std::vector<QPointF> m_drawnPositions;
     pdf::EmbeddedFont* m_textFont = nullptr;
     qreal m_textSize = -1;
     QRgb m_textColor = 0;

@@ -1,7 +1,6 @@
 #include "backup/excel_service.h"
 
 #include "backup/backup_import.h"
-#include "backup/backup_tables.h"
 #include "backup/encoded_backup.h"
 #include "backup/tandrel_migration.h"
 #include "database/database.h"
@@ -52,9 +51,8 @@ QCoro::Task<T> awaitWork(QFuture<T> future)
 
 QCoro::Task<EncodedBackup> ExcelService::encodeAllTables(Database& db)
 {
-    BackupTables tables = co_await db.run([](AppDatabase& d) { return BackupTables::read(d); });
-    QFuture<EncodedBackup> encoding = QtConcurrent::run([tables = std::move(tables)] { return EncodedBackup::encode(tables); });
-    EncodedBackup backup = co_await awaitWork(std::move(encoding));
+    // Written as the rows are read, on the worker: the books are never held in memory.
+    EncodedBackup backup = co_await db.run([](AppDatabase& d) { return EncodedBackup::encode(d); });
     co_return backup;
 }
 
