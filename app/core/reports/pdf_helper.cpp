@@ -1,6 +1,7 @@
 #include "reports/pdf_helper.h"
 
 #include "base/off_thread.h"
+#include "database/reading_copy.h"
 #include "pdf/report_fonts.h"
 #include "pdf/report_renderer.h"
 #include "pdf/text_shaper.h"
@@ -243,6 +244,22 @@ std::optional<ReportDocument> PdfHelper::readDocument(AppDatabase& d, const Buil
     return d.readTransaction([&] { return build(d); });
 }
 
+QCoro::Task<std::optional<ReportDocument>> PdfHelper::readAside(Database& db, Build build)
+{
+    std::shared_ptr<ReadingCopy> copy = co_await db.run([](AppDatabase& d) { return ReadingCopy::make(d); });
+    if (!copy)
+        co_return co_await db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
+    co_return co_await offThread([copy = std::move(copy), build = std::move(build)]() mutable {
+        std::optional<ReportDocument> doc;
+        {
+            AppDatabase books(copy->path());
+            doc = readDocument(books, build);
+        }
+        copy.reset(); // closed first, then removed
+        return doc;
+    });
+}
+
 ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseName)
 {
     ReportFile file = ReportFile::create(baseName);
@@ -258,8 +275,7 @@ ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseN
 
 QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutput output, Build build)
 {
-    std::optional<ReportDocument> doc =
-        co_await db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
+    std::optional<ReportDocument> doc = co_await readAside(db, std::move(build));
     if (!doc)
         co_return false;
     ReportFile report = co_await offThread([doc = std::move(*doc), baseName] { return renderFile(doc, baseName); });

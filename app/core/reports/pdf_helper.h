@@ -93,13 +93,18 @@ public:
     static QString datedName(const QString& prefix, QDate today); // "{prefix}_20260105", a report's file name
 
     using Build = std::function<std::optional<report::ReportDocument>(AppDatabase&)>;
-    // Runs `build` in one job of `db` (readDocument), renders its document to
+    // Runs `build` (readAside), renders its document to
     // a PDF on another thread while the worker takes other jobs, then hands
     // the file to the sink. `build` returns nothing to stop quietly (no
     // report); the result says whether a report reached the user (the sink
     // may drop it). Layout and query failures propagate.
     static QCoro::Task<bool> savePdf(Database& db, QString baseName, ReportOutput output, Build build);
-    // The reading half, on the database worker: every select of `build` in
+    // The reading half: `build` reads a copy of the books made in one short
+    // job of `db` (ReadingCopy), on another thread, so saves neither queue
+    // behind the report's reading nor wait for its lock; the books
+    // themselves in that job when no copy can be made.
+    static QCoro::Task<std::optional<report::ReportDocument>> readAside(Database& db, Build build);
+    // Reading in place, on the database worker: every select of `build` in
     // one read transaction, so the report shows one moment of the books;
     // meanwhile a small page cache, and sorts that spill to a temporary file.
     static std::optional<report::ReportDocument> readDocument(AppDatabase& d, const Build& build);
