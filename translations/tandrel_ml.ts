@@ -554,6 +554,10 @@ The accounting period is now %4 to %5.</source>
         <source>Could not write &quot;%1&quot;: the folder did not reach the disk.</source>
         <translation>&quot;%1&quot; എഴുതാൻ കഴിഞ്ഞില്ല: ഫോൾഡർ ഡിസ്കിൽ എത്തിയില്ല.</translation>
     </message>
+    <message>
+        <source>the books are inside a transaction</source>
+        <translation>കണക്കുകളിൽ ഒരു മാറ്റം നടന്നുകൊണ്ടിരിക്കുകയാണ്</translation>
+    </message>
 </context>
 <context>
     <name>DatePickerDialog</name>
