@@ -6,6 +6,7 @@
 #include "ui/records/manage_account_heads_screen_state.h"
 #include "ui/records/manage_donors_screen_state.h"
 #include "ui/records/manage_regions_screen_state.h"
+#include "ui/reports/reports_screen_state.h"
 #include "ui/settings/global_settings_screen_state.h"
 #include "ui/shell/interface_translator.h"
 #include "ui/vouchers/view_transactions_screen_state.h"
@@ -16,18 +17,24 @@
 
 namespace {
 
-// The program's own Malayalam, installed as the language setting installs it.
+// The program's own Malayalam, installed as the language setting installs it:
+// the reports' words beside the screens'.
 class Malayalam {
 public:
     Malayalam()
     {
-        loaded = translator.load(InterfaceTranslator::resourcePath());
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
+        loaded = reports.load(InterfaceTranslator::reportsResourcePath())
+                 && translator.load(InterfaceTranslator::resourcePath());
+        QCoreApplication::installTranslator(&reports);
+        QCoreApplication::installTranslator(&translator);
     }
-    ~Malayalam() { QCoreApplication::removeTranslator(&translator); }
+    ~Malayalam()
+    {
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&reports);
+    }
 
-    QTranslator translator;
+    QTranslator reports, translator;
     bool loaded = false;
 };
 
@@ -127,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                         return t.dialogs.lastSnack();
                     },
                     "സ്ഥാപനത്തിന്റെ പേര് നിർബന്ധമാണ്."},
+        MessageCase{"ReportMenuTitle",
+                    [](MalayalamMessages& t) {
+                        ReportsScreenState state;
+                        state.attach(t.services);
+                        return state.standardReports().value(0).toMap().value(QStringLiteral("title")).toString();
+                    },
+                    "കണക്കുകളുടെ സംഗ്രഹം (അക്ഷരമാലാക്രമം)"},
         MessageCase{"ImportSummaryFromTheCore",
                     [](MalayalamMessages&) {
                         ImportResult result;

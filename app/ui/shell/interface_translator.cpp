@@ -15,26 +15,30 @@ InterfaceTranslator::InterfaceTranslator(QQmlEngine& engine, InterfaceLanguageNo
     apply();
 }
 
-InterfaceTranslator::~InterfaceTranslator()
-{
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-}
+InterfaceTranslator::~InterfaceTranslator() { removeAll(); }
 
 QString InterfaceTranslator::resourcePath() { return QStringLiteral(":/i18n/tandrel_ml.qm"); }
+QString InterfaceTranslator::reportsResourcePath() { return QStringLiteral(":/i18n/reports_ml.qm"); }
+
+void InterfaceTranslator::removeAll()
+{
+    for (const std::unique_ptr<QTranslator>& translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
+}
 
 void InterfaceTranslator::apply()
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
+    removeAll();
     if (m_language.language() == InterfaceLanguage::Malayalam) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(resourcePath()) && QCoreApplication::installTranslator(translator.get()))
-            m_translator = std::move(translator);
-        else
-            std::cerr << "The Malayalam translation is missing from the program; the screens stay English.\n";
+        for (const QString& path : {reportsResourcePath(), resourcePath()}) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(path) && QCoreApplication::installTranslator(translator.get()))
+                m_translators.push_back(std::move(translator));
+            else
+                std::cerr << "The Malayalam translation " << path.toStdString()
+                          << " is missing from the program; its texts stay English.\n";
+        }
     }
     m_engine.retranslate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <QObject>
 
 class InterfaceLanguageNotifier;
@@ -19,11 +20,15 @@ public:
     ~InterfaceTranslator() override;
 
     static QString resourcePath(); // the embedded Malayalam translation
+    // The reports' own Malayalam, installed beside it: the report menus and
+    // their messages name the reports as the reports do.
+    static QString reportsResourcePath();
 
 private:
     void apply();
+    void removeAll();
 
     QQmlEngine& m_engine;
     InterfaceLanguageNotifier& m_language;
-    std::unique_ptr<QTranslator> m_translator; // installed while set
+    std::vector<std::unique_ptr<QTranslator>> m_translators; // installed while held
 };
