@@ -3,6 +3,7 @@
 
 #include "backup/import_result.h"
 #include "screen_fixture.h"
+#include "settings/interface_language.h"
 #include "ui/records/manage_account_heads_screen_state.h"
 #include "ui/records/manage_donors_screen_state.h"
 #include "ui/records/manage_regions_screen_state.h"
@@ -12,31 +13,10 @@
 #include "ui/vouchers/view_transactions_screen_state.h"
 
 #include <functional>
+#include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTranslator>
 
 namespace {
-
-// The program's own Malayalam, installed as the language setting installs it:
-// the reports' words beside the screens'.
-class Malayalam {
-public:
-    Malayalam()
-    {
-        loaded = reports.load(InterfaceTranslator::reportsResourcePath())
-                 && translator.load(InterfaceTranslator::resourcePath());
-        QCoreApplication::installTranslator(&reports);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Malayalam()
-    {
-        QCoreApplication::removeTranslator(&translator);
-        QCoreApplication::removeTranslator(&reports);
-    }
-
-    QTranslator reports, translator;
-    bool loaded = false;
-};
 
 class MalayalamMessages : public ScreenTest {
 public:
@@ -46,7 +26,18 @@ public:
     using ScreenTest::onDb;
     using ScreenTest::services;
 
-    void SetUp() override { ASSERT_TRUE(malayalam.loaded) << InterfaceTranslator::resourcePath().toStdString(); }
+    // The screens in Malayalam, as the language setting puts them.
+    void SetUp() override
+    {
+        new InterfaceTranslator(engine, language());
+        setLanguage(InterfaceLanguage::Malayalam);
+        ASSERT_EQ(QCoreApplication::translate("Interaction", "Cancel"), QStringLiteral("റദ്ദാക്കുക"))
+            << InterfaceTranslator::resourcePath().toStdString();
+    }
+    void TearDown() override { setLanguage(InterfaceLanguage::English); }
+
+    InterfaceLanguageNotifier& language() { return ctx.context().interfaceLanguage(); }
+    void setLanguage(InterfaceLanguage chosen) { language().setLanguage(chosen); }
 
     QString addVouchers(int count)
     {
@@ -57,7 +48,7 @@ public:
     }
 
 protected:
-    Malayalam malayalam;
+    QQmlEngine engine; // the translator goes with it
 };
 
 struct MessageCase {
@@ -161,12 +152,12 @@ TEST_F(MalayalamMessages, ATextShownNowIsMadeAgainWhenTheLanguageChanges)
     EXPECT_EQ(state.countText(), QStringLiteral("ആകെ 2 ദാതാക്കൾ"));
 
     QSignalSpy listChanged(&state, &ManageDonorsScreenState::listChanged);
-    QCoreApplication::removeTranslator(&malayalam.translator);
+    setLanguage(InterfaceLanguage::English);
     EXPECT_GE(listChanged.count(), 1) << "QML reads the count again";
     EXPECT_EQ(state.countText(), QStringLiteral("2 donors total"));
 
     listChanged.clear();
-    QCoreApplication::installTranslator(&malayalam.translator);
+    setLanguage(InterfaceLanguage::Malayalam);
     EXPECT_GE(listChanged.count(), 1);
     EXPECT_EQ(state.countText(), QStringLiteral("ആകെ 2 ദാതാക്കൾ"));
 }
@@ -180,7 +171,7 @@ TEST_F(MalayalamMessages, ListRowsWithTranslatedWordsAreReadAgain)
     EXPECT_EQ(column(state.headsModel(), "headType"), QStringList{QStringLiteral("പൊതുവായത്")});
     QSignalSpy rowsChanged(state.headsModel(), &QAbstractItemModel::dataChanged);
 
-    QCoreApplication::removeTranslator(&malayalam.translator);
+    setLanguage(InterfaceLanguage::English);
 
     EXPECT_GE(rowsChanged.count(), 1) << "the views read the rows again";
     EXPECT_EQ(column(state.headsModel(), "headType"), QStringList{QStringLiteral("General")});

@@ -9,9 +9,11 @@ class QQmlEngine;
 class QTranslator;
 
 // Puts an engine's screens in the chosen language: installs the embedded
-// translation in the application (or takes it out for English) and has the
-// engine re-evaluate every translated binding, at once and whenever the
-// choice changes. Numbers and dates are untouched: they follow the settings.
+// translations of that language in the application (the screens' own, and
+// those of the core's texts that the screens show, such as the reports'
+// names) or takes them out for English, and has the engine re-evaluate every
+// translated binding, at once and whenever the choice changes. Numbers and
+// dates are untouched: they follow the settings.
 class InterfaceTranslator : public QObject {
     Q_OBJECT
 public:
@@ -19,14 +21,11 @@ public:
     InterfaceTranslator(QQmlEngine& engine, InterfaceLanguageNotifier& language);
     ~InterfaceTranslator() override;
 
-    static QString resourcePath(); // the embedded Malayalam translation
-    // The reports' own Malayalam, installed beside it: the report menus and
-    // their messages name the reports as the reports do.
-    static QString reportsResourcePath();
+    static QString resourcePath(); // the screens' Malayalam translation
 
 private:
     void apply();
-    void removeAll();
+    void removeTranslators();
 
     QQmlEngine& m_engine;
     InterfaceLanguageNotifier& m_language;
