@@ -1419,6 +1419,14 @@ Do you want to save it anyway?</source>
         <source>Display Sequence (0 = default)</source>
         <translation>ക്രമനമ്പർ (0 = സാധാരണ ക്രമം)</translation>
     </message>
+    <message>
+        <source>INCOME</source>
+        <translation>വരവ്</translation>
+    </message>
+    <message>
+        <source>EXPENSE</source>
+        <translation>ചെലവ്</translation>
+    </message>
 </context>
 <context>
     <name>ManageAccountHeadsScreenState</name>
@@ -2605,6 +2613,26 @@ Existing data is NOT deleted.</source>
     <message>
         <source>Personal</source>
         <translation>വ്യക്തിഗതം</translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>പ്രാരംഭ ബാക്കി</translation>
+    </message>
+    <message>
+        <source>Revenue receipt</source>
+        <translation>റവന്യൂ വരവ്</translation>
+    </message>
+    <message>
+        <source>Capital receipt</source>
+        <translation>മൂലധന വരവ്</translation>
+    </message>
+    <message>
+        <source>Revenue payment</source>
+        <translation>റവന്യൂ ചെലവ്</translation>
+    </message>
+    <message>
+        <source>Capital payment</source>
+        <translation>മൂലധന ചെലവ്</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                         return t.dialogs.lastSnack();
                     },
                     "സ്ഥാപനത്തിന്റെ പേര് നിർബന്ധമാണ്."},
+        MessageCase{"HeadNaturesOffered",
+                    [](MalayalamMessages&) {
+                        return ManageAccountHeadsScreenState().natureLabels(QStringLiteral("Expense")).join(u'/');
+                    },
+                    "റവന്യൂ ചെലവ്/മൂലധന ചെലവ്"},
         MessageCase{"ReportMenuTitle",
                     [](MalayalamMessages& t) {
                         ReportsScreenState state;
