@@ -13,8 +13,12 @@
 #include "ui/vouchers/view_transactions_screen_state.h"
 
 #include <functional>
+#include <QFile>
+#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -181,6 +185,64 @@ TEST_F(MalayalamMessages, ListRowsWithTranslatedWordsAreReadAgain)
     EXPECT_GE(rowsChanged.count(), 1) << "the views read the rows again";
     EXPECT_EQ(column(state.headsModel(), "headType"), QStringList{QStringLiteral("General")});
     EXPECT_EQ(column(state.headsModel(), "parentLine"), QStringList{QStringLiteral("Parent: Donation")});
+}
+
+// The %1, %2 … and %n of each message of `tsPath` whose translation lacks
+// one of its source's or adds one: the text put there would go missing.
+QStringList placeholderMismatches(const QString& tsPath)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+            found << m.captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + tsPath};
+    QStringList wrong;
+    QString source;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty() && placeholders(text) != placeholders(source))
+                wrong << source + QStringLiteral(" → ") + text;
+        }
+    }
+    return wrong;
+}
+
+TEST(MalayalamTranslations, KeepThePlaceholdersOfTheirSources)
+{
+    for (const char* ts : {TANDREL_INTERFACE_TS, TANDREL_REPORTS_TS}) {
+        const QStringList wrong = placeholderMismatches(QString::fromUtf8(ts));
+        EXPECT_TRUE(wrong.isEmpty()) << ts << ":\n" << wrong.join(u'\n').toStdString();
+    }
+}
+
+TEST(MalayalamTranslations, AMissingPlaceholderIsFound)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sample.ts"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ml"><context><name>A</name>
+  <message><source>Saved: %1</source><translation>സേവ് ചെയ്തു: %1</translation></message>
+  <message><source>%1 of %2</source><translation>%1 മാത്രം</translation></message>
+  <message numerus="yes"><source>%n rows</source><translation><numerusform>വരികൾ</numerusform></translation></message>
+</context></TS>
+)");
+    file.close();
+    EXPECT_EQ(placeholderMismatches(path).size(), 2);
 }
 
 } // namespace
