@@ -38,6 +38,16 @@ set(TANDREL_WINDOWS_BUILD_DIR "${TANDREL_WINDOWS_BUILD_DIR}" CACHE INTERNAL "")
 set(TANDREL_WINDOWS_PROGRAM_DIR ${CMAKE_BINARY_DIR}/windows-program/folder)
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-windows-sdk --path
   OUTPUT_VARIABLE sdk OUTPUT_STRIP_TRAILING_WHITESPACE)
+# Configured anew when the SDK's key changes or the SDK is built later: the
+# SDK's folder changes when it is completed, the cache's when the SDK is begun.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/scripts/build-windows-sdk ${PROJECT_SOURCE_DIR}/third_party/SHA256SUMS)
+get_filename_component(sdk_cache ${sdk} DIRECTORY)
+if(EXISTS ${sdk})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sdk})
+elseif(EXISTS ${sdk_cache})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sdk_cache})
+endif()
 if(TANDREL_SANITIZE)
   set(TANDREL_WINDOWS_PROGRAM_SKIPPED "not built with the sanitizers")
 elseif(NOT EXISTS ${sdk}/COMPLETE)
