@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Tandrel
 
 // Organisation name, date pattern, currency symbol and digit grouping, with
-// live previews; "SAVE SETTINGS" saves and closes the screen.
+// live previews, and the screens' language; "SAVE SETTINGS" saves and closes
+// the screen.
 Page {
     id: page
     objectName: "globalSettingsScreen"
@@ -88,6 +89,15 @@ Page {
                 font.pixelSize: 24
                 font.bold: true
                 color: Theme.primary
+            }
+
+            SectionHeader { text: qsTr("Language") }
+            OutlinedComboBox {
+                objectName: "languageBox"
+                Layout.fillWidth: true
+                model: screenState.languageLabels
+                currentIndex: screenState.languageIndex
+                onActivated: index => screenState.languageIndex = index
             }
 
             SectionHeader { text: "Organization Title" }

@@ -73,11 +73,25 @@ QStringList GlobalSettingsScreenState::groupingLabels() const
     return {QStringLiteral("1,00,00,000  (Indian)"), QStringLiteral("10,000,000  (International)")};
 }
 
+QStringList GlobalSettingsScreenState::languageLabels()
+{
+    return {QStringLiteral("English"), QStringLiteral("മലയാളം")};
+}
+
+void GlobalSettingsScreenState::setLanguageIndex(int index)
+{
+    if (index < 0 || index >= languageLabels().size() || index == languageIndex())
+        return;
+    m_language = static_cast<InterfaceLanguage>(index);
+    emit languageIndexChanged();
+}
+
 void GlobalSettingsScreenState::load()
 {
     if (!m_notifier) {
         m_dailyBackup = DailyBackup::isOn(stores().preferences());
         emit dailyBackupChanged();
+        setLanguageIndex(static_cast<int>(stores().interfaceLanguage().language()));
         m_notifier = &stores().settings();
         connect(m_notifier, &GlobalSettingsNotifier::changed, this, &GlobalSettingsScreenState::refresh);
     }
@@ -225,6 +239,7 @@ void GlobalSettingsScreenState::save()
         saved.signatureLabel = label.isEmpty() ? GlobalSettings().signatureLabel : label;
         saved.thankYouLine = m_receiptTexts.thankYouLine.trimmed();
         notifier.save(saved);
+        stores().interfaceLanguage().setLanguage(m_language);
     } catch (const std::exception& e) {
         // Nothing was saved as far as the user can tell: stay on the form with every field kept.
         interaction.showSnack(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())), Interaction::SnackKind::Error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/global_settings.h"
+#include "settings/interface_language.h"
 #include "ui/framework/screen_state.h"
 
 #include <QList>
@@ -20,7 +21,8 @@ struct CurrencyOption {
 };
 
 // The settings screen's state: the organisation name, date pattern, currency
-// symbol and grouping being edited, their previews, and the save.
+// symbol and grouping being edited, their previews, the screens' language,
+// and the save.
 class GlobalSettingsScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +43,9 @@ class GlobalSettingsScreenState : public ScreenState {
     Q_PROPERTY(QString datePreview READ datePreview NOTIFY selectionChanged)
     Q_PROPERTY(QString amountPreview READ amountPreview NOTIFY selectionChanged)
     Q_PROPERTY(bool dailyBackup READ dailyBackup WRITE setDailyBackup NOTIFY dailyBackupChanged)
+    // The screens' language: each choice named in its own language.
+    Q_PROPERTY(QStringList languageLabels READ languageLabels CONSTANT)
+    Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY languageIndexChanged)
     // Printed on receipts and giving statements.
     Q_PROPERTY(QString orgAddress READ orgAddress WRITE setOrgAddress NOTIFY receiptTextsChanged)
     Q_PROPERTY(QString orgRegistration READ orgRegistration WRITE setOrgRegistration NOTIFY receiptTextsChanged)
@@ -102,6 +107,11 @@ public:
     QString safetyCopiesFolder() const;
     Q_INVOKABLE void openSafetyCopiesFolder();
 
+    // Saved with the rest and applied to every screen at once.
+    static QStringList languageLabels();
+    int languageIndex() const { return static_cast<int>(m_language); }
+    void setLanguageIndex(int index);
+
     // Follow the drop-downs; typing alone does not redraw them.
     QString datePreview() const;
     QString amountPreview() const;
@@ -112,6 +122,7 @@ signals:
     void customSymbolChanged();
     void selectionChanged();
     void dailyBackupChanged();
+    void languageIndexChanged();
     void receiptTextsChanged();
 
 private:
@@ -131,6 +142,7 @@ private:
     QString m_grouping = QStringLiteral("indian");
     bool m_custom = false;
     bool m_dailyBackup = true;
+    InterfaceLanguage m_language = InterfaceLanguage::English;
     bool m_initialised = false;
     GlobalSettings m_receiptTexts; // only its receipt lines are used
 };
