@@ -59,7 +59,8 @@ SectionEnd
 
 ; The books and settings live in the user's documents and profile, not here:
 ; uninstalling removes the program's own files only, and the folder when
-; nothing else is left in it (it may be a folder the user chose).
+; nothing else is left in it (it may be a folder the user chose), and the
+; program's cache (copies of its fonts, compiled QML), made anew when needed.
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${NAME}.lnk"
@@ -72,6 +73,9 @@ Section "Uninstall"
   Delete "$INSTDIR\qt.conf"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  RMDir /r "$LOCALAPPDATA\Tandrel\Tandrel Plus\cache"
+  RMDir "$LOCALAPPDATA\Tandrel\Tandrel Plus"
+  RMDir "$LOCALAPPDATA\Tandrel"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "Software\TandrelPlus"
 SectionEnd
