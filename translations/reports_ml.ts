@@ -435,5 +435,9 @@
         <source>Received by</source>
         <translation>കൈപ്പറ്റിയത്</translation>
     </message>
+    <message>
+        <source>(No description)</source>
+        <translation>(വിവരണം ഇല്ല)</translation>
+    </message>
 </context>
 </TS>
