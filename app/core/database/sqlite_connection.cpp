@@ -1,12 +1,10 @@
 #include "database/sqlite_connection.h"
 
+#include "base/freed_memory.h"
 #include "database/database_error.h"
 
 #include <cmath>
 #include <sqlite3.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -252,9 +250,7 @@ SqliteMappedReads::~SqliteMappedReads()
 {
     sqlite3_exec(m_connection.handle(), "PRAGMA mmap_size = 0", nullptr, nullptr, nullptr);
     sqlite3_db_release_memory(m_connection.handle());
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    giveBackFreedMemory();
 }
 
 SqliteSavepoint::SqliteSavepoint(SqliteConnection& connection, QString name)

@@ -1,5 +1,6 @@
 #include "ui/home/home_screen_state.h"
 
+#include "base/freed_memory.h"
 #include "books/typed_date.h"
 #include "database/database.h"
 #include "database/new_id.h"
@@ -178,6 +179,7 @@ QCoro::Task<> HomeScreenState::refreshDatabaseState(bool anew)
     m_balance = data.totalIncome - data.totalExpense;
     emit totalsChanged();
     emit reloaded();
+    giveBackFreedMemory(); // the rows replaced, and what the reading threads freed
 }
 
 void HomeScreenState::onDatabaseChanged(Database* previous, Database* next)
