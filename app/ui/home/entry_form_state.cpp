@@ -393,16 +393,16 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
     }
 
     QPointer<EntryFormState> self(this);
-    std::optional<QString> savedMessage; // in this frame, which outlives the save
-    co_await whileBusy([this, value = *amount, to = &savedMessage] { return storeVoucher(value, to); });
-    if (!savedMessage || !self)
+    std::optional<Stored> stored; // in this frame, which outlives the save
+    co_await whileBusy([this, value = *amount, to = &stored] { return storeVoucher(value, to); });
+    if (!stored || !self)
         co_return;
     // The form is ready for the next voucher before the list catches up.
     if (m_afterSave) {
         ++m_ownReloads;
         QString refreshFailure;
         try {
-            co_await m_afterSave();
+            co_await m_afterSave(stored->id);
         } catch (const std::exception& e) {
             refreshFailure = QString::fromUtf8(e.what());
         }
@@ -411,19 +411,19 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
         if (!refreshFailure.isEmpty()) {
             // The voucher is stored: say so, and let the next reload count the numbers again.
             m_ownReloads = std::max(0, m_ownReloads - 1);
-            const QString saved = *savedMessage == savedText ? QStringLiteral("Saved.") : *savedMessage;
+            const QString saved = stored->message == savedText ? QStringLiteral("Saved.") : stored->message;
             interaction().showSnack(saved + QStringLiteral(" The list could not be refreshed: ") + refreshFailure,
                                     Interaction::SnackKind::Error);
             co_return;
         }
     }
-    showSnack(*savedMessage, true);
+    showSnack(stored->message, true);
 }
 
 // The checked form, stored: the donor looked up, the date confirmed, the row
-// inserted, the form cleared for the next one; `savedMessage` is set only
-// when it was stored.
-QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>* savedMessage)
+// inserted, the form cleared for the next one; `stored` is set only when it
+// was stored.
+QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<Stored>* stored)
 {
     QPointer<EntryFormState> self(this);
 
@@ -482,6 +482,6 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
     m_lastSaved = Repeatable{headId, m_description, m_amount};
     clearFormExceptDate();
     offerVoucherNo(m_numbers.nextFor(headId));
-    *savedMessage = message;
+    *stored = Stored{message, row.id.value};
     emit readyForNext();
 }
