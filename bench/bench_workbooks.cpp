@@ -1,8 +1,11 @@
 #include "backup/backup_import.h"
-#include "backup/backup_tables.h"
+#include "backup/backup_layout.h"
 #include "backup/encoded_backup.h"
-#include "books_generator.h"
 #include "database/app_database.h"
+#include "database/head_natures.h"
+#include "database/receipt_log.h"
+#include "home_books_file.h"
+#include "peak_rss.h"
 #include "xlsx/workbook.h"
 
 #include <benchmark/benchmark.h>
@@ -10,25 +13,25 @@
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
 
-// Backup workbooks of a 100,000-voucher books file. The export is compared
-// with libxlsxwriter alone writing the same cells in the same run; the
-// restore with bench/openpyxl_read.py, which only reads the workbook.
+// Backup workbooks of the benchmarks' books file (100,000 vouchers, or the
+// file BENCH_BOOKS names). The export is compared with libxlsxwriter alone
+// writing the same cells from memory in the same run; the restore with
+// bench/openpyxl_read.py, which only reads the workbook. rss_growth_MB is
+// the peak resident size above where the run started: run the export and
+// its reference in processes of their own (--benchmark_filter) for it.
 namespace {
 
 struct Books {
     QTemporaryDir dir;
-    QString dbPath = dir.filePath("books.db");
+    QString dbPath = homeBooksFile();
     QString workbookPath = dir.filePath("books.xlsx");
-    BackupTables tables;
+    qint64 vouchers = 0;
 
     Books()
     {
-        {
-            AppDatabase db(dbPath);
-            generateBooks(db, BooksSpec{});
-            tables = BackupTables::read(db);
-        }
-        EncodedBackup::encode(tables).saveAs(workbookPath);
+        AppDatabase db(dbPath);
+        EncodedBackup::encode(db).saveAs(workbookPath);
+        vouchers = db.transactions().count();
     }
 };
 
@@ -43,17 +46,46 @@ void BM_ExportAllTables(benchmark::State& state)
     Books& b = books();
     AppDatabase db(b.dbPath);
     for (auto _ : state) {
-        const BackupTables tables = BackupTables::read(db);
-        EncodedBackup::encode(tables).saveAs(b.dir.filePath("export.xlsx"));
+        peak_rss::reset();
+        const double before = peak_rss::currentMb();
+        EncodedBackup::encode(db).saveAs(b.dir.filePath("export.xlsx"));
+        state.counters["rss_growth_MB"] = peak_rss::sinceResetMb() - before;
     }
-    state.counters["vouchers"] = double(b.tables.transactions.size());
+    state.counters["vouchers"] = double(b.vouchers);
 }
 BENCHMARK(BM_ExportAllTables)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same cells written straight from memory with libxlsxwriter and the same options.
+// The seven tables as the export writes them, held in memory for the reference.
+struct Records {
+    QList<AccountHead> heads;
+    QList<Region> regions;
+    QList<Relationship> relationships;
+    QList<Donor> donors;
+    QList<Transaction> vouchers;
+    QList<ReceiptPrint> receipts;
+    QList<HeadNatureRow> natures;
+
+    explicit Records(AppDatabase& db)
+    {
+        db.largeRead([&] {
+            heads = db.accountHeads().select(Query{.orderBy = QStringLiteral("rowid")});
+            regions = db.regions().select(Query{.orderBy = QStringLiteral("rowid")});
+            relationships = db.relationships().select(Query{.orderBy = QStringLiteral("rowid")});
+            donors = db.donors().select(Query{.orderBy = QStringLiteral("rowid")});
+            vouchers = db.transactions().select(Query{.orderBy = QStringLiteral("transaction_date, rowid")});
+            receipts = ReceiptLog::all(db);
+            natures = HeadNatures::rows(db, heads);
+        });
+    }
+};
+
+// The same cells written straight from memory with libxlsxwriter and the
+// same options; the records are read before it starts.
 void BM_LibxlsxwriterAlone(benchmark::State& state)
 {
     Books& b = books();
+    AppDatabase db(b.dbPath);
+    const Records records(db);
     const QByteArray path = QFile::encodeName(b.dir.filePath("plain.xlsx"));
     const QByteArray tmp = QFile::encodeName(b.dir.path());
     lxw_format* blank = nullptr;
@@ -64,28 +96,40 @@ void BM_LibxlsxwriterAlone(benchmark::State& state)
         else
             worksheet_write_string(ws, r, c, s.toUtf8().constData(), nullptr);
     };
+    const auto sheet = [](lxw_workbook* wb, const QString& name) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, name.toUtf8().constData());
+        const QStringList header = BackupLayout::sheet(name).header();
+        for (int c = 0; c < header.size(); ++c)
+            worksheet_write_string(ws, 0, lxw_col_t(c), header[c].toUtf8().constData(), nullptr);
+        return ws;
+    };
     for (auto _ : state) {
+        peak_rss::reset();
+        const double before = peak_rss::currentMb();
         lxw_workbook_options options{};
         options.constant_memory = 1;
         options.tmpdir = const_cast<char*>(tmp.constData());
         lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
         blank = workbook_add_format(wb);
-        lxw_worksheet* heads = workbook_add_worksheet(wb, "AccountHeads");
+        lxw_worksheet* heads = sheet(wb, BackupLayout::accountHeads);
         int r = 1;
-        for (const AccountHead& h : b.tables.accountHeads) {
+        for (const AccountHead& h : records.heads) {
             text(heads, r, 0, h.id), text(heads, r, 1, h.headName), text(heads, r, 2, h.category);
             worksheet_write_number(heads, r, 3, double(h.sequence), nullptr);
-            text(heads, r, 4, h.parentHead), text(heads, r, 5, h.headType);
+            text(heads, r, 4, h.parentHead.isEmpty() ? h.headName : h.parentHead), text(heads, r, 5, h.headType);
             ++r;
         }
-        lxw_worksheet* regions = workbook_add_worksheet(wb, "Regions");
+        lxw_worksheet* regions = sheet(wb, BackupLayout::regions);
         r = 1;
-        for (const Region& g : b.tables.regions)
+        for (const Region& g : records.regions)
             text(regions, r, 0, g.id), text(regions, r, 1, g.regionName), text(regions, r, 2, g.regionCode), ++r;
-        workbook_add_worksheet(wb, "Relationships");
-        lxw_worksheet* donors = workbook_add_worksheet(wb, "Donors");
+        lxw_worksheet* relationships = sheet(wb, BackupLayout::relationships);
         r = 1;
-        for (const Donor& d : b.tables.donors) {
+        for (const Relationship& g : records.relationships)
+            text(relationships, r, 0, g.id), text(relationships, r, 1, g.relationCode), text(relationships, r, 2, g.relation), ++r;
+        lxw_worksheet* donors = sheet(wb, BackupLayout::donors);
+        r = 1;
+        for (const Donor& d : records.donors) {
             text(donors, r, 0, d.id);
             worksheet_write_number(donors, r, 1, double(d.donorCode), nullptr);
             text(donors, r, 2, d.donorName), text(donors, r, 3, d.donorFamilyName.value_or(""));
@@ -94,9 +138,9 @@ void BM_LibxlsxwriterAlone(benchmark::State& state)
             text(donors, r, 8, d.familyPhotoPath.value_or(""));
             ++r;
         }
-        lxw_worksheet* vouchers = workbook_add_worksheet(wb, "Transactions");
+        lxw_worksheet* vouchers = sheet(wb, BackupLayout::transactions);
         r = 1;
-        for (const Transaction& v : b.tables.transactions) {
+        for (const Transaction& v : records.vouchers) {
             text(vouchers, r, 0, v.id), text(vouchers, r, 1, v.headId);
             worksheet_write_number(vouchers, r, 2, v.amount, nullptr);
             text(vouchers, r, 3, v.transactionDate), text(vouchers, r, 4, v.voucherNo);
@@ -108,7 +152,19 @@ void BM_LibxlsxwriterAlone(benchmark::State& state)
                 worksheet_write_blank(vouchers, r, 8, blank);
             ++r;
         }
+        lxw_worksheet* receipts = sheet(wb, BackupLayout::receipts);
+        r = 1;
+        for (const ReceiptPrint& p : records.receipts) {
+            text(receipts, r, 0, p.voucherId), text(receipts, r, 1, p.firstPrintedAt);
+            worksheet_write_number(receipts, r, 2, double(p.timesPrinted), nullptr);
+            ++r;
+        }
+        lxw_worksheet* natures = sheet(wb, BackupLayout::headNatures);
+        r = 1;
+        for (const HeadNatureRow& n : records.natures)
+            text(natures, r, 0, n.headId), text(natures, r, 1, n.nature), ++r;
         workbook_close(wb);
+        state.counters["rss_growth_MB"] = peak_rss::sinceResetMb() - before;
     }
 }
 BENCHMARK(BM_LibxlsxwriterAlone)->Unit(benchmark::kMillisecond)->Iterations(3);

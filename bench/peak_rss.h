@@ -1,50 +1,29 @@
 #pragma once
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <fstream>
-#include <malloc.h>
-#include <thread>
-#include <unistd.h>
+#include <string>
 
-// The resident size of this process in kilobytes.
-inline long rssKb()
+// The process's highest resident size since the last reset, in MiB, from
+// the kernel's own high-water mark (VmHWM); reset by writing 5 to
+// /proc/self/clear_refs, so nothing samples and no peak is missed.
+namespace peak_rss {
+
+inline double currentMb(const char* field = "VmRSS:")
 {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// What the program's heap holds in use (glibc's figure), in megabytes.
-inline double heapInUseMb()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
-
-// Samples the resident size every 2 ms on a thread of its own and keeps the
-// highest, so that a peak between two reads of the caller is not missed.
-class PeakRss {
-public:
-    PeakRss() : m_peak(rssKb()), m_thread([this] {
-        while (!m_stop) {
-            m_peak = std::max(m_peak.load(), rssKb());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kb = 0;
+    while (status >> name) {
+        if (name == field) {
+            status >> kb;
+            break;
         }
-    }) {}
-    ~PeakRss() { stop(); }
-    long stop()
-    {
-        if (!m_stop.exchange(true))
-            m_thread.join();
-        return std::max(m_peak.load(), rssKb());
+        status.ignore(4096, '\n');
     }
+    return kb / 1024;
+}
 
-private:
-    std::atomic<long> m_peak;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
+inline void reset() { std::ofstream("/proc/self/clear_refs") << "5"; }
+inline double sinceResetMb() { return currentMb("VmHWM:"); }
 
+} // namespace peak_rss

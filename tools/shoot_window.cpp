@@ -2,6 +2,7 @@
 #include "settings/app_context.h"
 #include "settings/db_mode.h"
 #include "settings/global_settings_notifier.h"
+#include "settings/interface_language.h"
 #include "settings/preferences.h"
 #include "ui/home/home_screen_state.h"
 #include "ui/shell/import_screens.h"
@@ -40,7 +41,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
 
 // Opens the program's window on throw-away preferences and database and saves
 // a picture of it:
-//   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS]
+//   shoot_window WIDTH HEIGHT OUT.png [--actual FILE] [--period START END] [--delay MS] [--language ml]
 //                [--push SCREEN] [--set OBJECT.PROPERTY=VALUE]… [--set PROPERTY VALUE]…
 //                [--invoke ACTION]… [--open POPUP]… [--close POPUP]… [--report NAME] [--click OBJECT_NAME]…
 //                [--eval JS]…
@@ -97,6 +98,8 @@ int main(int argc, char* argv[])
             delay = args[++i].toInt();
         } else if (args[i] == QStringLiteral("--click") && i + 1 < args.size()) {
             clicks << args[++i];
+        } else if (args[i] == QStringLiteral("--language") && i + 1 < args.size()) {
+            prefs->setText(QString::fromLatin1(InterfaceLanguageNotifier::preferenceKey), args[++i]);
         }
     }
 

@@ -9,6 +9,16 @@
 
 namespace report {
 
+// What a glyph of shaped text reads as when copied out: a character, a
+// conjunct its whole cluster, or nothing (a second piece of one sign). A
+// syllable whose glyphs are drawn out of its reading order (a vowel sign
+// before its consonant) is drawn as one: its first glyph counts its glyphs in
+// `drawnAsOne` and carries the syllable's text, the others count 0.
+struct GlyphText {
+    QString text;
+    int drawnAsOne = 1;
+};
+
 // What the report renderer draws on a page: filled rectangles, rounded
 // boxes and positioned glyphs. Coordinates are points from the page's top left.
 class PageCanvas {
@@ -21,9 +31,10 @@ public:
     // Glyphs of one font in one colour at absolute positions (on their baselines).
     // `text` is what they read as; `complexText` says glyphs and characters do not
     // correspond one to one (the text then belongs to the whole run), and
-    // `glyphTexts`, when given, what each glyph stands for on its own.
+    // `glyphTexts`, when given, what each glyph stands for.
     virtual void glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions,
-                        qsizetype count, QStringView text, bool complexText, const QString* glyphTexts = nullptr) = 0;
+                        qsizetype count, QStringView text, bool complexText,
+                        const GlyphText* glyphTexts = nullptr) = 0;
     // Glyphs along a baseline that starts at `origin` and is turned by `degrees`
     // counter-clockwise; `offsets` are the glyphs' distances along it.
     virtual void turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets,

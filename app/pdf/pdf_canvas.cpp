@@ -216,7 +216,7 @@ void PdfCanvas::dashedLine(QPointF from, QPointF to, const QColor& color, qreal 
 }
 
 void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, const QPointF* positions,
-                       qsizetype count, QStringView text, bool complexText, const QString* glyphTexts)
+                       qsizetype count, QStringView text, bool complexText, const GlyphText* glyphTexts)
 {
     if (count <= 0)
         return;
@@ -234,21 +234,59 @@ void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, c
     if (!complexText && text.size() == count) {
         for (qsizetype i = 0; i < count; ++i)
             font.use(glyphs[i], text.mid(i, 1));
-    } else {
-        const QString chars = text.toString();
-        const QList<quint32> nominal = raw.glyphIndexesForString(chars);
-        for (qsizetype i = 0; i < count; ++i) {
-            if (glyphTexts && !glyphTexts[i].isEmpty()) {
-                font.use(glyphs[i], glyphTexts[i]);
+        writeGlyphLines(font, size, glyphs, positions, count);
+        return;
+    }
+    const QString chars = text.toString();
+    const QList<quint32> nominal = raw.glyphIndexesForString(chars);
+    m_drawnGlyphs.clear();
+    m_drawnPositions.clear();
+    for (qsizetype i = 0; i < count;) {
+        if (glyphTexts && glyphTexts[i].drawnAsOne > 1 && i + glyphTexts[i].drawnAsOne <= count) {
+            const qsizetype n = glyphTexts[i].drawnAsOne;
+            if (const auto one = drawnAsOne(font, size, glyphs + i, positions + i, n, glyphTexts[i].text)) {
+                m_drawnGlyphs.push_back(*one);
+                m_drawnPositions.push_back(positions[i]);
+                i += n;
                 continue;
             }
+        }
+        if (glyphTexts && !glyphTexts[i].text.isEmpty()) {
+            font.use(glyphs[i], glyphTexts[i].text);
+        } else {
             const qsizetype at = nominal.indexOf(glyphs[i]);
             font.use(glyphs[i], at >= 0 && at < chars.size() && !chars[at].isSurrogate() ? text.mid(at, 1)
                                                                                         : QStringView());
         }
-        m_text += "/Span <</ActualText " + pdf::utf16Hex(chars).toStdString() + ">> BDC\n";
+        m_drawnGlyphs.push_back(glyphs[i]);
+        m_drawnPositions.push_back(positions[i]);
+        ++i;
     }
+    m_text += "/Span <</ActualText " + pdf::utf16Hex(chars).toStdString() + ">> BDC\n";
+    writeGlyphLines(font, size, m_drawnGlyphs.data(), m_drawnPositions.data(), qsizetype(m_drawnGlyphs.size()));
+    m_text += "EMC\n";
+}
 
+std::optional<quint32> PdfCanvas::drawnAsOne(pdf::EmbeddedFont& font, qreal size, const quint32* glyphs,
+                                             const QPointF* positions, qsizetype count, const QString& text)
+{
+    // The parts keep their places to a unit of the font's grid (a thousandth of an em or finer).
+    const qreal scale = font.unitsPerEm() / size;
+    std::vector<pdf::ComponentGlyph> parts;
+    parts.reserve(size_t(count));
+    for (qsizetype k = 0; k < count; ++k) {
+        const qreal dx = std::round((positions[k].x() - positions[0].x()) * scale);
+        const qreal dy = std::round((positions[0].y() - positions[k].y()) * scale); // PDF y grows upwards
+        if (glyphs[k] > 0xFFFF || std::abs(dx) > 32767 || std::abs(dy) > 32767)
+            return std::nullopt;
+        parts.push_back({quint16(glyphs[k]), qint16(dx), qint16(dy)});
+    }
+    return font.composite(parts, text);
+}
+
+void PdfCanvas::writeGlyphLines(const pdf::EmbeddedFont& font, qreal size, const quint32* glyphs,
+                                const QPointF* positions, qsizetype count)
+{
     qsizetype i = 0;
     while (i < count) {
         // One TJ for each stretch of glyphs on one baseline.
@@ -259,12 +297,10 @@ void PdfCanvas::glyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, c
         m_text += "1 0 0 1 ";
         appendNumbers(m_text, {positions[i].x(), pdfY(y)});
         m_text += "Tm ";
-        pdf::appendTextArray(m_text, font.advances(), size, glyphs + i, end - i,
+        pdf::appendTextArray(m_text, font, size, glyphs + i, end - i,
                              [&](qsizetype k) { return positions[i + k].x(); });
         i = end;
     }
-    if (complexText || text.size() != count)
-        m_text += "EMC\n";
 }
 
 bool PdfCanvas::plainGlyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, qsizetype count, QStringView text,
@@ -298,9 +334,11 @@ void PdfCanvas::writePage()
         m_shapes += "ET\n";
     }
     if constexpr (compressContents) {
-        writeCompressedPage();
-        m_compressor.start(m_shapes); // hands back a cleared buffer
-        m_compressing = Compressing{page, contents};
+        if (m_compressing.size() == compressorCount)
+            writeCompressedPage(); // frees the compressor next in turn
+        m_compressors[m_nextCompressor].start(m_shapes); // hands back a cleared buffer
+        m_compressing.push_back(Compressing{page, contents, m_nextCompressor});
+        m_nextCompressor = (m_nextCompressor + 1) % compressorCount;
     } else {
         m_writer.writeStream(contents, {}, m_shapes, false);
         writePageObject(page, contents);
@@ -314,10 +352,11 @@ void PdfCanvas::writePage()
 
 void PdfCanvas::writeCompressedPage()
 {
-    if (!m_compressing)
+    if (m_compressing.empty())
         return;
-    const Compressing done = *std::exchange(m_compressing, std::nullopt);
-    m_writer.writeDeflatedStream(done.contents, {}, m_compressor.wait());
+    const Compressing done = m_compressing.front();
+    m_compressing.pop_front();
+    m_writer.writeDeflatedStream(done.contents, {}, m_compressors[done.compressor].wait());
     writePageObject(done.page, done.contents);
 }
 
@@ -339,7 +378,8 @@ void PdfCanvas::finish()
         return;
     m_finished = true;
     writePage();
-    writeCompressedPage();
+    while (!m_compressing.empty())
+        writeCompressedPage();
     QByteArray fonts;
     for (const auto& font : m_fonts) {
         font->write(m_writer);

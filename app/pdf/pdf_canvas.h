@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QSizeF>
+#include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +33,7 @@ public:
     void roundedRect(const QRectF& rect, qreal radius, const std::optional<QColor>& fill,
                      const std::optional<QColor>& border, qreal borderWidth) override;
     void glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions, qsizetype count,
-                QStringView text, bool complexText, const QString* glyphTexts = nullptr) override;
+                QStringView text, bool complexText, const GlyphText* glyphTexts = nullptr) override;
     void turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets, qsizetype count,
                       QStringView text, QPointF origin, qreal degrees) override;
     void dashedLine(QPointF from, QPointF to, const QColor& color, qreal width) override;
@@ -53,8 +55,14 @@ private:
     void outlineGlyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, const QPointF* positions,
                        qsizetype count, QStringView text);
     void selectTextFont(pdf::EmbeddedFont& font, qreal size, QRgb color);
+    // The glyph of `font` that draws these glyphs as placed, as one; none when the font has no room.
+    std::optional<quint32> drawnAsOne(pdf::EmbeddedFont& font, qreal size, const quint32* glyphs,
+                                      const QPointF* positions, qsizetype count, const QString& text);
+    // One TJ for each stretch of glyphs on one baseline.
+    void writeGlyphLines(const pdf::EmbeddedFont& font, qreal size, const quint32* glyphs, const QPointF* positions,
+                         qsizetype count);
     void writePage();
-    void writeCompressedPage(); // the page compressed meanwhile, if any
+    void writeCompressedPage(); // the oldest page compressed meanwhile, if any
     void writePageObject(int page, int contents);
     void moveTo(std::string& out, qreal x, qreal y);
     qreal pdfY(qreal y) const { return m_pageSize.height() - y; }
@@ -70,19 +78,26 @@ private:
     // This page's contents so far: shapes, then text drawn over them.
     std::string m_shapes;
     std::string m_text;
+    // Shaped text's glyphs as drawn, syllables drawn as one glyph among them.
+    std::vector<quint32> m_drawnGlyphs;
+    std::vector<QPointF> m_drawnPositions;
     pdf::EmbeddedFont* m_textFont = nullptr;
     qreal m_textSize = -1;
     QRgb m_textColor = 0;
     bool m_textColorSet = false;
     bool m_finished = false;
-    // The page last done, compressed while the next is laid out; written
-    // before anything else, so the file is as if it had been written at once.
-    pdf::DeflateThread m_compressor;
+    // The pages last done, compressed two at once while the next are laid
+    // out; written in their order before anything else, so the file is as if
+    // it had been written at once.
+    static constexpr size_t compressorCount = 2;
+    std::array<pdf::DeflateThread, compressorCount> m_compressors;
     struct Compressing {
         int page = 0;
         int contents = 0;
+        size_t compressor = 0;
     };
-    std::optional<Compressing> m_compressing;
+    std::deque<Compressing> m_compressing; // oldest first
+    size_t m_nextCompressor = 0;
 };
 
 } // namespace report

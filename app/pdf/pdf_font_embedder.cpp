@@ -4,6 +4,7 @@
 #include "pdf/sfnt_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace report::pdf {
@@ -118,85 +119,157 @@ bool EmbeddedFont::embeddable(const QRawFont& font)
 }
 
 EmbeddedFont::EmbeddedFont(const QRawFont& font, QByteArray resourceName, int objectNumber)
-    : m_font(font), m_advances(font), m_resourceName(std::move(resourceName)), m_objectNumber(objectNumber)
+    : m_font(font), m_advances(font), m_resourceName(std::move(resourceName)), m_objectNumber(objectNumber),
+      m_head(font.fontTable("head")), m_hhea(font.fontTable("hhea")), m_hmtx(font.fontTable("hmtx")),
+      m_glyphs(font.fontTable("glyf"), font.fontTable("loca"), s16(m_head, 50) == 1,
+               u16(font.fontTable("maxp"), 4))
 {
-    m_head = font.fontTable("head");
-    m_hhea = font.fontTable("hhea");
-    m_loca = font.fontTable("loca");
-    m_glyf = font.fontTable("glyf");
-    m_hmtx = font.fontTable("hmtx");
     m_unitsPerEm = std::max<int>(1, u16(m_head, 18));
-    m_longLoca = s16(m_head, 50) == 1;
-    m_numGlyphs = u16(font.fontTable("maxp"), 4);
+    m_numGlyphs = m_glyphs.count();
     m_used.assign(size_t(m_numGlyphs), false);
     m_text.resize(size_t(m_numGlyphs));
     if (m_numGlyphs > 0)
         m_used[0] = true; // .notdef is always in a subset
 }
 
+std::optional<quint32> EmbeddedFont::composite(const std::vector<ComponentGlyph>& parts, const QString& text)
+{
+    QByteArray key(reinterpret_cast<const char*>(parts.data()), qsizetype(parts.size() * sizeof(ComponentGlyph)));
+    key += QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+    if (const auto found = m_compositeIds.constFind(key); found != m_compositeIds.constEnd())
+        return *found;
+    const quint32 id = quint32(m_numGlyphs) + quint32(m_composites.size());
+    if (id > 0xFFFE)
+        return std::nullopt;
+    for (const ComponentGlyph& part : parts)
+        if (part.glyph >= m_numGlyphs)
+            return std::nullopt;
+    int advance = 0;
+    for (const ComponentGlyph& part : parts)
+        advance += u16(m_hmtx, qsizetype(std::min<int>(part.glyph, metrics() - 1)) * 4);
+    advance = std::min(advance, 0xFFFF);
+    const double width = double(std::llround(advance * 1000000.0 / m_unitsPerEm)) / 1000;
+    m_composites.push_back({parts, text, advance, width});
+    m_compositeIds.insert(key, id);
+    return id;
+}
+
+int EmbeddedFont::metrics() const { return std::clamp<int>(u16(m_hhea, 34), 1, std::max(1, m_numGlyphs)); }
+
+double EmbeddedFont::compositeWidth(quint32 glyph) const
+{
+    const size_t at = glyph - quint32(m_numGlyphs);
+    return at < m_composites.size() ? m_composites[at].width : m_advances.width(glyph);
+}
+
 QByteArray EmbeddedFont::subsetFontFile() const
 {
-    auto glyphRange = [this](int g) -> std::pair<quint32, quint32> {
-        if (m_longLoca)
-            return {u32(m_loca, qsizetype(g) * 4), u32(m_loca, qsizetype(g) * 4 + 4)};
-        return {u16(m_loca, qsizetype(g) * 2) * 2u, u16(m_loca, qsizetype(g) * 2 + 2) * 2u};
-    };
     // Composite glyphs draw other glyphs: keep those too.
     std::vector<bool> keep = m_used;
     std::vector<int> work;
     for (int g = 0; g < m_numGlyphs; ++g)
         if (keep[size_t(g)])
             work.push_back(g);
+    for (const Composite& c : m_composites)
+        for (const ComponentGlyph& part : c.parts)
+            work.push_back(part.glyph);
     while (!work.empty()) {
         const int g = work.back();
         work.pop_back();
-        const auto [from, to] = glyphRange(g);
-        if (to <= from + 10 || to > quint32(m_glyf.size()) || s16(m_glyf, from) >= 0)
-            continue;
-        qsizetype at = from + 10;
-        for (;;) {
-            const quint16 flags = u16(m_glyf, at);
-            const quint16 component = u16(m_glyf, at + 2);
-            if (component < m_numGlyphs && !keep[component]) {
-                keep[component] = true;
+        keep[size_t(g)] = true;
+        for (int component : m_glyphs.components(g))
+            if (component < m_numGlyphs && !keep[size_t(component)])
                 work.push_back(component);
-            }
-            at += 4 + ((flags & 0x1) ? 4 : 2);
-            if (flags & 0x8)
-                at += 2;
-            else if (flags & 0x40)
-                at += 4;
-            else if (flags & 0x80)
-                at += 8;
-            if (!(flags & 0x20) || at >= to)
-                break;
-        }
     }
     QByteArray glyf, loca;
-    for (int g = 0; g < m_numGlyphs; ++g) {
+    auto add = [&](QByteArrayView data) {
         put32(loca, quint32(glyf.size()));
-        if (!keep[size_t(g)])
-            continue;
-        const auto [from, to] = glyphRange(g);
-        if (to > from && to <= quint32(m_glyf.size()))
-            glyf += m_glyf.mid(from, to - from);
+        glyf += data;
         while (glyf.size() % 4)
             glyf += '\0';
-    }
+    };
+    for (int g = 0; g < m_numGlyphs; ++g)
+        add(keep[size_t(g)] ? m_glyphs.data(g) : QByteArrayView());
+    for (const Composite& c : m_composites)
+        add(compositeGlyph(m_glyphs, c.parts));
     put32(loca, quint32(glyf.size()));
 
     QByteArray head = m_head;
     set16(head, 8, 0); // checkSumAdjustment: readers of embedded fonts do not check it
     set16(head, 10, 0);
     set16(head, 50, 1); // long loca offsets
-    std::map<QByteArray, QByteArray> tables{{"head", head}, {"hhea", m_hhea}, {"maxp", m_font.fontTable("maxp")},
-                                            {"hmtx", m_hmtx}, {"loca", loca}, {"glyf", glyf}};
+    std::map<QByteArray, QByteArray> tables{{"head", head}, {"hhea", hheaWithComposites()}, {"maxp", maxpWithComposites()},
+                                            {"hmtx", hmtxWithComposites()}, {"loca", loca}, {"glyf", glyf}};
     for (const char* tag : {"cvt ", "fpgm", "prep"}) {
         const QByteArray t = m_font.fontTable(tag);
         if (!t.isEmpty())
             tables.emplace(QByteArray(tag), t);
     }
     return assembleFont(tables);
+}
+
+// With composite glyphs every glyph gets a full metric, so that theirs can
+// follow: readers that go by the font's own advances (MuPDF's text) see the
+// widths the PDF gives, and their box's left as left side bearing keeps their
+// outlines where drawn.
+QByteArray EmbeddedFont::hmtxWithComposites() const
+{
+    if (m_composites.empty())
+        return m_hmtx;
+    const int metrics = this->metrics();
+    QByteArray hmtx;
+    hmtx.reserve((m_numGlyphs + qsizetype(m_composites.size())) * 4);
+    for (int g = 0; g < m_numGlyphs; ++g) {
+        put16(hmtx, u16(m_hmtx, qsizetype(std::min(g, metrics - 1)) * 4));
+        put16(hmtx, g < metrics ? u16(m_hmtx, qsizetype(g) * 4 + 2) : u16(m_hmtx, metrics * 4 + (g - metrics) * 2));
+    }
+    for (const Composite& c : m_composites) {
+        put16(hmtx, quint16(c.advance));
+        put16(hmtx, quint16(s16(compositeGlyph(m_glyphs, c.parts), 2)));
+    }
+    return hmtx;
+}
+
+QByteArray EmbeddedFont::hheaWithComposites() const
+{
+    QByteArray hhea = m_hhea;
+    if (m_composites.empty() || hhea.size() < 36)
+        return hhea;
+    int widest = u16(hhea, 10);
+    for (const Composite& c : m_composites)
+        widest = std::max(widest, c.advance);
+    set16(hhea, 10, quint16(widest));
+    set16(hhea, 34, quint16(m_numGlyphs + int(m_composites.size())));
+    return hhea;
+}
+
+QByteArray EmbeddedFont::maxpWithComposites() const
+{
+    QByteArray maxp = m_font.fontTable("maxp");
+    if (m_composites.empty() || maxp.size() < 6)
+        return maxp;
+    set16(maxp, 4, quint16(m_numGlyphs + int(m_composites.size())));
+    if (maxp.size() < 32) // version 0.5: glyph count only
+        return maxp;
+    int points = u16(maxp, 10), contours = u16(maxp, 12), elements = u16(maxp, 28), depth = u16(maxp, 30);
+    for (const Composite& c : m_composites) {
+        TrueTypeGlyphs::Extent sum;
+        for (const ComponentGlyph& part : c.parts) {
+            const TrueTypeGlyphs::Extent e = m_glyphs.extent(part.glyph);
+            sum.points += e.points;
+            sum.contours += e.contours;
+            sum.depth = std::max(sum.depth, e.depth);
+        }
+        points = std::max(points, sum.points);
+        contours = std::max(contours, sum.contours);
+        elements = std::max(elements, int(c.parts.size()));
+        depth = std::max(depth, sum.depth + 1);
+    }
+    set16(maxp, 10, quint16(std::min(points, 0xFFFF)));
+    set16(maxp, 12, quint16(std::min(contours, 0xFFFF)));
+    set16(maxp, 28, quint16(std::min(elements, 0xFFFF)));
+    set16(maxp, 30, quint16(depth));
+    return maxp;
 }
 
 QByteArray EmbeddedFont::widths() const
@@ -215,6 +288,14 @@ QByteArray EmbeddedFont::widths() const
         }
         w += "] ";
     }
+    if (!m_composites.empty()) {
+        w += QByteArray::number(m_numGlyphs) + " [";
+        for (const Composite& c : m_composites) {
+            appendNumber(w, c.width);
+            w += ' ';
+        }
+        w += "] ";
+    }
     w += ']';
     return w;
 }
@@ -225,18 +306,20 @@ QByteArray EmbeddedFont::toUnicode() const
                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
                       "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    std::vector<int> mapped;
+    std::vector<std::pair<quint32, const QString*>> mapped;
     for (int g = 0; g < m_numGlyphs; ++g)
         if (m_used[size_t(g)] && !m_text[size_t(g)].isEmpty())
-            mapped.push_back(g);
+            mapped.emplace_back(quint32(g), &m_text[size_t(g)]);
+    for (size_t i = 0; i < m_composites.size(); ++i)
+        mapped.emplace_back(quint32(m_numGlyphs) + quint32(i), &m_composites[i].text);
     for (size_t start = 0; start < mapped.size(); start += 100) {
         const size_t end = std::min(mapped.size(), start + 100);
         cmap += QByteArray::number(qsizetype(end - start)) + " beginbfchar\n";
         for (size_t i = start; i < end; ++i) {
             cmap += '<';
-            appendHex16(cmap, quint32(mapped[i]));
+            appendHex16(cmap, mapped[i].first);
             cmap += "> <";
-            for (QChar c : m_text[size_t(mapped[i])])
+            for (QChar c : *mapped[i].second)
                 appendHex16(cmap, c.unicode());
             cmap += ">\n";
         }
@@ -257,6 +340,9 @@ void EmbeddedFont::write(ObjectWriter& writer) const
     for (int g = 0; g < m_numGlyphs; ++g)
         if (m_used[size_t(g)])
             seed = seed * 1000003u + size_t(g);
+    for (const Composite& c : m_composites)
+        for (const ComponentGlyph& part : c.parts)
+            seed = seed * 1000003u + part.glyph * 65537u + quint16(part.dx) * 257u + quint16(part.dy);
     QByteArray tag(6, 'A');
     for (int i = 0; i < 6; ++i, seed /= 26)
         tag[i] = char('A' + seed % 26);

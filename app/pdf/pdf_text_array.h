@@ -11,10 +11,12 @@ namespace report::pdf {
 // The TJ array of glyphs on one baseline, "[<…>…] TJ\n": glyph ids as hex,
 // and where a glyph's position differs from the pen after the glyph before
 // (its width at `size`), the difference in thousandths of the size. `xAt(i)`
-// is glyph i's x, asked once per glyph in order. The page writer uses it as
-// it draws, and layout threads ahead of drawing: the bytes are the same.
-template <typename XAt>
-void appendTextArray(std::string& out, const GlyphAdvances& widths, double size, const quint32* glyphs, qsizetype count,
+// is glyph i's x, asked once per glyph in order; `widths` gives width(glyph)
+// (GlyphAdvances, or an embedded font with glyphs of its own). The page
+// writer uses it as it draws, and layout threads ahead of drawing: the bytes
+// are the same.
+template <typename Widths, typename XAt>
+void appendTextArray(std::string& out, const Widths& widths, double size, const quint32* glyphs, qsizetype count,
                      XAt xAt)
 {
     // Glyph ids go through a small buffer as hex, appended a stretch at a time.

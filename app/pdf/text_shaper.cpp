@@ -1,5 +1,6 @@
 #include "pdf/text_shaper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QGlyphRun>
 #include <QTextBoundaryFinder>
@@ -412,20 +413,27 @@ GlyphKey keyOf(int font, quint32 glyph, QPointF at) { return {font, glyph, qRoun
 // Each syllable's glyphs are found by laying out the syllable alone in the
 // same line: a glyph that is a character's own stands for that character;
 // the characters left go to the first glyph that is no character's own.
+// Where the glyphs so read do not give the syllable in order (a vowel sign
+// drawn before its consonant, a sign in two pieces), readers that go by the
+// glyphs alone would read it wrong: its glyphs are drawn as one, which reads
+// as the whole syllable.
 void TextShaper::clusterTexts(const QTextLine& tl, const QString& laidText, Line& line,
                               const std::vector<std::vector<QPointF>>& absolute)
 {
     QHash<GlyphKey, std::pair<size_t, qsizetype>> where; // glyph → part, index
     for (size_t p = 0; p < line.parts.size(); ++p) {
         GlyphPart& part = line.parts[p];
-        part.texts.assign(size_t(part.glyphs.size()), QString());
+        part.texts.assign(size_t(part.glyphs.size()), GlyphText());
         for (qsizetype i = 0; i < part.glyphs.size(); ++i)
             where.insert(keyOf(part.font, part.glyphs[i], absolute[p][size_t(i)]), {p, i});
     }
+    std::vector<std::pair<size_t, qsizetype>> mine; // the syllable's glyphs
     for (const auto& [from, to] : syllables(laidText, tl.textStart(), tl.textStart() + tl.textLength())) {
         const QString cluster = laidText.mid(from, to - from);
         std::vector<bool> consumed(size_t(cluster.size()), false);
         std::vector<QString*> others;
+        mine.clear();
+        bool shared = false; // a glyph that stands for an earlier syllable too (a ligature)
         for (const QGlyphRun& run : tl.glyphRuns(from, to - from)) {
             const int font = rawIndexOf(run.rawFont());
             const QList<quint32> glyphs = run.glyphIndexes();
@@ -434,9 +442,12 @@ void TextShaper::clusterTexts(const QTextLine& tl, const QString& laidText, Line
                 const auto found = where.constFind(keyOf(font, glyphs[i], positions[i]));
                 if (found == where.constEnd())
                     continue;
-                QString& text = line.parts[found->first].texts[size_t(found->second)];
-                if (!text.isEmpty())
+                QString& text = line.parts[found->first].texts[size_t(found->second)].text;
+                if (!text.isEmpty()) {
+                    shared = true;
                     continue;
+                }
+                mine.push_back(*found);
                 qsizetype own = -1;
                 for (qsizetype c = 0; c < cluster.size() && own < 0; ++c)
                     if (!consumed[size_t(c)] && !cluster[c].isSurrogate() &&
@@ -456,7 +467,33 @@ void TextShaper::clusterTexts(const QTextLine& tl, const QString& laidText, Line
                 left += cluster[c];
         if (!others.empty())
             *others.front() = left;
+        if (!shared && mine.size() > 1)
+            drawOutOfOrderAsOne(line, mine, cluster);
     }
+}
+
+void TextShaper::drawOutOfOrderAsOne(Line& line, std::vector<std::pair<size_t, qsizetype>>& glyphs,
+                                     const QString& syllable)
+{
+    std::sort(glyphs.begin(), glyphs.end());
+    QString read;
+    bool whole = true;
+    for (const auto& [p, i] : glyphs) {
+        const QString& text = line.parts[p].texts[size_t(i)].text;
+        whole = whole && !text.isEmpty();
+        read += text;
+    }
+    if (whole && read == syllable)
+        return;
+    // Only glyphs side by side in one run of one font can become one glyph.
+    const auto [part, first] = glyphs.front();
+    for (size_t k = 0; k < glyphs.size(); ++k)
+        if (glyphs[k] != std::pair(part, first + qsizetype(k)))
+            return;
+    std::vector<GlyphText>& texts = line.parts[part].texts;
+    texts[size_t(first)] = {syllable, int(glyphs.size())};
+    for (size_t k = 1; k < glyphs.size(); ++k)
+        texts[size_t(first) + k] = {QString(), 0};
 }
 
 qreal textWidth(const QString& text, const TextStyle& style)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/glyph_advances.h"
+#include "pdf/page_canvas.h"
 #include "pdf/report_document.h"
 #include "pdf/report_fonts.h"
 
@@ -31,9 +32,8 @@ public:
         int font = 0;                // index for rawFont()
         QList<quint32> glyphs;
         QList<QPointF> positions;    // from the line's origin on its baseline
-        // What each glyph stands for when the text is copied out: a character,
-        // a conjunct its whole cluster, or nothing (a second piece of one sign).
-        std::vector<QString> texts;
+        // What each glyph stands for when the text is copied out.
+        std::vector<GlyphText> texts;
     };
     struct Shaped {
         QList<quint32> glyphs;
@@ -101,6 +101,8 @@ private:
     void wrapComplex(const QString& text, const TextStyle& style, qreal width, Breaks breaks, std::vector<Line>& out);
     void clusterTexts(const QTextLine& tl, const QString& laidText, Line& line,
                       const std::vector<std::vector<QPointF>>& absolute);
+    static void drawOutOfOrderAsOne(Line& line, std::vector<std::pair<size_t, qsizetype>>& glyphs,
+                                    const QString& syllable);
     int rawIndexOf(const QRawFont& font);
 
     ReportFontSet m_fonts;

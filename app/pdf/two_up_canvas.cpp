@@ -23,7 +23,7 @@ void TwoUpCanvas::roundedRect(const QRectF& rect, qreal radius, const std::optio
 }
 
 void TwoUpCanvas::glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions,
-                         qsizetype count, QStringView text, bool complexText, const QString* glyphTexts)
+                         qsizetype count, QStringView text, bool complexText, const GlyphText* glyphTexts)
 {
     m_positions.resize(count);
     for (qsizetype i = 0; i < count; ++i)

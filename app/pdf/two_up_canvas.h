@@ -19,7 +19,7 @@ public:
     void roundedRect(const QRectF& rect, qreal radius, const std::optional<QColor>& fill,
                      const std::optional<QColor>& border, qreal borderWidth) override;
     void glyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const QPointF* positions, qsizetype count,
-                QStringView text, bool complexText, const QString* glyphTexts = nullptr) override;
+                QStringView text, bool complexText, const GlyphText* glyphTexts = nullptr) override;
     void turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets, qsizetype count,
                       QStringView text, QPointF origin, qreal degrees) override;
     void dashedLine(QPointF from, QPointF to, const QColor& color, qreal width) override;

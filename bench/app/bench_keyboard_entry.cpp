@@ -37,7 +37,7 @@ void press(QQuickWindow* window, int key)
 // the next voucher (stored, cleared, number offered, focus on the voucher
 // number), and until the list shows it. Between vouchers the list settles,
 // as it does while a person types the next one. The resident memory before
-// the first save, and the highest while saving (sampled every 2 ms).
+// the first save, and the highest while saving.
 static void BM_KeyboardEntrySave(benchmark::State& state)
 {
     const bool wholeBooks = state.range(0) == 1;
@@ -69,7 +69,7 @@ static void BM_KeyboardEntrySave(benchmark::State& state)
 
     double toReady = 0, toListed = 0, worst = 0;
     const double residentBefore = residentMegabytes();
-    PeakRss residentWhileSaving;
+    peak_rss::reset();
     for (auto _ : state) {
         entry->setDate(QString::fromLatin1(wholeBooks ? "2024-06-15" : benchPeriodStart));
         entry->setSelectedHeadId(headId);
@@ -108,7 +108,7 @@ static void BM_KeyboardEntrySave(benchmark::State& state)
     state.counters["vouchers_listed"] = home->rows()->count();
     // What the saves add to the memory of the window showing the list.
     state.counters["resident_before_saves_mb"] = residentBefore;
-    state.counters["resident_highest_saving_mb"] = double(residentWhileSaving.stop()) / 1024;
+    state.counters["resident_highest_saving_mb"] = peak_rss::sinceResetMb();
 }
 BENCHMARK(BM_KeyboardEntrySave)->ArgName("whole_books")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -45,10 +45,11 @@ QString words(const QString& tag, int size, bool spaced)
     return text;
 }
 
-// Malayalam words, each a number from `first` on spelt in syllables with conjuncts.
+// Malayalam words, each a number from `first` on spelt in syllables: signs
+// drawn before their consonant (one of two parts), conjuncts and chillus.
 QString malayalam(int size, int first)
 {
-    static const QStringList syllables = QString::fromUtf8("ക കാ കി ക്ക ള്ളി ന്ന മ്മ സം ഭാ വ").split(u' ');
+    static const QStringList syllables = QString::fromUtf8("കെ ക്കേ വൈ കൊ തോ പ്രേ ള്ളി മൻ സം ഭാർ").split(u' ');
     QString text;
     for (int i = first; text.size() < size; ++i) {
         if (!text.isEmpty())
@@ -63,7 +64,7 @@ QString mixed(int size, int first)
 {
     QString text;
     for (int i = first; text.size() < size; ++i)
-        text += QString::fromUtf8("സംഭാവന പള്ളി North%1 ").arg(i);
+        text += QString::fromUtf8("സംഭാവന ക്ഷേത്രം North%1 ").arg(i);
     return text.trimmed();
 }
 

@@ -2,6 +2,7 @@
 #include "pdf/pdf_canvas.h"
 #include "pdf/report_fonts.h"
 #include "pdf/report_renderer.h"
+#include "pdf/text_shaper.h"
 #include "pdf_text.h"
 
 #include <QBuffer>
@@ -207,6 +208,60 @@ TEST_F(PdfCanvasTest, GlyphsOfAFontWithoutTrueTypeOutlinesAreDrawnAsShapes)
         for (int xx = 95; xx < int(x) + 5; ++xx)
             ink += qGray(page.pixel(xx, yy)) < 128;
     EXPECT_GT(ink, 100); // the word is drawn where its glyphs were placed
+}
+
+// A syllable drawn out of its reading order becomes one glyph made of its
+// glyphs: drawn, it covers what they cover, where they were placed.
+TEST_F(PdfCanvasTest, SyllableDrawnAsOneLooksLikeItsGlyphs)
+{
+    QImage device(1, 1, QImage::Format_ARGB32); // 72 dpi: one unit is one point
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    TextShaper shaper(currentFonts(), &device);
+    const std::vector<TextShaper::Line> lines =
+        shaper.wrap(QString::fromUtf8("കേരളം ക്ഷേത്രം കൊ പ്രേ ക്കൈ"), pdfStyle(Qt::black, 24), 500);
+    ASSERT_EQ(lines.size(), 1u);
+    int drawnAsOne = 0;
+    for (const TextShaper::GlyphPart& part : lines[0].parts)
+        for (const GlyphText& t : part.texts)
+            drawnAsOne += t.drawnAsOne > 1;
+    EXPECT_EQ(drawnAsOne, 6);
+
+    // The line as one glyph per syllable on the first page, glyph by glyph on the second.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    PdfCanvas canvas(buffer, QSizeF(595.28, 200), QStringLiteral("Syllables"));
+    for (bool asOne : {true, false}) {
+        for (const TextShaper::GlyphPart& part : lines[0].parts) {
+            QList<QPointF> positions;
+            for (const QPointF& p : part.positions)
+                positions << p + QPointF(20, 100);
+            canvas.glyphs(shaper.rawFont(part.font), qRgb(0, 0, 0), part.glyphs.constData(), positions.constData(),
+                          part.glyphs.size(), lines[0].text, true, asOne ? part.texts.data() : nullptr);
+        }
+        canvas.newPage();
+    }
+    canvas.finish();
+    buffer.close();
+
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&in);
+    ASSERT_EQ(doc.pageCount(), 3);
+    const QSize size(2381, 800); // 4 pixels a point
+    const QImage asOne = doc.render(0, size), apart = doc.render(1, size);
+    // Black text on a clear page: a pixel's alpha is how much ink it holds.
+    int ink = 0, unlike = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = qAlpha(asOne.pixel(x, y)), b = qAlpha(apart.pixel(x, y));
+            ink += b > 128;
+            unlike += std::abs(a - b) > 96;
+        }
+    EXPECT_GT(ink, 20000);
+    EXPECT_LT(unlike, ink / 200) << unlike << " of " << ink;
 }
 
 } // namespace

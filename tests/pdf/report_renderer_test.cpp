@@ -25,7 +25,7 @@ protected:
         doc.margins = Margins::all(32);
         doc.header = [](int page) {
             BlockList h = PdfHelper::reportHeader(QStringLiteral("Grace Church"), QStringLiteral("Period: x to y"),
-                                                  QStringLiteral("Test Report"), QDate(2026, 1, 5));
+                                                  QStringLiteral("Test Report"), QDate(2026, 1, 5), ReportTexts());
             h.push_back(PdfHelper::tableHeader({QStringLiteral("#"), QStringLiteral("Page %1").arg(page)}, {1, 2}));
             return h;
         };
@@ -244,14 +244,23 @@ TEST_F(RendererTest, ARowTallerThanAPageContinuesOnTheNextPages)
 
 // Both readers give back what was drawn: poppler through the runs' text,
 // MuPDF through the fonts' maps, where a conjunct stands for its whole
-// cluster and the Latin letters inside Malayalam come from the Latin font.
+// cluster, a syllable drawn out of its order (a sign before its consonant)
+// is one glyph that stands for the syllable, and the Latin letters inside
+// Malayalam come from the Latin font.
 TEST_F(RendererTest, MalayalamCopiesOutInBothReaders)
 {
     const QString mupdf = QStandardPaths::findExecutable(QStringLiteral("mutool"));
     if (mupdf.isEmpty())
         GTEST_SKIP() << "mutool (mupdf-tools) is not installed";
-    const QStringList texts{QString::fromUtf8("സംഭാവന - പള്ളി – North (N)"), QString::fromUtf8("ക്ക ള്ളി ന്ന മ്മ സം ഭാ"),
-                            QString::fromUtf8("Hall ഓണം gift Zakat")};
+    const QStringList texts{
+        QString::fromUtf8("സംഭാവന - പള്ളി – North (N)"), QString::fromUtf8("ക്ക ള്ളി ന്ന മ്മ സം ഭാ"),
+        QString::fromUtf8("Hall ഓണം gift Zakat"),
+        // Signs drawn before their consonant, alone and after conjuncts and a pre-base ra.
+        QString::fromUtf8("കെട്ടിടം കേരളം വൈദ്യുതി ക്ഷേത്രം സ്നേഹം പ്രേമം ക്രിസ്തുമസ്"),
+        // Two-part signs, as one character and typed as their two parts.
+        QString::fromUtf8("കൊടി തോമസ് പൌരൻ പൗരൻ ക്കൊ ") + QStringLiteral(u"\u0D15\u0D46\u0D3E\u0D1F\u0D3F"),
+        // Chillus, and Latin between.
+        QString::fromUtf8("അവൻ കർമ്മം പാൽ അവൾ കൺ St. ജോർജ് Church 2026")};
     // Past 4096 characters Qt cuts a run of one script; here the cut would fall inside a conjunct.
     QString longText;
     while (longText.size() < 4095)

@@ -7,6 +7,7 @@
 #include "settings/app_context.h"
 #include "settings/database_stores.h"
 #include "settings/db_mode.h"
+#include "settings/interface_language.h"
 #include "settings/preferences.h"
 #include "ui/framework/report_preview.h"
 #include "ui/shell/navigator.h"
@@ -155,9 +156,10 @@ public slots:
     {
         (void)Navigator::staticMetaObject; // links the app library, whose resources hold the module
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // Each test file gets a new engine and starts in English on the sample
+        // database, whichever language and database the file before switched to.
+        m_context->interfaceLanguage().setLanguage(InterfaceLanguage::English);
         m_probe.setChooser(&WindowServices::install(*engine, *m_context).files());
-        // Each test file gets a new engine and starts on the sample database,
-        // whichever database the file before switched to.
         if (m_context && m_context->dbMode().mode() != DbMode::Sample)
             m_context->dbMode().setMode(DbMode::Sample);
     }

@@ -4,6 +4,7 @@
 #include "scripted_file_chooser.h"
 #include "scripted_interaction.h"
 #include "settings/global_settings_notifier.h"
+#include "settings/interface_language.h"
 #include "test_context.h"
 #include "ui/framework/screen_services.h"
 #include "ui/settings/global_settings_screen_state.h"
@@ -309,4 +310,27 @@ TEST_F(GlobalSettingsScreenStateTest, TheDailyBackupIsSavedWithTheRestAndNamesIt
     state->save();
     EXPECT_TRUE(DailyBackup::isOn(preferences()));
     EXPECT_TRUE(open()->dailyBackup());
+}
+
+TEST_F(GlobalSettingsScreenStateTest, TheLanguageIsSavedWithTheRestAndAnnouncedOnce)
+{
+    InterfaceLanguageNotifier& language = context.context().interfaceLanguage();
+    int announced = 0;
+    QObject::connect(&language, &InterfaceLanguageNotifier::languageChanged, [&] { ++announced; });
+    auto state = open({{"org_name", "Parish"}});
+    EXPECT_EQ(state->languageLabels(), (QStringList{"English", "മലയാളം"}));
+    EXPECT_EQ(state->languageIndex(), 0);
+
+    state->setLanguageIndex(1);
+    state->setLanguageIndex(7); // not offered: kept as it was
+    EXPECT_EQ(state->languageIndex(), 1);
+    EXPECT_EQ(language.language(), InterfaceLanguage::English) << "nothing is applied before SAVE SETTINGS";
+    state->save();
+    EXPECT_EQ(language.language(), InterfaceLanguage::Malayalam);
+    EXPECT_EQ(preferences().text(QStringLiteral("interface_language")), QStringLiteral("ml"));
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(open()->languageIndex(), 1);
+
+    open()->save(); // saved again unchanged: no second switch
+    EXPECT_EQ(announced, 1);
 }

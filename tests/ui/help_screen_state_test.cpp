@@ -1,3 +1,9 @@
+#include "recording_navigator.h"
+#include "scripted_file_chooser.h"
+#include "scripted_interaction.h"
+#include "settings/interface_language.h"
+#include "test_context.h"
+#include "ui/framework/screen_services.h"
 #include "ui/help/help_screen_state.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +35,26 @@ TEST(HelpScreenState, StartsInEnglishAndSwitchesLanguage)
     EXPECT_TRUE(shownText(state).startsWith(QStringLiteral("Tandrel Suite — Help Guide")));
     EXPECT_EQ(changes, 2);
 
-    // A new opening is English again.
+    // A new opening without services is English again.
     state.setMalayalam(true);
     EXPECT_FALSE(HelpScreenState().malayalam());
+}
+
+TEST(HelpScreenState, OpensInTheScreensLanguage)
+{
+    TestContext context{QDate(2026, 6, 5)};
+    ScriptedInteraction interaction;
+    ScriptedFileChooser chooser;
+    RecordingNavigator navigator;
+    ScreenServices services{context.context(), interaction, chooser, navigator};
+    context.context().interfaceLanguage().setLanguage(InterfaceLanguage::Malayalam);
+
+    HelpScreenState state;
+    state.attach(services);
+    EXPECT_TRUE(state.malayalam());
+    EXPECT_TRUE(shownText(state).startsWith(QStringLiteral("Tandrel Suite — സഹായ ഗൈഡ്")));
+    state.setMalayalam(false); // the switch still turns it to English
+    EXPECT_TRUE(shownText(state).startsWith(QStringLiteral("Tandrel Suite — Help Guide")));
 }
 
 TEST(HelpScreenState, RefusesLinksOtherThanWebAndMail)

@@ -3,12 +3,17 @@
 #include "backup/backup_layout.h"
 #include "backup/exact_numbers.h"
 #include "backup/write_failure.h"
+#include "database/head_natures.h"
+#include "database/sqlite_connection.h"
+#include "database/streamed_read.h"
 
 #include <cerrno>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <stdexcept>
+#include <string_view>
 #include <xlsxwriter.h>
 
 namespace {
@@ -31,15 +36,22 @@ public:
     {
     }
 
-    void text(lxw_row_t row, lxw_col_t col, const QString& value)
+    // `utf8` as SQLite gives it: followed by a terminating zero.
+    void text(lxw_row_t row, lxw_col_t col, std::string_view utf8)
     {
-        if (value.isEmpty()) {
+        if (utf8.empty()) {
             // libxlsxwriter drops empty strings; an unstyled blank cell keeps the column present.
             check(worksheet_write_blank(m_sheet, row, col, m_blank));
             return;
         }
-        const QByteArray utf8 = escapeLiteralEscapes(value).toUtf8();
-        check(worksheet_write_string(m_sheet, row, col, utf8.constData(), nullptr));
+        const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+        if (bytes.isValidUtf8() && !bytes.contains(QByteArrayView("_x"))) {
+            check(worksheet_write_string(m_sheet, row, col, utf8.data(), nullptr));
+            return;
+        }
+        // Text that looks like an escape, or bytes that are not UTF-8 (written as replacement characters).
+        const QByteArray written = escapeLiteralEscapes(QString::fromUtf8(bytes)).toUtf8();
+        check(worksheet_write_string(m_sheet, row, col, written.constData(), nullptr));
     }
     void number(lxw_row_t row, lxw_col_t col, double value)
     {
@@ -60,7 +72,10 @@ private:
     static void check(lxw_error e)
     {
         if (e != LXW_NO_ERROR)
-            throw std::runtime_error(std::string("The workbook could not be built: ") + lxw_strerror(e));
+            throw std::runtime_error(
+                QCoreApplication::translate("BackupWorkbookWriter", "The workbook could not be built: %1")
+                    .arg(QString::fromUtf8(lxw_strerror(e)))
+                    .toStdString());
     }
     lxw_worksheet* m_sheet;
     lxw_format* m_blank;
@@ -79,7 +94,9 @@ public:
         options.tmpdir = m_tmpdir.data();
         m_book = workbook_new_opt(m_path.constData(), &options);
         if (!m_book)
-            throw std::runtime_error("The workbook could not be created.");
+            throw std::runtime_error(
+                QCoreApplication::translate("BackupWorkbookWriter", "The workbook could not be created.")
+                    .toStdString());
         m_header = workbook_add_format(m_book);
         format_set_bold(m_header);
         format_set_pattern(m_header, LXW_PATTERN_SOLID);
@@ -98,7 +115,9 @@ public:
         const QByteArray utf8 = name.toUtf8();
         lxw_worksheet* ws = workbook_add_worksheet(m_book, utf8.constData());
         if (!ws)
-            throw std::runtime_error("The workbook could not be built: a sheet could not be added.");
+            throw std::runtime_error(QCoreApplication::translate(
+                "BackupWorkbookWriter", "The workbook could not be built: a sheet could not be added.")
+                                         .toStdString());
         SheetWriter writer(ws, m_blank, m_sheets++, m_exact);
         writer.headerRow(header, m_header);
         return writer;
@@ -131,55 +150,76 @@ private:
     ExactNumbers m_exact;
 };
 
-// Writes one table's records as the sheet of its layout: each column by its
-// type in the schema (numbers as number cells, text and nulls as text
-// cells), after the sheet's own rule, if it has one, has adjusted the fields.
-template <typename Record>
-void writeSheet(BackupWriter& book, const QString& name, const QList<Record>& records,
-                void (*adjust)(FieldList& fields) = nullptr)
+// What each sheet's rows are, in order: its table's columns in schema
+// order. The heads and the first four tables keep their stored order, the
+// vouchers go by date and then the order they were stored, the receipts
+// log by voucher id; a head without a parent names itself as its own; the
+// natures are the stored ones of existing heads, in the heads' order.
+QString selectFor(const BackupLayout::Sheet& sheet)
 {
-    const BackupLayout::Sheet& layout = BackupLayout::sheet(name);
-    const QList<schema::Column>& columns = layout.table.columns;
-    QList<bool> numeric;
-    for (const schema::Column& c : columns)
-        numeric << (qstrcmp(c.sqlType, "TEXT") != 0);
-    SheetWriter s = book.sheet(name, layout.header());
-    lxw_row_t r = 1;
-    for (const Record& record : records) {
-        FieldList fields = record.toMap();
-        if (adjust)
-            adjust(fields);
-        for (lxw_col_t c = 0; c < lxw_col_t(columns.size()); ++c) {
-            const QVariant& value = fields[c].second;
-            if (numeric[c] && !value.isNull())
-                s.number(r, c, value.toDouble());
-            else
-                s.text(r, c, value.toString());
-        }
-        ++r;
+    const QString columns = sheet.table.selectList();
+    const QString table = QLatin1String(sheet.table.name);
+    if (sheet.name == BackupLayout::accountHeads)
+        return QStringLiteral("SELECT id, head_name, category, sequence, COALESCE(NULLIF(parent_head, ''), head_name),"
+                              " head_type FROM account_heads ORDER BY rowid");
+    if (sheet.name == BackupLayout::transactions)
+        return QStringLiteral("SELECT %1 FROM transactions ORDER BY transaction_date, rowid").arg(columns);
+    if (sheet.name == BackupLayout::receipts)
+        return QStringLiteral("SELECT %1 FROM receipts ORDER BY id").arg(columns);
+    if (sheet.name == BackupLayout::headNatures) {
+        QStringList natures;
+        for (const QString& n : HeadNatures::texts())
+            natures << QLatin1Char('\'') + n + QLatin1Char('\''); // fixed texts without quotes
+        return QStringLiteral("SELECT n.id, n.nature FROM account_heads h JOIN head_natures n ON n.id = h.id"
+                              " WHERE n.nature IN (%1) ORDER BY h.rowid")
+            .arg(natures.join(QStringLiteral(", ")));
     }
+    return QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns, table);
 }
 
-void parentHeadOrName(FieldList& fields)
+// Writes one sheet straight from its select: each column by its type in
+// the schema, read as the records read it (whole numbers as integers,
+// amounts as reals, a null number in a column that allows none as 0), so
+// numbers become number cells and text and nulls text cells.
+void writeSheet(SqliteConnection& books, BackupWriter& book, const BackupLayout::Sheet& layout)
 {
-    if (fields[4].second.toString().isEmpty())
-        fields[4].second = fields[1].second;
+    enum class Kind { Text, Whole, Real };
+    struct Column {
+        Kind kind;
+        bool nullable;
+    };
+    QList<Column> columns;
+    for (const schema::Column& c : layout.table.columns)
+        columns << Column{qstrcmp(c.sqlType, "TEXT") == 0   ? Kind::Text
+                          : qstrcmp(c.sqlType, "REAL") == 0 ? Kind::Real
+                                                             : Kind::Whole,
+                          c.nullable};
+    SheetWriter s = book.sheet(layout.name, layout.header());
+    SqliteStatement select(books, selectFor(layout));
+    for (lxw_row_t r = 1; select.step(); ++r) {
+        for (lxw_col_t c = 0; c < lxw_col_t(columns.size()); ++c) {
+            const Column& column = columns[c];
+            if (column.kind == Kind::Text || (column.nullable && select.isNull(int(c))))
+                s.text(r, c, select.utf8(int(c)));
+            else if (column.kind == Kind::Real)
+                s.number(r, c, select.real(int(c)));
+            else
+                s.number(r, c, double(select.integer(int(c))));
+        }
+    }
 }
 
 } // namespace
 
 namespace BackupWorkbookWriter {
 
-void write(const BackupTables& tables, const QString& filePath)
+void write(AppDatabase& db, const QString& filePath)
 {
     BackupWriter book(filePath);
-    writeSheet(book, BackupLayout::accountHeads, tables.accountHeads, parentHeadOrName);
-    writeSheet(book, BackupLayout::regions, tables.regions);
-    writeSheet(book, BackupLayout::relationships, tables.relationships);
-    writeSheet(book, BackupLayout::donors, tables.donors);
-    writeSheet(book, BackupLayout::transactions, tables.transactions);
-    writeSheet(book, BackupLayout::receipts, tables.receipts);
-    writeSheet(book, BackupLayout::headNatures, tables.headNatures);
+    streamedRead(db, [&](SqliteConnection& books) {
+        for (const BackupLayout::Sheet& sheet : BackupLayout::sheets())
+            writeSheet(books, book, sheet);
+    });
     book.close();
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "backup/backup_tables.h"
-
 #include <QString>
 
-// Writes the backup workbook with libxlsxwriter: the five sheets in order,
-// a styled header row and one row per record. Throws std::runtime_error
-// with libxlsxwriter's reason when the file cannot be built.
+class AppDatabase;
+
+// Writes the backup workbook with libxlsxwriter: the seven sheets in
+// order, a styled header row and one row per record, each row going from
+// SQLite to the file as it is read, so memory stays flat however large the
+// books. All sheets are read in one read transaction, one moment of the
+// books. Throws std::runtime_error with libxlsxwriter's reason when the
+// file cannot be built, and what SQLite says when the books cannot be read.
 namespace BackupWorkbookWriter {
 
-void write(const BackupTables& tables, const QString& filePath);
+void write(AppDatabase& db, const QString& filePath);
 
 } // namespace BackupWorkbookWriter

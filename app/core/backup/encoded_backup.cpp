@@ -4,6 +4,7 @@
 #include "backup/write_failure.h"
 
 #include <cerrno>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -13,12 +14,14 @@ EncodedBackup::EncodedBackup() : m_dir(std::make_shared<QTemporaryDir>()) {}
 
 QString EncodedBackup::encodedPath() const { return m_dir->filePath(QStringLiteral("backup.xlsx")); }
 
-EncodedBackup EncodedBackup::encode(const BackupTables& tables)
+EncodedBackup EncodedBackup::encode(AppDatabase& db)
 {
     EncodedBackup backup;
     if (!backup.m_dir->isValid())
-        throw std::runtime_error("No temporary folder is available for building the workbook.");
-    BackupWorkbookWriter::write(tables, backup.encodedPath());
+        throw std::runtime_error(
+            QCoreApplication::translate("EncodedBackup", "No temporary folder is available for building the workbook.")
+                .toStdString());
+    BackupWorkbookWriter::write(db, backup.encodedPath());
     return backup;
 }
 

@@ -3,14 +3,15 @@
 #include <memory>
 #include <QString>
 
+class AppDatabase;
 class QTemporaryDir;
-struct BackupTables;
 
 // A finished backup workbook waiting in a private temporary folder until
 // the user has chosen where it goes.
 class EncodedBackup {
 public:
-    static EncodedBackup encode(const BackupTables& tables); // throws when the workbook cannot be built
+    // Writes the books as they are now; throws when the workbook cannot be built.
+    static EncodedBackup encode(AppDatabase& db);
 
     // Copies share the one file; it is removed with the last copy.
 

@@ -27,8 +27,8 @@ public:
     static QString backupFileName(const QDateTime& now); // TandrelPlus_Backup_yyyyMMdd_HHmm.xlsx
     static QString withXlsxExtension(const QString& path); // appends .xlsx unless it ends so (case-sensitive)
 
-    // Reads the five tables and builds the workbook before the save dialog
-    // opens; returns the path written.
+    // Builds the workbook from the books before the save dialog opens;
+    // returns the path written.
     static QCoro::Task<std::optional<QString>> exportAllTables(Database& db, FileChooser& chooser, QDateTime now);
     static QCoro::Task<QString> exportAllTables(Database& db, QString path);
     static QCoro::Task<EncodedBackup> encodeAllTables(Database& db);

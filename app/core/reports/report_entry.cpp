@@ -8,15 +8,16 @@
 #include "seams/clock.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 std::function<QString(Database&, const QStringList&)> cliSays(QString text)
 {
     return [text = std::move(text)](Database&, const QStringList&) { return text; };
 }
 
-std::function<QString(const ReportArgs&)> screenSays(QString text)
+std::function<QString(const ReportArgs&)> screenSays(const char* text)
 {
-    return [text = std::move(text)](const ReportArgs&) { return text; };
+    return [text](const ReportArgs&) { return QCoreApplication::translate("Report", text); };
 }
 
 namespace {
@@ -42,7 +43,7 @@ QCoro::Task<ReportFile> render(MadeReport report)
         [report = std::move(report)] { return PdfHelper::renderFile(report.document, report.baseName); });
 }
 
-// `build` in one read of `db`, rendered off the worker; nothing on a quiet stop.
+// `build` in one read of the books, rendered off the worker; nothing on a quiet stop.
 QCoro::Task<std::optional<ReportFile>> readAndRender(ReportEntry entry, Database& db, ReportArgs args, GlobalSettings settings,
                                                      QDate today)
 {
@@ -54,7 +55,7 @@ QCoro::Task<std::optional<ReportFile>> readAndRender(ReportEntry entry, Database
             return std::nullopt;
         return (*result)->document;
     };
-    co_await db.run([build = std::move(build)](AppDatabase& d) { return PdfHelper::readDocument(d, build); });
+    co_await PdfHelper::readAside(db, std::move(build));
     if (!*result)
         co_return std::nullopt;
     co_return co_await render(std::move(**result));

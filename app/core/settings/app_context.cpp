@@ -5,6 +5,7 @@
 #include "settings/database_stores.h"
 #include "settings/db_mode.h"
 #include "settings/global_settings_notifier.h"
+#include "settings/interface_language.h"
 #include "settings/preferences.h"
 
 AppContext::AppContext(Options options, QObject* parent)
@@ -16,6 +17,7 @@ AppContext::AppContext(Options options, QObject* parent)
     m_databases = std::make_unique<DatabaseStores>(
         *m_dbMode, options.actualDatabasePath ? options.actualDatabasePath : &DatabaseStores::defaultActualPath);
     m_settings = std::make_unique<GlobalSettingsNotifier>(*m_preferences, *m_clock);
+    m_interfaceLanguage = std::make_unique<InterfaceLanguageNotifier>(*m_preferences);
 }
 
 AppContext::~AppContext()

@@ -11,9 +11,10 @@ class Database;
 class DatabaseStores;
 class DbModeNotifier;
 class GlobalSettingsNotifier;
+class InterfaceLanguageNotifier;
 
 // The store container: the long-lived stores of one run (preferences, clock,
-// database mode, the two databases and the settings). The program makes one;
+// database mode, the two databases, the settings and the screens' language). The program makes one;
 // tests make their own with temporary preferences, a fixed clock and a
 // temporary actual database file.
 class AppContext : public QObject {
@@ -34,6 +35,7 @@ public:
     DatabaseStores& databases() { return *m_databases; }
     Database& currentDatabase();
     GlobalSettingsNotifier& settings() { return *m_settings; }
+    InterfaceLanguageNotifier& interfaceLanguage() { return *m_interfaceLanguage; }
 
 private:
     std::unique_ptr<Preferences> m_preferences;
@@ -41,4 +43,5 @@ private:
     std::unique_ptr<DbModeNotifier> m_dbMode;
     std::unique_ptr<DatabaseStores> m_databases;
     std::unique_ptr<GlobalSettingsNotifier> m_settings;
+    std::unique_ptr<InterfaceLanguageNotifier> m_interfaceLanguage;
 };

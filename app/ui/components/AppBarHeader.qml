@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tandrel
 
-// The teal app bar: back arrow (pushed pages), title with ellipsis and
-// the page's actions at the right.
+// The teal app bar: back arrow (pushed pages), title (a long one wraps onto a
+// second line, in a smaller size if it must) and the page's actions at the right.
 ToolBar {
     id: bar
     property string title
@@ -30,7 +30,7 @@ ToolBar {
             visible: bar.showBack
             contentItem: Icon { name: "arrow_back"; color: Theme.textOnPrimary; size: 24 }
             onClicked: bar.backClicked()
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             Keys.onReturnPressed: backButton.clicked()
             Keys.onEnterPressed: backButton.clicked()
             FocusRing { target: backButton }
@@ -40,10 +40,15 @@ ToolBar {
             Layout.leftMargin: bar.showBack ? 4 : 16
             text: bar.title
             color: Theme.textOnPrimary
+            Layout.fillHeight: true
             font.pixelSize: bar.titleSize
             font.bold: true
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.labelLarge
             elide: Text.ElideRight
-            maximumLineCount: 1
         }
         RowLayout {
             id: actionRow

@@ -12,7 +12,7 @@ Dialog {
     property string message
     property string confirmText
     property string confirmColor: "default"
-    property string cancelText: "Cancel"
+    property string cancelText: qsTr("Cancel")
     property string iconName
     property bool destructive: false
     property bool accepting: false

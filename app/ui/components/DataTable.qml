@@ -14,6 +14,8 @@ ColumnLayout {
     property string emptyText
     readonly property real totalWeight: header.totalWeight
     readonly property real totalFixed: header.totalFixed
+    // The width of each fixed column (0 for the others), for the rows' cells.
+    readonly property var fixedWidths: header.widths
     property alias headerVisible: header.visible
     spacing: 0
 

@@ -28,7 +28,7 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
-            text: banner.actual ? "ACTUAL DATABASE — Your Real Data" : "SAMPLE DATABASE — Demo Data"
+            text: banner.actual ? qsTr("ACTUAL DATABASE — Your Real Data") : qsTr("SAMPLE DATABASE — Demo Data")
             color: banner.actual ? "#1B5E20" : "#FF6F00"
             font.pixelSize: 13
             font.bold: true

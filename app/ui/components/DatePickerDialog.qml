@@ -18,8 +18,10 @@ Dialog {
     property bool accepting: false
     signal picked(int requestId, string date)
 
-    readonly property var monthNames: ["January", "February", "March", "April", "May", "June", "July",
-        "August", "September", "October", "November", "December"]
+    readonly property var monthNames: [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"),
+        qsTr("June"), qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
+        qsTr("December")]
+    readonly property var dayNames: [qsTr("Sun"), qsTr("Mon"), qsTr("Tue"), qsTr("Wed"), qsTr("Thu"), qsTr("Fri"), qsTr("Sat")]
 
     function keyOf(text) {
         const p = text.split("-")
@@ -64,7 +66,7 @@ Dialog {
             anchors.fill: parent
             anchors.leftMargin: 20
             spacing: 0
-            Label { text: "Select date"; color: "#CCFFFFFF"; font.pixelSize: Theme.labelSmall; Layout.topMargin: 10 }
+            Label { text: qsTr("Select date"); color: "#CCFFFFFF"; font.pixelSize: Theme.labelSmall; Layout.topMargin: 10 }
             Label {
                 objectName: "selectedDateLabel"
                 text: dialog.selectedKey > 0 ? dialog.textOf(dialog.selectedKey) : ""
@@ -123,10 +125,12 @@ Dialog {
         DayOfWeekRow {
             Layout.fillWidth: true
             locale: grid.locale // qmllint disable type
+            // The names in the screens' language; the locale stays English for its digits.
+            // The delegate reaches the dialog unchecked, as the grid's do (see below).
             delegate: Label {
                 id: dayName
-                required property string shortName
-                text: dayName.shortName
+                required property int day // Qt.Sunday (0) … Qt.Saturday (6)
+                text: dialog.dayNames[dayName.day] // qmllint disable unqualified
                 font.pixelSize: Theme.labelSmall
                 color: Theme.secondaryText
                 horizontalAlignment: Text.AlignHCenter
@@ -177,14 +181,14 @@ Dialog {
         Item { Layout.fillWidth: true }
         DialogButton {
             objectName: "dateCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             Layout.bottomMargin: 8
             onClicked: dialog.close()
         }
         DialogButton {
             id: okButton
             objectName: "dateOk"
-            text: "OK"
+            text: qsTr("OK")
             Layout.rightMargin: 12
             Layout.bottomMargin: 8
             onClicked: { dialog.accepting = true; dialog.close() }

@@ -17,7 +17,7 @@ RowLayout {
 
     Item { Layout.fillWidth: true }
     DialogButton {
-        text: "Cancel"
+        text: qsTr("Cancel")
         Layout.bottomMargin: 8
         onClicked: actions.cancelled()
     }

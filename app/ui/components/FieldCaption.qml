@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Tandrel
 
-// The caption above a form field.
+// The caption above a form field; a long one wraps.
 Label {
     font.pixelSize: Theme.labelMedium
     font.weight: Font.DemiBold
     color: Theme.fieldLabel
-    elide: Text.ElideRight
+    wrapMode: Text.WordWrap
 }

@@ -45,7 +45,7 @@ Item {
         if (quickDialogAvailable) {
             quick.title = title
             quick.fileMode = save ? FileDialog.SaveFile : FileDialog.OpenFile
-            quick.acceptLabel = save ? "Save" : "Open"
+            quick.acceptLabel = save ? qsTr("Save") : qsTr("Open")
             quick.nameFilters = filters
             if (folder !== "")
                 quick.currentFolder = folder
@@ -57,7 +57,7 @@ Item {
         } else {
             platformDialog.title = title
             platformDialog.fileMode = save ? Platform.FileDialog.SaveFile : Platform.FileDialog.OpenFile
-            platformDialog.acceptLabel = save ? "Save" : "Open"
+            platformDialog.acceptLabel = save ? qsTr("Save") : qsTr("Open")
             platformDialog.nameFilters = filters
             if (folder !== "")
                 platformDialog.folder = folder
@@ -67,8 +67,8 @@ Item {
         if (!showing) {
             requestId = -1
             QmlFileChooser.fail(id, quickDialogAvailable
-                                ? "no file dialog is available on this system."
-                                : "no file dialog is available on this system (the Qt.labs.folderlistmodel QML module is not installed).")
+                                ? qsTr("no file dialog is available on this system.")
+                                : qsTr("no file dialog is available on this system (the Qt.labs.folderlistmodel QML module is not installed)."))
         }
     }
 

@@ -10,7 +10,7 @@ import Tandrel
 Dialog {
     id: dialog
     property var form
-    property string confirmText: "Save"
+    property string confirmText: qsTr("Save")
     property int dialogWidth: 380
     property bool dismissOnOutside: true
     // Enter walks the fields (Shift+Enter back) and confirms on the last one;
@@ -91,7 +91,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         DialogButton {
             objectName: "formCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             Layout.bottomMargin: 8
             onClicked: dialog.form.close()
         }

@@ -38,7 +38,7 @@ Button {
             color: "white"
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
     }
 }

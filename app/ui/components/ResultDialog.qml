@@ -54,7 +54,7 @@ Dialog {
         DialogButton {
             id: okButton
             objectName: "resultOk"
-            text: "OK"
+            text: qsTr("OK")
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: dialog.close()

@@ -19,7 +19,7 @@ TextField {
     hoverEnabled: true
     // The window's Ctrl+F comes to the search box named "searchField".
     ToolTip.visible: hovered && !activeFocus && objectName === "searchField"
-    ToolTip.text: "Search (Ctrl+F)"
+    ToolTip.text: qsTr("Search (Ctrl+F)")
     ToolTip.delay: 600
     background: Rectangle {
         radius: Theme.fieldRadius

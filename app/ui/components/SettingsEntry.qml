@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Tandrel
 
 // One entry of the data management screen: a card with a tinted icon, a
-// title, a one-line explanation and a chevron, or a small spinner while
+// title, an explanation (both wrap) and a chevron, or a small spinner while
 // its operation runs. Without an action it is inert.
 Card {
     id: entry
@@ -50,14 +50,14 @@ Card {
                     font.pixelSize: Theme.titleSmall
                     font.bold: true
                     color: Theme.text
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Label {
                     Layout.fillWidth: true
                     text: entry.explanation
                     font.pixelSize: Theme.bodySmall
                     color: Theme.secondaryText
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
             Badge {

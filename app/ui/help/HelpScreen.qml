@@ -35,7 +35,7 @@ Page {
     }
 
     header: AppBarHeader {
-        title: "Help"
+        title: qsTr("Help")
         showBack: true
 
         LanguageLabel { objectName: "englishLabel"; text: "EN"; shown: !screenState.malayalam }
@@ -44,7 +44,7 @@ Page {
             checked: screenState.malayalam
             onToggled: screenState.malayalam = checked
             Material.accent: "white"
-            Accessible.name: "Malayalam"
+            Accessible.name: qsTr("Malayalam")
         }
         LanguageLabel { objectName: "malayalamLabel"; text: "മലയാളം"; shown: screenState.malayalam; Layout.rightMargin: 12 }
     }

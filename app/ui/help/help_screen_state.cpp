@@ -1,6 +1,8 @@
 #include "ui/help/help_screen_state.h"
 
 #include "help/help_guide.h"
+#include "settings/app_context.h"
+#include "settings/interface_language.h"
 
 #include <QDesktopServices>
 #include <QQuickTextDocument>
@@ -16,6 +18,11 @@ void HelpScreenState::setMalayalam(bool malayalam)
         return;
     m_malayalam = malayalam;
     render();
+}
+
+void HelpScreenState::attached()
+{
+    setMalayalam(stores().interfaceLanguage().language() == InterfaceLanguage::Malayalam);
 }
 
 void HelpScreenState::setPrimaryColor(const QColor& color)

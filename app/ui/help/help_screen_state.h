@@ -10,8 +10,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The help screen's state: the language switch (English at every opening)
-// and the guide of that language as styled rich text.
+// The help screen's state: the language switch (at every opening the
+// screens' language) and the guide of that language as styled rich text.
 class HelpScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +39,9 @@ public:
 signals:
     void documentChanged();
     void textDocumentChanged();
+
+protected:
+    void attached() override;
 
 private:
     void render();

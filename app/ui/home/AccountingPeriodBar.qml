@@ -23,7 +23,7 @@ Rectangle {
             id: label
             height: startPill.height
             verticalAlignment: Text.AlignVCenter
-            text: "Set Accounting Period:"
+            text: qsTr("Set Accounting Period:")
             color: Theme.primary
             font.pixelSize: 13
             font.bold: true
@@ -31,7 +31,7 @@ Rectangle {
         PeriodPill {
             id: startPill
             objectName: "periodStartPill"
-            caption: "Start Date"
+            caption: qsTr("Start Date")
             dateText: bar.home.periodStartText
             onTapped: bar.home.pickPeriodStart()
         }
@@ -39,14 +39,14 @@ Rectangle {
             id: toLabel
             height: startPill.height
             verticalAlignment: Text.AlignVCenter
-            text: "to"
+            text: qsTr("to")
             color: "grey"
             font.pixelSize: 13
         }
         PeriodPill {
             id: endPill
             objectName: "periodEndPill"
-            caption: "End Date"
+            caption: qsTr("End Date")
             dateText: bar.home.periodEndText
             onTapped: bar.home.pickPeriodEnd()
         }

@@ -12,7 +12,7 @@ Dialog {
     required property HomeScreenState home
     property string prefill // the text typed in the head field (Ctrl+H)
     objectName: "addHeadDialog"
-    title: "Add Account Head"
+    title: qsTr("Add Account Head")
     modal: true
     focus: true // keys (Escape, Enter) reach the dialog, not the field behind it
     anchors.centerIn: Overlay.overlay
@@ -40,7 +40,7 @@ Dialog {
             id: nameField
             objectName: "headNameField"
             Layout.fillWidth: true
-            caption: "Head Name"
+            caption: qsTr("Head Name")
             Keys.onReturnPressed: categoryField.box.forceActiveFocus(Qt.TabFocusReason)
             Keys.onEnterPressed: categoryField.box.forceActiveFocus(Qt.TabFocusReason)
         }
@@ -48,17 +48,17 @@ Dialog {
             id: categoryField
             objectName: "headCategoryField"
             Layout.fillWidth: true
-            caption: "Category"
-            model: ["Income", "Expense"]
+            caption: qsTr("Category")
+            model: [qsTr("Income"), qsTr("Expense")]
             onActivated: actions.confirmButton.forceActiveFocus(Qt.TabFocusReason)
         }
     }
 
     footer: DialogActions {
         id: actions
-        confirmText: "Add"
+        confirmText: qsTr("Add")
         confirmName: "addHeadConfirm"
         onCancelled: dialog.close()
-        onConfirmed: dialog.home.addHead(nameField.text, categoryField.box.currentText)
+        onConfirmed: dialog.home.addHead(nameField.text, ["Income", "Expense"][categoryField.currentIndex])
     }
 }

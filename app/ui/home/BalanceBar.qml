@@ -54,14 +54,14 @@ Rectangle {
         spacing: 8
         Figure {
             objectName: "incomeFigure"
-            caption: "Income"
+            caption: qsTr("Income")
             amount: bar.home.incomeText
             amountColor: "#388E3C"
         }
         Separator {}
         Figure {
             objectName: "balanceFigure"
-            caption: "Balance"
+            caption: qsTr("Balance")
             amount: bar.home.balanceText
             amountColor: bar.home.balance < 0 ? "#D32F2F" : "#00695C"
             large: true
@@ -69,7 +69,7 @@ Rectangle {
         Separator {}
         Figure {
             objectName: "expenseFigure"
-            caption: "Expense"
+            caption: qsTr("Expense")
             amount: bar.home.expenseText
             amountColor: "#D32F2F"
         }

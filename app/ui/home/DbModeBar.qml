@@ -9,7 +9,7 @@ Rectangle {
     required property HomeScreenState home
     readonly property bool actual: home.actualMode
     objectName: "dbModeBar"
-    implicitHeight: 30
+    implicitHeight: Math.max(30, modeText.implicitHeight + 10)
     color: actual ? "#C8E6C9" : "#FFECB3"
 
     RowLayout {
@@ -24,16 +24,17 @@ Rectangle {
             color: bar.actual ? "#2E7D32" : "#FF6F00"
         }
         Label {
+            id: modeText
             objectName: "dbModeText"
             Layout.fillWidth: implicitWidth > bar.width - 60
             Layout.maximumWidth: bar.width - 60
-            text: bar.actual ? "ACTUAL DATABASE — Your Real Data  (tap to switch)"
-                             : "SAMPLE DATABASE — Demo Data  (tap to switch)"
+            text: bar.actual ? qsTr("ACTUAL DATABASE — Your Real Data  (tap to switch)")
+                             : qsTr("SAMPLE DATABASE — Demo Data  (tap to switch)")
             color: bar.actual ? "#1B5E20" : "#FF6F00"
             font.pixelSize: 12
             font.bold: true
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
         }
         Item { Layout.fillWidth: true }
     }

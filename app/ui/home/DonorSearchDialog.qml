@@ -11,7 +11,7 @@ Dialog {
     id: dialog
     required property EntryFormState entry
     objectName: "donorSearchDialog"
-    title: "Search Donor"
+    title: qsTr("Search Donor")
     modal: true
     focus: true // keys (Escape, Enter) reach the dialog, not the field behind it
     anchors.centerIn: Overlay.overlay
@@ -36,7 +36,7 @@ Dialog {
             id: searchField
             objectName: "donorSearchField"
             Layout.fillWidth: true
-            placeholderText: "Search by name or code…"
+            placeholderText: qsTr("Search by name or code…")
             trailingIcon: "search"
             onEdited: { dialog.entry.donorSearch.searchText = text; list.currentIndex = 0 }
             onKeyPressed: (event) => {
@@ -115,7 +115,7 @@ Dialog {
     footer: RowLayout {
         Item { Layout.fillWidth: true }
         DialogButton {
-            text: "Cancel"
+            text: qsTr("Cancel")
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
             onClicked: dialog.close()

@@ -7,7 +7,7 @@ import QtQuick.Layouts
 import Tandrel
 
 // The voucher entry form card. Every value lives in the state, so the two
-// layouts (a window 700 logical pixels and wider, or narrower) can swap on
+// layouts (a window 700 logical pixels and wider, or narrower; see `wide`) can swap on
 // resize without losing anything typed. The layouts follow the window's
 // width, as the app bar does, not the card's.
 Card {
@@ -15,7 +15,11 @@ Card {
     required property HomeScreenState home
     readonly property EntryFormState entry: home.entry
     property real windowWidth: width
-    readonly property bool wide: windowWidth >= 700
+    // The wide layout from 700 px, once its first row leaves the head field
+    // 150 px beside the Add Head button's text (longer in another language).
+    readonly property bool wide: windowWidth >= Math.max(700, 24 + 2 * padding + 150 + 190 + 3 * 10 + 150
+                                                          + Math.ceil(buttonMetrics.advanceWidth(qsTr("Add Head"))) + 50)
+    FontMetrics { id: buttonMetrics; font.pixelSize: Theme.buttonText; font.weight: Font.DemiBold }
     readonly property bool iconButtons: windowWidth < 420
     signal addHeadRequested(string name)
     padding: 14
@@ -83,12 +87,12 @@ Card {
     component DateField: OutlinedField {
         id: dateField
         objectName: "dateField"
-        caption: "Date"
+        caption: qsTr("Date")
         placeholderText: form.entry.dateText
         trailingIcon: "calendar_today"
         text: form.entry.dateText
         ToolTip.visible: field.activeFocus && field.text === form.entry.dateText
-        ToolTip.text: "Type a date, or + / − for the next or previous day"
+        ToolTip.text: qsTr("Type a date, or + / − for the next or previous day")
         ToolTip.delay: 600
         onIconTapped: form.entry.pickDate()
         // True when the typed date was taken (or nothing was typed).
@@ -113,8 +117,8 @@ Card {
     component VoucherField: FormKeys {
         id: voucherField
         objectName: "voucherField"
-        caption: "Receipt / Voucher No"
-        placeholderText: "Voucher No"
+        caption: qsTr("Receipt / Voucher No")
+        placeholderText: qsTr("Voucher No")
         text: form.entry.voucherNo
         onEdited: form.entry.voucherNo = text
         Connections {
@@ -137,14 +141,14 @@ Card {
     }
     component DescriptionField: FormKeys {
         objectName: "descriptionField"
-        caption: "Description"
-        placeholderText: "Description"
+        caption: qsTr("Description")
+        placeholderText: qsTr("Description")
         text: form.entry.description
         onEdited: form.entry.description = text
     }
     component AmountField: FormKeys {
         objectName: "amountField"
-        caption: "Amount"
+        caption: qsTr("Amount")
         placeholderText: "0.00"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         text: form.entry.amount
@@ -152,27 +156,27 @@ Card {
     }
     component DonorCodeField: FormKeys {
         objectName: "donorCodeField"
-        caption: "Donor Code"
-        placeholderText: "Code (if applicable)"
+        caption: qsTr("Donor Code")
+        placeholderText: qsTr("Code (if applicable)")
         inputMethodHints: Qt.ImhDigitsOnly
         text: form.entry.donorCode
         onEdited: form.entry.donorCode = text
         ToolTip.visible: field.activeFocus && field.text.length === 0
-        ToolTip.text: "F2: search donors"
+        ToolTip.text: qsTr("F2: search donors")
         ToolTip.delay: 600
     }
     component RemarksField: FormKeys {
         objectName: "remarksField"
-        caption: "Remarks"
-        placeholderText: "Remarks (optional)"
+        caption: qsTr("Remarks")
+        placeholderText: qsTr("Remarks (optional)")
         text: form.entry.remarks
         onEdited: form.entry.remarks = text
     }
     // The last field: Enter saves.
     component ManualRefField: OutlinedField {
         objectName: "manualRefField"
-        caption: "Pre-Digitization Ref"
-        placeholderText: "Manual Ledger Reference"
+        caption: qsTr("Pre-Digitization Ref")
+        placeholderText: qsTr("Manual Ledger Reference")
         inputMethodHints: Qt.ImhDigitsOnly
         text: form.entry.manualRef
         onEdited: form.entry.manualRef = text
@@ -202,45 +206,45 @@ Card {
     }
     component AddHeadButton: FieldButton {
         objectName: "addHeadButton"
-        text: "Add Head"
+        text: qsTr("Add Head")
         iconName: "add"
         activeFocusOnTab: false
         ToolTip.visible: hovered
-        ToolTip.text: "Add Head (Ctrl+H)"
+        ToolTip.text: qsTr("Add Head (Ctrl+H)")
         onClicked: form.addHeadRequested("")
     }
     component SearchButton: FieldButton {
         objectName: "searchDonorButton"
-        text: form.iconButtons ? "Search Donor" : "Search"
+        text: form.iconButtons ? qsTr("Search Donor") : qsTr("Search")
         iconName: "search"
         activeFocusOnTab: false
         ToolTip.visible: hovered
-        ToolTip.text: "Search Donor (F2)"
+        ToolTip.text: qsTr("Search Donor (F2)")
         onClicked: form.entry.openDonorSearch()
     }
     component AddDonorButton: FieldButton {
         activeFocusOnTab: false
         objectName: "addDonorButton"
-        text: form.iconButtons ? "Add Donor" : "Add"
+        text: form.iconButtons ? qsTr("Add Donor") : qsTr("Add")
         iconName: form.iconButtons ? "person_add" : "add"
         onClicked: form.home.openDonorsScreen()
     }
     component SaveButton: IconTextButton {
         objectName: "saveButton"
         Layout.alignment: Qt.AlignBottom
-        text: "Save"
+        text: qsTr("Save")
         iconName: "save"
         style: "filled"
         tint: Theme.primaryDark
         enabled: !form.entry.saving
         ToolTip.visible: hovered
-        ToolTip.text: "Save (Ctrl+S)"
+        ToolTip.text: qsTr("Save (Ctrl+S)")
         onClicked: form.entry.save()
     }
     component ResetButton: IconTextButton {
         objectName: "resetButton"
         Layout.alignment: Qt.AlignBottom
-        text: "Reset"
+        text: qsTr("Reset")
         iconName: "refresh"
         style: "outlined"
         onClicked: form.entry.resetForm()

@@ -12,14 +12,14 @@ OutlinedField {
     id: root
     required property EntryFormState entry
     signal taken(var event) // Enter took a head (or one was chosen already)
-    caption: "Account Head"
-    placeholderText: "Type to find a head"
+    caption: qsTr("Account Head")
+    placeholderText: qsTr("Type to find a head")
     trailingIcon: "arrow_drop_down"
     text: entry.headText
     onEdited: entry.headText = text
     onIconTapped: { field.forceActiveFocus(); entry.moveHeadHighlight(0) }
     ToolTip.visible: field.activeFocus && !entry.headListOpen && field.text.length === 0
-    ToolTip.text: "Type part of the name, ↓ for all heads, Ctrl+H to add one"
+    ToolTip.text: qsTr("Type part of the name, ↓ for all heads, Ctrl+H to add one")
     ToolTip.delay: 600
 
     onKeyPressed: (event) => {
@@ -117,7 +117,7 @@ OutlinedField {
             visible: matches.count === 0
             leftPadding: 12
             verticalAlignment: Text.AlignVCenter
-            text: "No head matches. Ctrl+H adds \u201C" + root.entry.headText.trim() + "\u201D."
+            text: qsTr("No head matches. Ctrl+H adds “%1”.").arg(root.entry.headText.trim())
             color: Theme.secondaryText
             font.pixelSize: Theme.bodyMedium
         }

@@ -25,43 +25,51 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // Where the bar leads: the name shown and the screen's key; Help is the last.
+    readonly property var places: [[qsTr("Home"), "home"], [qsTr("Data"), "data"], [qsTr("Reports"), "reports"],
+        [qsTr("Settings"), "settings"], [qsTr("Global Settings"), "global_settings"], [qsTr("Help"), "help"]]
+    // The bar shows its buttons while they leave the title room (longer names
+    // in another language need a wider window), else the menu holds them.
+    FontMetrics { id: navMetrics; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+    readonly property real navButtonsWidth: places.slice(0, 5).reduce(
+        (sum, place) => sum + Math.max(48, Math.ceil(navMetrics.advanceWidth(place[0])) + 12), 48)
+    readonly property bool navInBar: wide && width - navButtonsWidth >= 220
+
     header: AppBarHeader {
         title: screenState.orgName
 
         Repeater {
-            model: page.wide ? [["Home", "home"], ["Data", "data"], ["Reports", "reports"],
-                                ["Settings", "settings"], ["Global Settings", "global_settings"]] : []
+            model: page.navInBar ? page.places.slice(0, 5) : []
             AppBarTextButton {
                 required property var modelData
                 required property int index
                 objectName: "nav_" + modelData[1]
                 text: modelData[0]
                 ToolTip.visible: hovered || visualFocus
-                ToolTip.text: modelData[0] + " (Alt+" + (index + 1) + ")"
+                ToolTip.text: qsTr("%1 (Alt+%2)").arg(modelData[0]).arg(index + 1)
                 ToolTip.delay: 500
                 onClicked: screenState.navigate(modelData[1])
             }
         }
         ToolButton {
             objectName: "nav_help"
-            visible: page.wide
+            visible: page.navInBar
             contentItem: Icon { name: "help_outline"; color: Theme.textOnPrimary; size: 24 }
             ToolTip.visible: hovered || visualFocus
-            ToolTip.text: "Help (F1, Alt+6)"
+            ToolTip.text: qsTr("Help (F1, Alt+6)")
             ToolTip.delay: 500
             onClicked: screenState.navigate("help")
         }
         ToolButton {
             objectName: "navMenuButton"
-            visible: !page.wide
+            visible: !page.navInBar
             contentItem: Icon { name: "menu"; color: Theme.textOnPrimary; size: 24 }
             onClicked: navMenu.open()
             Menu {
                 id: navMenu
                 y: parent.height
                 Repeater {
-                    model: [["Home", "home"], ["Data", "data"], ["Reports", "reports"], ["Settings", "settings"],
-                            ["Global Settings", "global_settings"], ["Help", "help"]]
+                    model: page.places
                     MenuItem {
                         required property var modelData
                         objectName: "menu_" + modelData[1]

@@ -22,7 +22,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + (compact ? 8 : 12)
 
     Accessible.role: Accessible.Chart
-    Accessible.name: "Income and expense by month"
+    Accessible.name: qsTr("Income and expense by month")
     Accessible.description: months.description
 
     component LegendKey: Row {
@@ -78,21 +78,29 @@ Rectangle {
         RowLayout {
             visible: !chart.compact
             Layout.fillWidth: true
-            spacing: 16
+            spacing: 12
+            // Gives way (wraps) before the legend and the button do.
             Label {
-                text: "Income and expense by month"
+                id: chartTitle
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(titleMetrics.advanceWidth) + 1
+                Layout.maximumWidth: Layout.preferredWidth
+                Layout.minimumWidth: 100
+                TextMetrics { id: titleMetrics; font: chartTitle.font; text: chartTitle.text }
+                text: qsTr("Income and expense by month")
+                wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.titleSmall
                 font.weight: Font.DemiBold
             }
-            LegendKey { visible: !chart.collapsed; text: "Income"; keyColor: Theme.income }
-            LegendKey { visible: !chart.collapsed; text: "Expense"; keyColor: Theme.expense }
-            LegendKey { visible: !chart.collapsed; text: "Balance"; keyColor: Theme.primaryDark; line: true }
+            LegendKey { visible: !chart.collapsed; text: qsTr("Income"); keyColor: Theme.income }
+            LegendKey { visible: !chart.collapsed; text: qsTr("Expense"); keyColor: Theme.expense }
+            LegendKey { visible: !chart.collapsed; text: qsTr("Balance"); keyColor: Theme.primaryDark; line: true }
             Item { Layout.fillWidth: true }
             Label {
                 objectName: "chartScaleTop"
                 visible: !chart.collapsed && chart.months.topText !== ""
-                text: "Top line " + chart.months.topText
+                text: qsTr("Top line %1").arg(chart.months.topText)
                 color: Theme.secondaryText
                 font.pixelSize: Theme.labelSmall
             }
@@ -101,7 +109,7 @@ Rectangle {
                 implicitHeight: 32
                 implicitWidth: 32
                 contentItem: Icon { name: chart.collapsed ? "expand_more" : "expand_less"; size: 22 }
-                Accessible.name: chart.collapsed ? "Show the chart" : "Hide the chart"
+                Accessible.name: chart.collapsed ? qsTr("Show the chart") : qsTr("Hide the chart")
                 ToolTip.visible: hovered
                 ToolTip.text: Accessible.name
                 onClicked: chart.home.chartCollapsed = !chart.collapsed
@@ -187,8 +195,8 @@ Rectangle {
                         onClicked: chart.home.showMonth(month.index)
                         onContainsMouseChanged: {
                             if (containsMouse) {
-                                monthTip.text = month.monthText + "  Balance " + month.balanceText
-                                                + "\nIncome " + month.incomeText + "  ·  Expense " + month.expenseText
+                                monthTip.text = qsTr("%1  Balance %2\nIncome %3  ·  Expense %4")
+                                    .arg(month.monthText).arg(month.balanceText).arg(month.incomeText).arg(month.expenseText)
                                 monthTip.month = month
                             } else if (monthTip.month === month) {
                                 monthTip.month = null

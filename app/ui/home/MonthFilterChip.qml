@@ -35,7 +35,7 @@ Rectangle {
             implicitHeight: 24
             padding: 0
             contentItem: Icon { name: "close"; size: 16; color: Theme.tealDark }
-            Accessible.name: "Show the whole period"
+            Accessible.name: qsTr("Show the whole period")
             ToolTip.visible: hovered
             ToolTip.text: Accessible.name
             onClicked: chip.removed()

@@ -20,7 +20,7 @@ Item {
             objectName: "noTransactionsText"
             anchors.centerIn: parent
             visible: footer.empty
-            text: "No transactions yet."
+            text: qsTr("No transactions yet.")
             color: "grey"
             font.pixelSize: Theme.bodyMedium
         }

@@ -21,8 +21,8 @@ Rectangle {
             font.pixelSize: Theme.tableHeaderSize
             font.bold: true
         }
-        Caption { text: "Type"; Layout.preferredWidth: 64; horizontalAlignment: Text.AlignHCenter }
-        Caption { text: "Date  |  Voucher"; Layout.fillWidth: true }
-        Caption { text: "Amount" }
+        Caption { text: qsTr("Type"); Layout.preferredWidth: 64; horizontalAlignment: Text.AlignHCenter }
+        Caption { text: qsTr("Date  |  Voucher"); Layout.fillWidth: true }
+        Caption { text: qsTr("Amount") }
     }
 }

@@ -87,7 +87,7 @@ Item {
                 opacity: row.printKind !== "" ? 1 : 0
                 enabled: row.printKind !== ""
                 iconName: row.printKind === "receipt" ? "receipt" : "request_quote"
-                tip: row.printKind === "receipt" ? "Receipt" : "Voucher"
+                tip: row.printKind === "receipt" ? qsTr("Receipt") : qsTr("Voucher")
                 onClicked: row.printRequested()
             }
         }

@@ -99,6 +99,11 @@ private:
     QCoro::Task<> addAccountHead(QString name, QString category);
 
     void attached() override;
+    void retranslate() override
+    {
+        m_rows.retranslate();
+        m_months.retranslate();
+    }
     void onDatabaseChanged(Database* previous, Database* next);
     void filterMonth(QDate month);
     void sumLoadedRows(); // the totals and the months of the rows as they stand

@@ -31,8 +31,8 @@ Page {
             objectName: "downloadButton"
             contentItem: Icon { name: "download"; color: Theme.textOnPrimary; size: 24 }
             ToolTip.visible: hovered
-            ToolTip.text: "Download"
-            Accessible.name: "Download"
+            ToolTip.text: qsTr("Download")
+            Accessible.name: qsTr("Download")
             Keys.onReturnPressed: downloadButton.clicked()
             Keys.onEnterPressed: downloadButton.clicked()
             FocusRing { target: downloadButton }
@@ -43,8 +43,8 @@ Page {
             objectName: "shareButton"
             contentItem: Icon { name: "share"; color: Theme.textOnPrimary; size: 24 }
             ToolTip.visible: hovered
-            ToolTip.text: "Share"
-            Accessible.name: "Share"
+            ToolTip.text: qsTr("Share")
+            Accessible.name: qsTr("Share")
             Keys.onReturnPressed: shareButton.clicked()
             Keys.onEnterPressed: shareButton.clicked()
             FocusRing { target: shareButton }
@@ -91,7 +91,7 @@ Page {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        text: "Page " + (view.currentPage + 1) + " of " + document.pageCount
+        text: qsTr("Page %1 of %2").arg(view.currentPage + 1).arg(document.pageCount)
         color: "white"
         font.pixelSize: Theme.bodySmall
         leftPadding: 12

@@ -13,12 +13,12 @@ Page {
     ManageAccountHeadsScreenState { id: screenState }
 
     header: AppBarHeader {
-        title: "Edit Account Heads"
+        title: qsTr("Edit Account Heads")
         showBack: true
         AppBarIconButton {
             objectName: "addHead"
             iconName: "add"
-            text: "Add"
+            text: qsTr("Add")
             onClicked: screenState.openForm(-1)
         }
     }
@@ -32,7 +32,7 @@ Page {
         SearchField {
             objectName: "searchField"
             Layout.fillWidth: true
-            placeholderText: "Search by name, parent, type or category…"
+            placeholderText: qsTr("Search by name, parent, type or category…")
             text: screenState.searchText
             onTextChanged: screenState.searchText = text
         }
@@ -40,7 +40,7 @@ Page {
             Layout.fillWidth: true
             CountLine { objectName: "countLine"; text: screenState.countText }
             Item { Layout.fillWidth: true }
-            IconTextButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
+            IconTextButton { iconName: "add"; text: qsTr("Add New"); onClicked: screenState.openForm(-1) }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
 
@@ -114,11 +114,11 @@ Page {
                         Badge { text: tile.sequenceText }
                         // The state is reached across the delegate's boundary: Qt 6.4 fails to
                         // create section delegates under "pragma ComponentBehavior: Bound".
-                        IconAction { iconName: "edit"; tip: "Edit"; onClicked: screenState.openForm(tile.index) } // qmllint disable unqualified
+                        IconAction { iconName: "edit"; tip: qsTr("Edit"); onClicked: screenState.openForm(tile.index) } // qmllint disable unqualified
                         IconAction {
                             iconName: "delete"
                             iconColor: Theme.error
-                            tip: "Delete"
+                            tip: qsTr("Delete")
                             onClicked: screenState.deleteItem(tile.index) // qmllint disable unqualified
                         }
                     }
@@ -139,7 +139,7 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     visible: screenState.noHeads
                     iconName: "add"
-                    text: "Add Account Head"
+                    text: qsTr("Add Account Head")
                     onClicked: screenState.openForm(-1)
                 }
             }
@@ -150,33 +150,34 @@ Page {
         objectName: "headForm"
         form: screenState.form
         dialogWidth: 380
-        title: screenState.form.editing ? "Edit Account Head" : "Add Account Head"
-        confirmText: screenState.form.editing ? "Update" : "Add"
+        title: screenState.form.editing ? qsTr("Edit Account Head") : qsTr("Add Account Head")
+        confirmText: screenState.form.editing ? qsTr("Update") : qsTr("Add")
         onConfirmed: screenState.save()
         FormField {
             Layout.fillWidth: true
             form: screenState.form
             key: "name"
-            caption: "Account Head Name *"
+            caption: qsTr("Account Head Name *")
         }
         FormField {
             Layout.fillWidth: true
             form: screenState.form
             key: "parent"
-            caption: "Parent Head (blank = same as Account Head)"
+            caption: qsTr("Parent Head (blank = same as Account Head)")
         }
         FormComboBox {
             Layout.fillWidth: true
             form: screenState.form
             key: "category"
-            caption: "Category"
-            model: ["Income", "Expense"]
+            caption: qsTr("Category")
+            model: [qsTr("Income"), qsTr("Expense")]
+            values: ["Income", "Expense"]
         }
         FormComboBox {
             Layout.fillWidth: true
             form: screenState.form
             key: "nature"
-            caption: "Nature (for the auditor's statements)"
+            caption: qsTr("Nature (for the auditor's statements)")
             model: screenState.natureChoices(form.fields.category)
             // Another category offers other natures: its first until one is chosen.
             onModelChanged: if (form.open && model.indexOf(form.fields.nature) < 0)
@@ -186,14 +187,15 @@ Page {
             Layout.fillWidth: true
             form: screenState.form
             key: "type"
-            caption: "Type"
-            model: ["General", "Personal"]
+            caption: qsTr("Type")
+            model: [qsTr("General"), qsTr("Personal")]
+            values: ["General", "Personal"]
         }
         FormField {
             Layout.fillWidth: true
             form: screenState.form
             key: "sequence"
-            caption: "Display Sequence (0 = default)"
+            caption: qsTr("Display Sequence (0 = default)")
             inputMethodHints: Qt.ImhDigitsOnly
         }
     }

@@ -14,12 +14,12 @@ Page {
     ManageDonorsScreenState { id: screenState }
 
     header: AppBarHeader {
-        title: "Edit Donor Records"
+        title: qsTr("Edit Donor Records")
         showBack: true
         AppBarIconButton {
             objectName: "addDonor"
             iconName: "person_add"
-            text: "Add Donor"
+            text: qsTr("Add Donor")
             onClicked: screenState.openForm(-1)
         }
     }
@@ -33,7 +33,7 @@ Page {
         SearchField {
             objectName: "searchField"
             Layout.fillWidth: true
-            placeholderText: "Search by name, family name or code…"
+            placeholderText: qsTr("Search by name, family name or code…")
             text: screenState.searchText
             onTextChanged: screenState.searchText = text
         }
@@ -41,7 +41,7 @@ Page {
             Layout.fillWidth: true
             CountLine { objectName: "countLine"; text: screenState.countText }
             Item { Layout.fillWidth: true }
-            IconTextButton { iconName: "add"; text: "Add New"; onClicked: screenState.openForm(-1) }
+            IconTextButton { iconName: "add"; text: qsTr("Add New"); onClicked: screenState.openForm(-1) }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
 
@@ -53,11 +53,11 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: compact
-                     ? [{title: "Code", weight: 1, fixed: 60}, {title: "Donor Name", weight: 1},
-                        {title: "Region", weight: 1, fixed: 72}, {title: "Actions", weight: 1, fixed: 88, centred: true}]
-                     : [{title: "Code", weight: 1, fixed: 60}, {title: "Donor Name", weight: 3}, {title: "Family Name", weight: 3},
-                        {title: "Phone", weight: 1, fixed: 128}, {title: "Region", weight: 1, fixed: 72},
-                        {title: "Actions", weight: 1, fixed: 88, centred: true}]
+                     ? [{title: qsTr("Code"), weight: 1, fixed: 60}, {title: qsTr("Donor Name"), weight: 1},
+                        {title: qsTr("Region"), weight: 1, fixed: 72}, {title: qsTr("Actions"), weight: 1, fixed: 88, centred: true}]
+                     : [{title: qsTr("Code"), weight: 1, fixed: 60}, {title: qsTr("Donor Name"), weight: 3}, {title: qsTr("Family Name"), weight: 3},
+                        {title: qsTr("Phone"), weight: 1, fixed: 128}, {title: qsTr("Region"), weight: 1, fixed: 72},
+                        {title: qsTr("Actions"), weight: 1, fixed: 88, centred: true}]
             model: screenState.donors
             emptyText: screenState.emptyText
             delegate: AlternatingRow {
@@ -72,7 +72,7 @@ Page {
                 totalWeight: table.totalWeight
                 totalFixed: table.totalFixed
                 implicitHeight: table.compact ? 56 : 48
-                TableCell { fixed: 60; CellText { value: donorRow.code; font.bold: true } }
+                TableCell { fixed: table.fixedWidths[0]; CellText { value: donorRow.code; font.bold: true } }
                 TableCell {
                     weight: table.compact ? 1 : 3
                     CellText { visible: !table.compact; value: donorRow.name }
@@ -92,17 +92,17 @@ Page {
                     }
                 }
                 TableCell { visible: !table.compact; weight: 3; CellText { value: donorRow.familyName } }
-                TableCell { visible: !table.compact; fixed: 128; CellText { value: donorRow.phone } }
-                TableCell { fixed: 72; CellText { value: donorRow.region } }
+                TableCell { visible: !table.compact; fixed: table.fixedWidths[3]; CellText { value: donorRow.phone } }
+                TableCell { fixed: table.fixedWidths[table.compact ? 2 : 4]; CellText { value: donorRow.region } }
                 TableCell {
-                    fixed: 88
+                    fixed: table.fixedWidths[table.compact ? 3 : 5]
                     Row {
                         anchors.centerIn: parent
-                        IconAction { iconName: "edit"; tip: "Edit"; onClicked: screenState.openForm(donorRow.index) }
+                        IconAction { iconName: "edit"; tip: qsTr("Edit"); onClicked: screenState.openForm(donorRow.index) }
                         IconAction {
                             iconName: "delete"
                             iconColor: Theme.error
-                            tip: "Delete"
+                            tip: qsTr("Delete")
                             onClicked: screenState.deleteItem(donorRow.index)
                         }
                     }
@@ -116,8 +116,8 @@ Page {
         form: screenState.form
         dialogWidth: 520
         dismissOnOutside: false
-        title: screenState.form.editing ? "Edit Donor" : "Add New Donor"
-        confirmText: screenState.form.editing ? "Update" : "Add Donor"
+        title: screenState.form.editing ? qsTr("Edit Donor") : qsTr("Add New Donor")
+        confirmText: screenState.form.editing ? qsTr("Update") : qsTr("Add Donor")
         onConfirmed: screenState.save()
         RowLayout {
             Layout.fillWidth: true
@@ -127,7 +127,7 @@ Page {
                 Layout.fillWidth: false
                 form: screenState.form
                 key: "code"
-                caption: "Donor Code *"
+                caption: qsTr("Donor Code *")
                 inputMethodHints: Qt.ImhDigitsOnly
                 enabled: !screenState.form.editing
             }
@@ -135,14 +135,14 @@ Page {
                 Layout.fillWidth: true
                 form: screenState.form
                 key: "name"
-                caption: "Donor Full Name *"
+                caption: qsTr("Donor Full Name *")
             }
         }
         FormField {
             Layout.fillWidth: true
             form: screenState.form
             key: "familyName"
-            caption: "Family Name / House Name"
+            caption: qsTr("Family Name / House Name")
         }
         RowLayout {
             Layout.fillWidth: true
@@ -152,7 +152,7 @@ Page {
                 Layout.preferredWidth: 1
                 form: screenState.form
                 key: "phone"
-                caption: "Phone Number"
+                caption: qsTr("Phone Number")
                 inputMethodHints: Qt.ImhDialableCharactersOnly
             }
             FormField {
@@ -160,7 +160,7 @@ Page {
                 Layout.preferredWidth: 1
                 form: screenState.form
                 key: "email"
-                caption: "Email"
+                caption: qsTr("Email")
                 inputMethodHints: Qt.ImhEmailCharactersOnly
             }
         }
@@ -168,14 +168,14 @@ Page {
             Layout.fillWidth: true
             form: screenState.form
             key: "address"
-            caption: "Address"
+            caption: qsTr("Address")
             lines: 2
         }
         FormComboBox {
             Layout.fillWidth: true
             form: screenState.form
             key: "regionCode"
-            caption: "Region"
+            caption: qsTr("Region")
             model: screenState.regionNames
             values: screenState.regionCodes
         }

@@ -13,12 +13,12 @@ Page {
     ManageRegionsScreenState { id: screenState }
 
     header: AppBarHeader {
-        title: "Edit Regions"
+        title: qsTr("Edit Regions")
         showBack: true
         AppBarIconButton {
             objectName: "addRegion"
             iconName: "add"
-            text: "Add"
+            text: qsTr("Add")
             onClicked: screenState.openForm(-1)
         }
     }
@@ -27,7 +27,7 @@ Page {
     DataTable {
         id: table
         anchors.fill: parent
-        columns: [{title: "Code", weight: 1}, {title: "Region Name", weight: 3}, {title: "Actions", weight: 1, centred: true}]
+        columns: [{title: qsTr("Code"), weight: 1}, {title: qsTr("Region Name"), weight: 3}, {title: qsTr("Actions"), weight: 1, centred: true}]
         model: screenState.regions
         emptyText: screenState.emptyText
         delegate: AlternatingRow {
@@ -53,21 +53,21 @@ Page {
     FormDialog {
         objectName: "regionForm"
         form: screenState.form
-        title: screenState.form.editing ? "Edit Region" : "Add Region"
-        confirmText: screenState.form.editing ? "Update" : "Add"
+        title: screenState.form.editing ? qsTr("Edit Region") : qsTr("Add Region")
+        confirmText: screenState.form.editing ? qsTr("Update") : qsTr("Add")
         onConfirmed: screenState.save()
         FormField {
             Layout.fillWidth: true
             form: screenState.form
             key: "code"
-            caption: "Region Code (e.g. R01)"
+            caption: qsTr("Region Code (e.g. R01)")
             enabled: !screenState.form.editing
         }
         FormField {
             Layout.fillWidth: true
             form: screenState.form
             key: "name"
-            caption: "Region Name *"
+            caption: qsTr("Region Name *")
         }
     }
 }

@@ -30,7 +30,7 @@ Dialog {
         OutlinedComboBox {
             objectName: "regionBox"
             Layout.fillWidth: true
-            caption: "Region"
+            caption: qsTr("Region")
             model: dialog.choice ? dialog.choice.regionLabels : []
             currentIndex: dialog.choice ? dialog.choice.regionIndex : -1
             onActivated: (index) => dialog.choice.regionIndex = index
@@ -40,7 +40,7 @@ Dialog {
             objectName: "headBox"
             visible: dialog.isDues
             Layout.fillWidth: true
-            caption: "Account Head"
+            caption: qsTr("Account Head")
             model: dialog.isDues ? dialog.choice.headLabels : []
             currentIndex: dialog.isDues ? dialog.choice.headIndex : -1
             onActivated: (index) => dialog.choice.headIndex = index
@@ -93,13 +93,13 @@ Dialog {
         Item { Layout.fillWidth: true }
         DialogButton {
             objectName: "cancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             Layout.bottomMargin: 8
             onClicked: dialog.close()
         }
         DialogButton {
             objectName: "generateButton"
-            text: "Generate"
+            text: qsTr("Generate")
             raised: true
             enabled: dialog.choice !== null && dialog.choice.canGenerate
             Layout.rightMargin: 16

@@ -16,7 +16,7 @@ Page {
     AdvancedReportsScreenState { id: screenState }
 
     background: Rectangle { color: Theme.background }
-    header: AppBarHeader { title: "Advanced Reports"; showBack: true }
+    header: AppBarHeader { title: qsTr("Advanced Reports"); showBack: true }
 
     Flickable {
         id: scroller
@@ -44,7 +44,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: -4
-                text: "Advanced Reports"
+                text: qsTr("Advanced Reports")
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13
                 color: Theme.secondaryText
@@ -53,9 +53,13 @@ Page {
                 Layout.fillWidth: true
                 actual: screenState.actualMode
             }
+            ReportLanguageRow {
+                Layout.fillWidth: true
+                screenState: screenState
+            }
             Label {
                 Layout.fillWidth: true
-                text: "Dues reports list only Account Heads whose Type is \"Personal\" (set in Data → Edit Account Heads)."
+                text: qsTr("Dues reports list only Account Heads whose Type is \"Personal\" (set in Data → Edit Account Heads).")
                 font.pixelSize: 12
                 color: Theme.secondaryText
                 wrapMode: Text.WordWrap
@@ -77,14 +81,14 @@ Page {
                 objectName: "backToReports"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
-                text: "Back to Reports"
+                text: qsTr("Back to Reports")
                 font.capitalization: Font.MixedCase
                 Material.foreground: Theme.primary
                 icon.width: 0
                 contentItem: RowLayout {
                     spacing: 6
                     Icon { name: "arrow_back"; size: 18; color: Theme.primary }
-                    Label { text: "Back to Reports"; color: Theme.primary; font.pixelSize: 14; font.weight: Font.DemiBold }
+                    Label { text: qsTr("Back to Reports"); color: Theme.primary; font.pixelSize: 14; font.weight: Font.DemiBold }
                 }
                 onClicked: Navigator.pop()
             }
@@ -94,7 +98,7 @@ Page {
     BusyOverlay {
         anchors.fill: parent
         visible: screenState.busy
-        text: "Generating PDF…"
+        text: qsTr("Generating PDF…")
     }
 
     AdvancedReportDialog {

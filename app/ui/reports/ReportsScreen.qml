@@ -11,7 +11,7 @@ import Tandrel
 Page {
     id: page
     objectName: "reportsScreen"
-    title: "Reports"
+    title: qsTr("Reports")
     property alias state: screenState
 
     ReportsScreenState {
@@ -29,7 +29,7 @@ Page {
             objectName: "helpButton"
             contentItem: Icon { name: "help_outline"; color: Theme.textOnPrimary; size: 24 }
             ToolTip.visible: hovered
-            ToolTip.text: "Help"
+            ToolTip.text: qsTr("Help")
             onClicked: Navigator.push("HelpScreen")
         }
     }
@@ -57,7 +57,7 @@ Page {
             Item { Layout.preferredHeight: 4 }
             Label {
                 Layout.fillWidth: true
-                text: "Reports"
+                text: qsTr("Reports")
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13
                 color: "grey"
@@ -68,7 +68,12 @@ Page {
                 Layout.fillWidth: true
                 actual: screenState.actualMode
             }
-            Item { Layout.preferredHeight: 20 }
+            Item { Layout.preferredHeight: 12 }
+            ReportLanguageRow {
+                Layout.fillWidth: true
+                screenState: screenState
+            }
+            Item { Layout.preferredHeight: 12 }
 
             ReportMenuList {
                 Layout.fillWidth: true
@@ -78,14 +83,14 @@ Page {
             }
             ReportMenuList {
                 Layout.fillWidth: true
-                title: "Receipts and Vouchers"
+                title: qsTr("Receipts and Vouchers")
                 busy: screenState.busy
                 entries: screenState.receiptReports
                 onChosen: (name) => screenState.runReport(name)
             }
             ReportMenuList {
                 Layout.fillWidth: true
-                title: "Statements"
+                title: qsTr("Statements")
                 busy: screenState.busy
                 entries: screenState.statementReports
                 onChosen: (name) => screenState.runReport(name)
@@ -104,7 +109,7 @@ Page {
                 bottomInset: 0
                 background: Rectangle { radius: 8; color: "transparent"; border.color: Theme.primary; border.width: 1 }
                 contentItem: Label {
-                    text: "Advanced Reports  (Parent Summary, Dues, Members)"
+                    text: qsTr("Advanced Reports  (Parent Summary, Dues, Members)")
                     color: Theme.primary
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -121,7 +126,7 @@ Page {
                 contentItem: RowLayout {
                     spacing: 6
                     Icon { name: "arrow_back"; color: Theme.primary; size: 18 }
-                    Label { text: "Back to Home"; color: Theme.primary; font.pixelSize: 14 } // the icon is the arrow
+                    Label { text: qsTr("Back to Home"); color: Theme.primary; font.pixelSize: 14 } // the icon is the arrow
                 }
                 onClicked: Navigator.pop()
             }
@@ -133,13 +138,13 @@ Page {
     BusyOverlay {
         anchors.fill: parent
         visible: screenState.busy
-        text: "Generating PDF…"
+        text: qsTr("Generating PDF…")
     }
 
     Dialog {
         id: donorDialog
         objectName: "donorDialog"
-        title: "Donor / Member Statement"
+        title: qsTr("Donor / Member Statement")
         modal: true
         anchors.centerIn: Overlay.overlay
         width: Math.min(420, page.width - 32)
@@ -147,19 +152,19 @@ Page {
         ColumnLayout {
             anchors.fill: parent
             spacing: 12
-            Label { Layout.fillWidth: true; text: "Enter the Donor Code to generate the statement:"; wrapMode: Text.Wrap }
+            Label { Layout.fillWidth: true; text: qsTr("Enter the Donor Code to generate the statement:"); wrapMode: Text.Wrap }
             OutlinedField {
                 id: codeField
                 objectName: "donorCodeField"
                 Layout.fillWidth: true
-                caption: "Donor Code"
+                caption: qsTr("Donor Code")
                 inputMethodHints: Qt.ImhDigitsOnly
                 field.onAccepted: donorActions.confirmed()
             }
         }
         footer: DialogActions {
             id: donorActions
-            confirmText: "Generate"
+            confirmText: qsTr("Generate")
             confirmName: "generateDonor"
             confirmTint: "#00695C"
             onCancelled: donorDialog.close()
@@ -170,14 +175,14 @@ Page {
     Dialog {
         id: regionDialog
         objectName: "regionHeadDialog"
-        title: "Account Head Ledger for a Region"
+        title: qsTr("Account Head Ledger for a Region")
         modal: true
         anchors.centerIn: Overlay.overlay
         width: Math.min(460, page.width - 32)
         ColumnLayout {
             anchors.fill: parent
             spacing: 12
-            FieldCaption { text: "Region" }
+            FieldCaption { text: qsTr("Region") }
             ComboBox {
                 objectName: "regionBox"
                 Layout.fillWidth: true
@@ -189,7 +194,7 @@ Page {
             }
             FieldCaption {
                 visible: screenState.heads.length > 0
-                text: "Account Head (" + screenState.heads.length + " with donor transactions)"
+                text: qsTr("Account Head (%1 with donor transactions)").arg(screenState.heads.length)
             }
             ComboBox {
                 objectName: "headBox"
@@ -217,7 +222,7 @@ Page {
                     Icon { name: "info_outline"; color: "#EF6C00"; size: 18 }
                     Label {
                         Layout.fillWidth: true
-                        text: "No donor-linked transactions found for this region."
+                        text: qsTr("No donor-linked transactions found for this region.")
                         color: "#EF6C00"
                         font.pixelSize: 12
                         wrapMode: Text.Wrap
@@ -226,7 +231,7 @@ Page {
             }
         }
         footer: DialogActions {
-            confirmText: "Generate"
+            confirmText: qsTr("Generate")
             confirmName: "generateRegionHead"
             confirmTint: "#00695C"
             confirmEnabled: screenState.selectedHead.length > 0

@@ -13,7 +13,7 @@ FormDialog {
     objectName: "closeYearDialog"
     form: closing
     title: closing.title
-    confirmText: "Close the Year"
+    confirmText: qsTr("Close the Year")
     canConfirm: closing.canClose && !closing.busy
     dialogWidth: 460
     onConfirmed: closing.closeYear()
@@ -49,7 +49,7 @@ FormDialog {
     OutlinedComboBox {
         objectName: "closeYearRemainder"
         Layout.fillWidth: true
-        caption: "The remainder goes to"
+        caption: qsTr("The remainder goes to")
         model: dialog.closing.headNames
         currentIndex: dialog.closing.remainderIndex
         onActivated: (index) => dialog.closing.remainderIndex = index

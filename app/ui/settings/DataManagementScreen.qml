@@ -14,7 +14,7 @@ Page {
 
     DataManagementScreenState { id: screenState }
 
-    header: AppBarHeader { title: "Data Edit / View"; showBack: true }
+    header: AppBarHeader { title: qsTr("Data Edit / View"); showBack: true }
     background: Rectangle { color: Theme.background }
 
     ColumnLayout {
@@ -35,7 +35,7 @@ Page {
         Label {
             Layout.fillWidth: true
             Layout.bottomMargin: 16
-            text: "Data Edit / View"
+            text: qsTr("Data Edit / View")
             color: Theme.secondaryText
             font.pixelSize: Theme.bodyLarge
             horizontalAlignment: Text.AlignHCenter
@@ -60,7 +60,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             iconName: "arrow_back"
-            text: "Back to Home" // the icon is the arrow
+            text: qsTr("Back to Home") // the icon is the arrow
             onClicked: screenState.back()
         }
     }

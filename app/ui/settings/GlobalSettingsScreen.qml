@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Tandrel
 
 // Organisation name, date pattern, currency symbol and digit grouping, with
-// live previews; "SAVE SETTINGS" saves and closes the screen.
+// live previews, and the screens' language; "SAVE SETTINGS" saves and closes
+// the screen.
 Page {
     id: page
     objectName: "globalSettingsScreen"
@@ -15,7 +16,7 @@ Page {
     Component.onCompleted: screenState.load()
 
     background: Rectangle { color: Theme.background }
-    header: AppBarHeader { title: "Regional Formatting / Global Settings"; showBack: true }
+    header: AppBarHeader { title: qsTr("Regional Formatting / Global Settings"); showBack: true }
 
     component SectionHeader: Label {
         font.pixelSize: 15
@@ -83,48 +84,57 @@ Page {
 
             Label {
                 Layout.fillWidth: true
-                text: "Regional Formatting"
+                text: qsTr("Regional Formatting")
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 24
                 font.bold: true
                 color: Theme.primary
             }
 
-            SectionHeader { text: "Organization Title" }
+            SectionHeader { text: qsTr("Language") }
+            OutlinedComboBox {
+                objectName: "languageBox"
+                Layout.fillWidth: true
+                model: screenState.languageLabels
+                currentIndex: screenState.languageIndex
+                onActivated: index => screenState.languageIndex = index
+            }
+
+            SectionHeader { text: qsTr("Organization Title") }
             OutlinedField {
                 objectName: "orgNameField"
                 Layout.fillWidth: true
-                placeholderText: "Enter Organization Name"
+                placeholderText: qsTr("Enter Organization Name")
                 text: screenState.orgName
                 onEdited: screenState.orgName = text
             }
 
-            SectionHeader { text: "Receipts and Giving Statements" }
-            Caption { text: "Address line (optional)" }
+            SectionHeader { text: qsTr("Receipts and Giving Statements") }
+            Caption { text: qsTr("Address line (optional)") }
             OutlinedField {
                 objectName: "orgAddressField"
                 Layout.fillWidth: true
-                placeholderText: "Street, town, postcode"
+                placeholderText: qsTr("Street, town, postcode")
                 text: screenState.orgAddress
                 onEdited: screenState.orgAddress = text
             }
-            Caption { text: "Registration line (optional)" }
+            Caption { text: qsTr("Registration line (optional)") }
             OutlinedField {
                 objectName: "orgRegistrationField"
                 Layout.fillWidth: true
-                placeholderText: "Reg. No. …"
+                placeholderText: qsTr("Reg. No. …")
                 text: screenState.orgRegistration
                 onEdited: screenState.orgRegistration = text
             }
-            Caption { text: "Signature label" }
+            Caption { text: qsTr("Signature label") }
             OutlinedField {
                 objectName: "signatureLabelField"
                 Layout.fillWidth: true
-                placeholderText: "Treasurer"
+                placeholderText: qsTr("Treasurer")
                 text: screenState.signatureLabel
                 onEdited: screenState.signatureLabel = text
             }
-            Caption { text: "Thank-you line" }
+            Caption { text: qsTr("Thank-you line") }
             OutlinedField {
                 objectName: "thankYouLineField"
                 Layout.fillWidth: true
@@ -132,7 +142,7 @@ Page {
                 onEdited: screenState.thankYouLine = text
             }
 
-            SectionHeader { text: "Regional Formatting" }
+            SectionHeader { text: qsTr("Regional Formatting") }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 16
@@ -141,7 +151,7 @@ Page {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     spacing: 4
-                    Caption { text: "Date Format" }
+                    Caption { text: qsTr("Date Format") }
                     OutlinedComboBox {
                         objectName: "dateFormatBox"
                         Layout.fillWidth: true
@@ -156,7 +166,7 @@ Page {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     spacing: 4
-                    Caption { text: "Currency Symbol" }
+                    Caption { text: qsTr("Currency Symbol") }
                     OutlinedComboBox {
                         objectName: "currencyBox"
                         Layout.fillWidth: true
@@ -170,7 +180,7 @@ Page {
                         objectName: "customSymbolField"
                         Layout.fillWidth: true
                         visible: screenState.custom
-                        placeholderText: "Enter custom symbol (e.g. QR)"
+                        placeholderText: qsTr("Enter custom symbol (e.g. QR)")
                         field.maximumLength: screenState.customSymbolMaxLength
                         text: screenState.customSymbol
                         onEdited: screenState.customSymbol = text
@@ -188,7 +198,7 @@ Page {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                Caption { text: "Thousands Separator" }
+                Caption { text: qsTr("Thousands Separator") }
                 OutlinedComboBox {
                     objectName: "groupingBox"
                     Layout.fillWidth: true
@@ -210,12 +220,12 @@ Page {
                     id: previews
                     anchors.fill: parent
                     anchors.margins: 16
-                    PreviewColumn { caption: "Date Preview"; value: screenState.datePreview }
-                    PreviewColumn { caption: "Amount Preview"; value: screenState.amountPreview }
+                    PreviewColumn { caption: qsTr("Date Preview"); value: screenState.datePreview }
+                    PreviewColumn { caption: qsTr("Amount Preview"); value: screenState.amountPreview }
                 }
             }
 
-            SectionHeader { text: "Safety Copies" }
+            SectionHeader { text: qsTr("Safety Copies") }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 12
@@ -224,13 +234,13 @@ Page {
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
-                        text: "Daily backup: " + (dailyBackupSwitch.checked ? "on" : "off")
+                        text: dailyBackupSwitch.checked ? qsTr("Daily backup: on") : qsTr("Daily backup: off")
                         font.pixelSize: 14
                         color: Theme.text
                     }
                     Caption {
                         Layout.fillWidth: true
-                        text: "A copy of the actual books each day, the last 30 kept, in " + screenState.safetyCopiesFolder
+                        text: qsTr("A copy of the actual books each day, the last 30 kept, in %1").arg(screenState.safetyCopiesFolder)
                         wrapMode: Text.Wrap
                     }
                 }
@@ -243,7 +253,7 @@ Page {
             }
             Button {
                 objectName: "openSafetyCopiesFolder"
-                text: "Open folder"
+                text: qsTr("Open folder")
                 flat: true
                 font.capitalization: Font.MixedCase
                 Material.foreground: Theme.primary
@@ -255,7 +265,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 implicitHeight: 52
-                text: "SAVE SETTINGS"
+                text: qsTr("SAVE SETTINGS")
                 font.pixelSize: 16
                 font.bold: true
                 Material.background: Theme.primary

@@ -15,7 +15,7 @@ Page {
     CloseYearState { id: closeYear }
     CloseYearDialog { closing: closeYear }
 
-    header: AppBarHeader { title: "Settings"; showBack: true }
+    header: AppBarHeader { title: qsTr("Settings"); showBack: true }
     background: Rectangle { color: Theme.background }
 
     ScrollView {
@@ -29,13 +29,13 @@ Page {
 
             Item { Layout.preferredHeight: 8 }
 
-            SectionHeader { Layout.leftMargin: 16; iconName: "storage"; title: "Data Management" }
+            SectionHeader { Layout.leftMargin: 16; iconName: "storage"; title: qsTr("Data Management") }
             SettingsEntry {
                 objectName: "exportEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "download"; iconColor: Theme.primary
-                title: "Export to Excel"
-                explanation: "Back up all data to a .xlsx file"
+                title: qsTr("Export to Excel")
+                explanation: qsTr("Back up all data to a .xlsx file")
                 busy: screenState.exporting
                 onActivated: screenState.exportToExcel()
             }
@@ -43,8 +43,8 @@ Page {
                 objectName: "importEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "upload"; iconColor: Theme.warning
-                title: "Import from Excel"
-                explanation: "Merge data from a backup .xlsx file"
+                title: qsTr("Import from Excel")
+                explanation: qsTr("Merge data from a backup .xlsx file")
                 busy: screenState.importing
                 onActivated: screenState.importFromExcel()
             }
@@ -52,8 +52,8 @@ Page {
                 objectName: "restoreEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "restore"; iconColor: Theme.error
-                title: "Reset & Restore from Excel"
-                explanation: "Erase all data and restore from backup — use for crash recovery or device migration"
+                title: qsTr("Reset & Restore from Excel")
+                explanation: qsTr("Erase all data and restore from backup — use for crash recovery or device migration")
                 busy: screenState.importing
                 onActivated: screenState.resetAndRestore()
             }
@@ -61,8 +61,8 @@ Page {
                 objectName: "resetEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "delete_forever"; iconColor: Theme.error
-                title: "Reset All Data"
-                explanation: "Permanently erase all data from this device"
+                title: qsTr("Reset All Data")
+                explanation: qsTr("Permanently erase all data from this device")
                 tagText: screenState.databaseName // the one it erases
                 tagGreen: screenState.actualMode
                 onActivated: screenState.resetAllData()
@@ -71,21 +71,21 @@ Page {
                 objectName: "undoEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "undo"; iconColor: Theme.primary
-                title: "Undo Last Change"
-                explanation: "Put the books back as they were before the last restore, import, overwrite, migration or erase"
+                title: qsTr("Undo Last Change")
+                explanation: qsTr("Put the books back as they were before the last restore, import, overwrite, migration or erase")
                 busy: screenState.undoing
                 onActivated: screenState.undoLastChange()
             }
 
             Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4; height: 1; color: Theme.divider }
 
-            SectionHeader { Layout.leftMargin: 16; iconName: "receipt_long"; title: "Transaction Management" }
+            SectionHeader { Layout.leftMargin: 16; iconName: "receipt_long"; title: qsTr("Transaction Management") }
             SettingsEntry {
                 objectName: "overwriteEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "swap_horiz"; iconColor: Theme.warning
-                title: "Overwrite Transactions"
-                explanation: "Replace all Account Heads & Transactions from backup — donor data untouched"
+                title: qsTr("Overwrite Transactions")
+                explanation: qsTr("Replace all Account Heads & Transactions from backup — donor data untouched")
                 busy: screenState.importing
                 onActivated: screenState.overwriteTransactions()
             }
@@ -93,8 +93,8 @@ Page {
                 objectName: "migrateEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "move_to_inbox"; iconColor: Theme.teal
-                title: "Migrate from Tandrel"
-                explanation: "Bring data from a Tandrel backup (.xlsx) — skips duplicates, existing data untouched."
+                title: qsTr("Migrate from Tandrel")
+                explanation: qsTr("Bring data from a Tandrel backup (.xlsx) — skips duplicates, existing data untouched.")
                 busy: screenState.importing
                 onActivated: screenState.migrateFromTandrel()
             }
@@ -102,21 +102,21 @@ Page {
                 objectName: "closeYearEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 iconName: "event_available"; iconColor: Theme.primary
-                title: "Close the Year"
-                explanation: "Bring the period's closing balance forward as the next year's opening balances, then move the period on"
+                title: qsTr("Close the Year")
+                explanation: qsTr("Bring the period's closing balance forward as the next year's opening balances, then move the period on")
                 busy: closeYear.busy
                 onActivated: closeYear.begin()
             }
 
             Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4; height: 1; color: Theme.divider }
 
-            SectionHeader { Layout.leftMargin: 16; iconName: "info"; title: "App Info" }
+            SectionHeader { Layout.leftMargin: 16; iconName: "info"; title: qsTr("App Info") }
             SettingsEntry {
                 objectName: "versionEntry"
                 Layout.leftMargin: 12; Layout.rightMargin: 12
                 Layout.bottomMargin: 16
                 iconName: "info_outline"; iconColor: Theme.secondaryText
-                title: "Version"
+                title: qsTr("Version")
                 explanation: screenState.versionText
                 hasAction: false
             }
@@ -127,7 +127,7 @@ Page {
     BusyOverlay {
         anchors.fill: parent
         visible: screenState.busy
-        text: screenState.exporting ? "Reading the books…"
-              : screenState.undoing ? "Putting the books back…" : "Working on the books…"
+        text: screenState.exporting ? qsTr("Reading the books…")
+              : screenState.undoing ? qsTr("Putting the books back…") : qsTr("Working on the books…")
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/global_settings.h"
+#include "settings/interface_language.h"
 #include "ui/framework/screen_state.h"
 
 #include <QList>
@@ -20,7 +21,8 @@ struct CurrencyOption {
 };
 
 // The settings screen's state: the organisation name, date pattern, currency
-// symbol and grouping being edited, their previews, and the save.
+// symbol and grouping being edited, their previews, the screens' language,
+// and the save.
 class GlobalSettingsScreenState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
@@ -29,9 +31,9 @@ class GlobalSettingsScreenState : public ScreenState {
     Q_PROPERTY(QString orgName READ orgName WRITE setOrgName NOTIFY orgNameChanged)
     Q_PROPERTY(QString customSymbol READ customSymbol WRITE setCustomSymbol NOTIFY customSymbolChanged)
     Q_PROPERTY(int customSymbolMaxLength READ customSymbolMaxLength CONSTANT)
-    Q_PROPERTY(QStringList currencyLabels READ currencyLabels CONSTANT)
+    Q_PROPERTY(QStringList currencyLabels READ currencyLabels NOTIFY languageChanged)
     Q_PROPERTY(QStringList datePatterns READ datePatterns CONSTANT)
-    Q_PROPERTY(QStringList groupingLabels READ groupingLabels CONSTANT)
+    Q_PROPERTY(QStringList groupingLabels READ groupingLabels NOTIFY languageChanged)
     Q_PROPERTY(int currencyIndex READ currencyIndex WRITE setCurrencyIndex NOTIFY selectionChanged)
     Q_PROPERTY(int dateIndex READ dateIndex WRITE setDateIndex NOTIFY selectionChanged)
     Q_PROPERTY(int groupingIndex READ groupingIndex WRITE setGroupingIndex NOTIFY selectionChanged)
@@ -41,6 +43,9 @@ class GlobalSettingsScreenState : public ScreenState {
     Q_PROPERTY(QString datePreview READ datePreview NOTIFY selectionChanged)
     Q_PROPERTY(QString amountPreview READ amountPreview NOTIFY selectionChanged)
     Q_PROPERTY(bool dailyBackup READ dailyBackup WRITE setDailyBackup NOTIFY dailyBackupChanged)
+    // The screens' language: each choice named in its own language.
+    Q_PROPERTY(QStringList languageLabels READ languageLabels CONSTANT)
+    Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY languageIndexChanged)
     // Printed on receipts and giving statements.
     Q_PROPERTY(QString orgAddress READ orgAddress WRITE setOrgAddress NOTIFY receiptTextsChanged)
     Q_PROPERTY(QString orgRegistration READ orgRegistration WRITE setOrgRegistration NOTIFY receiptTextsChanged)
@@ -73,7 +78,7 @@ public:
     void setSignatureLabel(const QString& text) { setReceiptText(m_receiptTexts.signatureLabel, text); }
     QString thankYouLine() const { return m_receiptTexts.thankYouLine; }
     void setThankYouLine(const QString& text) { setReceiptText(m_receiptTexts.thankYouLine, text); }
-    QString errorText() const { return m_errorText; }
+    QString errorText() const { return m_errorText.isEmpty() ? QString() : tr("Error: %1").arg(m_errorText); }
     QString orgName() const { return m_orgName; }
     void setOrgName(const QString& name);
     QString customSymbol() const { return m_customSymbol; }
@@ -102,6 +107,11 @@ public:
     QString safetyCopiesFolder() const;
     Q_INVOKABLE void openSafetyCopiesFolder();
 
+    // Saved with the rest and applied to every screen at once.
+    static QStringList languageLabels();
+    int languageIndex() const { return static_cast<int>(m_language); }
+    void setLanguageIndex(int index);
+
     // Follow the drop-downs; typing alone does not redraw them.
     QString datePreview() const;
     QString amountPreview() const;
@@ -112,12 +122,18 @@ signals:
     void customSymbolChanged();
     void selectionChanged();
     void dailyBackupChanged();
+    void languageIndexChanged();
     void receiptTextsChanged();
 
 private:
     void refresh();
     void initFromSettings(const GlobalSettings& settings);
-    void setPhase(Phase phase, const QString& errorText = {});
+    void setPhase(Phase phase, const QString& error = {}); // the error as the store said it
+    void retranslate() override
+    {
+        emit phaseChanged();
+        emit selectionChanged(); // the combo boxes' new labels keep their choice
+    }
     void setReceiptText(QString& field, const QString& text);
     GlobalSettings previewSettings() const;
 
@@ -131,6 +147,7 @@ private:
     QString m_grouping = QStringLiteral("indian");
     bool m_custom = false;
     bool m_dailyBackup = true;
+    InterfaceLanguage m_language = InterfaceLanguage::English;
     bool m_initialised = false;
     GlobalSettings m_receiptTexts; // only its receipt lines are used
 };

@@ -1,6 +1,8 @@
 #include "ui/shell/window_services.h"
 
+#include "settings/app_context.h"
 #include "ui/framework/screen_services.h"
+#include "ui/shell/interface_translator.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/qml_file_chooser.h"
 #include "ui/shell/qml_interaction.h"
@@ -14,6 +16,7 @@ WindowServices::WindowServices(QQmlEngine& engine, AppContext& stores)
     // The QML singletons are these objects; the engine must not delete them.
     for (QObject* o : {static_cast<QObject*>(m_interaction), static_cast<QObject*>(m_files), static_cast<QObject*>(m_navigator)})
         QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+    new InterfaceTranslator(engine, stores.interfaceLanguage());
 }
 
 WindowServices& WindowServices::install(QQmlEngine& engine, AppContext& stores)

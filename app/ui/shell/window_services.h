@@ -10,8 +10,8 @@ class QQmlEngine;
 class ScreenServices;
 
 // The one place that wires the screens of an engine: the window's dialogs
-// (QmlInteraction), file dialogs (QmlFileChooser) and navigator, and the
-// ScreenServices over them and the stores. The program, the screenshot tool
+// (QmlInteraction), file dialogs (QmlFileChooser) and navigator, the
+// ScreenServices over them and the stores, and the screens' language. The program, the screenshot tool
 // and the Qt Quick tests install it on their engine before loading QML; the
 // QML singletons and every state created by that engine find it there.
 class WindowServices : public QObject {

@@ -14,7 +14,7 @@ Page {
 
     ViewTransactionsScreenState { id: screenState }
 
-    header: AppBarHeader { title: "View / Edit / Delete Transactions"; showBack: true }
+    header: AppBarHeader { title: qsTr("View / Edit / Delete Transactions"); showBack: true }
     background: Rectangle { color: Theme.background }
 
     ColumnLayout {
@@ -36,7 +36,7 @@ Page {
         InfoBox {
             Layout.fillWidth: true
             outlined: true
-            text: "Type, Account Head and Amount cannot be edited. To correct these, delete the record and re-enter from the Dashboard."
+            text: qsTr("Type, Account Head and Amount cannot be edited. To correct these, delete the record and re-enter from the Dashboard.")
         }
         // Two searches and the count; on a narrow window the text search takes a line of its own.
         GridLayout {
@@ -49,7 +49,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.columnSpan: page.width < 600 ? 2 : 1
                 Layout.preferredWidth: 3
-                placeholderText: "Search by description, voucher, account head…"
+                placeholderText: qsTr("Search by description, voucher, account head…")
                 text: screenState.searchText
                 onTextChanged: screenState.searchText = text
             }
@@ -58,7 +58,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 2
                 showSearchIcon: false
-                placeholderText: "Search by date (e.g. 2026-06)"
+                placeholderText: qsTr("Search by date (e.g. 2026-06)")
                 text: screenState.dateSearch
                 onTextChanged: screenState.dateSearch = text
             }
@@ -85,14 +85,14 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: compact
-                     ? [{title: "Type", weight: 1, fixed: 76}, {title: narrow ? "Voucher | Date" : "Date | Voucher", weight: 1},
-                        {title: "Amount", weight: 1, fixed: 96}, {title: "", weight: 1, fixed: 116}]
-                     : [{title: "Type", weight: 1, fixed: 84}, {title: "Date", weight: 1, fixed: 104},
-                        {title: "Voucher", weight: 2}, {title: "Acct Head", weight: 2}, {title: "Description", weight: 4},
-                        {title: "Amount", weight: 1, fixed: 104}, {title: "Donor ID", weight: 1, fixed: 84},
-                        {title: "Ledger Ref", weight: 1, fixed: 92}, {title: "Print", weight: 1, fixed: 52, centred: true},
-                        {title: "Edit", weight: 1, fixed: 44, centred: true},
-                        {title: "Del", weight: 1, fixed: 44, centred: true}]
+                     ? [{title: qsTr("Type"), weight: 1, fixed: 76}, {title: narrow ? qsTr("Voucher | Date") : qsTr("Date | Voucher"), weight: 1},
+                        {title: qsTr("Amount"), weight: 1, fixed: 96}, {title: "", weight: 1, fixed: 116}]
+                     : [{title: qsTr("Type"), weight: 1, fixed: 84}, {title: qsTr("Date"), weight: 1, fixed: 104},
+                        {title: qsTr("Voucher"), weight: 2}, {title: qsTr("Acct Head"), weight: 2}, {title: qsTr("Description"), weight: 4},
+                        {title: qsTr("Amount"), weight: 1, fixed: 104}, {title: qsTr("Donor ID"), weight: 1, fixed: 84},
+                        {title: qsTr("Ledger Ref"), weight: 1, fixed: 92}, {title: qsTr("Print", "column"), weight: 1, fixed: 52, centred: true},
+                        {title: qsTr("Edit", "column"), weight: 1, fixed: 44, centred: true},
+                        {title: qsTr("Del", "column"), weight: 1, fixed: 44, centred: true}]
             model: screenState.vouchers
             emptyText: screenState.emptyText
             delegate: compact ? compactRow : wideRow
@@ -102,11 +102,11 @@ Page {
     component TypeCell: TableCell {
         id: typeCell
         required property bool income
-        fixed: 84
+        fixed: table.fixedWidths[0]
         padding: 6
         Badge {
             anchors.verticalCenter: parent.verticalCenter
-            text: typeCell.income ? "Income" : "Expense"
+            text: typeCell.income ? qsTr("Income") : qsTr("Expense")
             fill: typeCell.income ? Theme.incomePale : Theme.expensePale
             textColor: typeCell.income ? Theme.incomeDark : Theme.expenseDark
         }
@@ -115,7 +115,7 @@ Page {
         id: amountCell
         required property bool income
         required property string amount
-        fixed: 104
+        fixed: table.fixedWidths[table.compact ? 2 : 5]
         CellText { value: amountCell.amount; font.bold: true; color: amountCell.income ? Theme.income : Theme.expense }
     }
     // "Receipt" for money received, "Voucher" (the payment voucher) for money paid.
@@ -127,20 +127,20 @@ Page {
         opacity: kind !== "" ? 1 : 0
         enabled: kind !== ""
         iconName: kind === "receipt" ? "receipt" : "request_quote"
-        tip: kind === "receipt" ? "Receipt" : "Voucher"
+        tip: kind === "receipt" ? qsTr("Receipt") : qsTr("Voucher")
         onClicked: screenState.printRow(row)
     }
     component EditAction: IconAction {
         required property int row
         iconName: "edit"
-        tip: "Edit"
+        tip: qsTr("Edit")
         onClicked: screenState.openForm(row)
     }
     component DeleteAction: IconAction {
         required property int row
         iconName: "delete"
         iconColor: Theme.error
-        tip: "Delete"
+        tip: qsTr("Delete")
         onClicked: screenState.deleteItem(row)
     }
 
@@ -164,7 +164,7 @@ Page {
             totalFixed: table.totalFixed
             implicitHeight: 52
             TypeCell { income: wideEntry.income }
-            TableCell { fixed: 104; CellText { value: wideEntry.date } }
+            TableCell { fixed: table.fixedWidths[1]; CellText { value: wideEntry.date } }
             TableCell { weight: 2; CellText { value: wideEntry.voucherNo } }
             TableCell { weight: 2; CellText { value: wideEntry.headName } }
             TableCell {
@@ -173,17 +173,17 @@ Page {
             }
             AmountCell { income: wideEntry.income; amount: wideEntry.amount }
             TableCell {
-                fixed: 84
+                fixed: table.fixedWidths[6]
                 CellText {
                     value: wideEntry.donor
                     font.bold: wideEntry.donorKind !== "none"
                     color: wideEntry.donorKind === "missing" ? Theme.error : wideEntry.donorKind === "known" ? Theme.text : Theme.hint
                 }
             }
-            TableCell { fixed: 92; CellText { value: wideEntry.ledgerRef } }
-            TableCell { fixed: 52; padding: 0; PrintAction { anchors.centerIn: parent; row: wideEntry.index; kind: wideEntry.printKind } }
-            TableCell { fixed: 44; padding: 0; EditAction { anchors.centerIn: parent; row: wideEntry.index } }
-            TableCell { fixed: 44; padding: 0; DeleteAction { anchors.centerIn: parent; row: wideEntry.index } }
+            TableCell { fixed: table.fixedWidths[7]; CellText { value: wideEntry.ledgerRef } }
+            TableCell { fixed: table.fixedWidths[8]; padding: 0; PrintAction { anchors.centerIn: parent; row: wideEntry.index; kind: wideEntry.printKind } }
+            TableCell { fixed: table.fixedWidths[9]; padding: 0; EditAction { anchors.centerIn: parent; row: wideEntry.index } }
+            TableCell { fixed: table.fixedWidths[10]; padding: 0; DeleteAction { anchors.centerIn: parent; row: wideEntry.index } }
         }
     }
 
@@ -207,7 +207,7 @@ Page {
             totalWeight: table.totalWeight
             totalFixed: table.totalFixed
             implicitHeight: 60
-            TypeCell { income: compactEntry.income; fixed: 76 }
+            TypeCell { income: compactEntry.income }
             TableCell {
                 weight: 1
                 Column {
@@ -227,17 +227,17 @@ Page {
                         width: parent.width
                         text: compactEntry.joined([table.narrow ? compactEntry.date : "", compactEntry.headName,
                                                    compactEntry.description,
-                                                   compactEntry.donorKind !== "none" ? "Donor " + compactEntry.donor : "",
-                                                   compactEntry.ledgerRef !== "" ? "Ref " + compactEntry.ledgerRef : ""])
+                                                   compactEntry.donorKind !== "none" ? qsTr("Donor %1").arg(compactEntry.donor) : "",
+                                                   compactEntry.ledgerRef !== "" ? qsTr("Ref %1").arg(compactEntry.ledgerRef) : ""])
                         color: Theme.secondaryText
                         font.pixelSize: Theme.bodySmall
                         elide: Text.ElideRight
                     }
                 }
             }
-            AmountCell { income: compactEntry.income; amount: compactEntry.amount; fixed: 96 }
+            AmountCell { income: compactEntry.income; amount: compactEntry.amount }
             TableCell {
-                fixed: 116
+                fixed: table.fixedWidths[3]
                 padding: 0
                 Row {
                     anchors.centerIn: parent
@@ -257,8 +257,8 @@ Page {
         dismissOnOutside: false
         enterWalks: true
         askBeforeDismiss: true
-        title: "Edit Transaction"
-        confirmText: "Update"
+        title: qsTr("Edit Transaction")
+        confirmText: qsTr("Update")
         onConfirmed: screenState.save()
         onDismissRequested: screenState.dismissForm()
         InfoBox {
@@ -276,7 +276,7 @@ Page {
                 Layout.preferredWidth: 1
                 form: screenState.form
                 key: "date"
-                caption: "Date *"
+                caption: qsTr("Date *")
                 trailingIcon: "calendar_today"
                 onIconTapped: screenState.pickFormDate()
                 onKeyPressed: (event) => {
@@ -293,14 +293,14 @@ Page {
                 Layout.preferredWidth: 1
                 form: screenState.form
                 key: "voucherNo"
-                caption: "Voucher / Receipt No *"
+                caption: qsTr("Voucher / Receipt No *")
             }
         }
         FormField {
             Layout.fillWidth: true
             form: screenState.form
             key: "description"
-            caption: "Description"
+            caption: qsTr("Description")
         }
         RowLayout {
             Layout.fillWidth: true
@@ -311,14 +311,14 @@ Page {
                 Layout.preferredWidth: 3
                 form: screenState.form
                 key: "remarks"
-                caption: "Remarks"
+                caption: qsTr("Remarks")
             }
             FormField {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 2
                 form: screenState.form
                 key: "ledgerRef"
-                caption: "Manual Ledger Ref"
+                caption: qsTr("Manual Ledger Ref")
                 inputMethodHints: Qt.ImhDigitsOnly
             }
         }

@@ -1,5 +1,4 @@
 #include "backup/backup_import.h"
-#include "backup/backup_tables.h"
 #include "backup/backup_workbook_writer.h"
 #include "backup/excel_service.h"
 #include "backup/tandrel_migration.h"
@@ -508,7 +507,7 @@ TEST_F(BackupImportTest, RestoreThatRunsOutOfRoomLeavesTheBooksAsTheyWere)
         AppDatabase larger(QString::fromLatin1(AppDatabase::memoryPath));
         larger.transaction([&] { SampleData::seed(larger); });
         fillWithVouchers(larger, 3000);
-        BackupWorkbookWriter::write(BackupTables::read(larger), path);
+        BackupWorkbookWriter::write(larger, path);
     }
     seedSample();
     const QStringList before = onDb([](AppDatabase& d) { return snapshot(d); });

@@ -1,5 +1,4 @@
 #include "backup/backup_import.h"
-#include "backup/backup_tables.h"
 #include "backup/backup_workbook_writer.h"
 #include "backup/tandrel_migration.h"
 #include "books_snapshot.h"
@@ -64,7 +63,7 @@ protected:
         sample.transaction([&] { SampleData::seed(sample); });
         if (extraVouchers > 0)
             fillWithVouchers(sample, extraVouchers);
-        BackupWorkbookWriter::write(BackupTables::read(sample), exported);
+        BackupWorkbookWriter::write(sample, exported);
         const QString repacked = dir.filePath("repacked.xlsx");
         writeZip(repacked, readZip(exported), c.packing);
         QFile file(repacked);

@@ -1,5 +1,4 @@
 #include "backup/backup_import.h"
-#include "backup/backup_tables.h"
 #include "backup/backup_workbook_writer.h"
 #include "backup/change_preview.h"
 #include "backup/tandrel_migration.h"
@@ -122,7 +121,7 @@ protected:
         AppDatabase books(QString::fromLatin1(AppDatabase::memoryPath));
         seedBooks(books);
         const QString path = dir.filePath("backup.xlsx");
-        BackupWorkbookWriter::write(BackupTables::read(books), path);
+        BackupWorkbookWriter::write(books, path);
         return path;
     }
 };

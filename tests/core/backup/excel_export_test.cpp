@@ -112,6 +112,37 @@ TEST_F(ExcelExport, WritesCellKindsNullsAndRowOrder)
     EXPECT_EQ(vouchers[3].cell(8).toText(), "42");
 }
 
+// The rows go from SQLite to the file as bytes: bytes that are not UTF-8
+// (written by another program) still give a workbook any reader opens, with
+// replacement characters, and only the natures of existing heads that are
+// one of the five go out.
+TEST_F(ExcelExport, TextThatIsNotUtf8AndStrayNaturesStillGiveAReadableWorkbook)
+{
+    write([](AppDatabase& d) {
+        d.rawStatement("INSERT INTO account_heads (id, head_name, category) VALUES ('h1', CAST(x'4162ff43' AS TEXT), 'Income')");
+        d.accountHeads().insert(AccountHeadsCompanion::insert("h0", "Rent", "Expense"));
+        d.rawStatement("DELETE FROM head_natures");
+        d.rawStatement("INSERT INTO head_natures (id, nature) VALUES ('h0', 'Capital payment'), ('h1', 'Revenue receipt'),"
+                       " ('gone', 'Revenue receipt')");
+        d.rawStatement("UPDATE head_natures SET nature = 'Sometimes' WHERE id = 'h0'");
+        d.rawStatement("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES ('t9', CAST(x'c3' AS TEXT), 2)");
+    });
+    const QString path = exportTo("bytes.xlsx");
+    ZipArchive zip(path);
+    for (const char* part : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet6.xml"})
+        EXPECT_TRUE(QByteArrayView(zip.readAll(part)).isValidUtf8()) << part << ": strict XML readers refuse it";
+    Workbook book(path);
+    const QList<WorkbookRow> heads = book.rows("AccountHeads");
+    ASSERT_EQ(heads.size(), 3);
+    EXPECT_EQ(heads[1].cell(1).toText(), QString("Ab") + QChar(0xFFFD) + "C");
+    EXPECT_EQ(heads[1].cell(4).toText(), heads[1].cell(1).toText()) << "the head names itself as its parent";
+    EXPECT_EQ(book.rows("Receipts").value(1).cell(1).toText(), QString(QChar(0xFFFD)));
+    const QList<WorkbookRow> natures = book.rows("HeadNatures");
+    ASSERT_EQ(natures.size(), 2);
+    EXPECT_EQ(natures[1].cell(0).toText(), "h1");
+    EXPECT_EQ(natures[1].cell(1).toText(), "Revenue receipt");
+}
+
 TEST(ExcelServiceNames, SuggestedNameAndExtension)
 {
     EXPECT_EQ(ExcelService::backupFileName(QDateTime(QDate(2026, 6, 17), QTime(14, 5))),
