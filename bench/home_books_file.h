@@ -36,9 +36,11 @@ inline constexpr const char* benchPeriodEnd = "2025-03-31";
 inline constexpr const char* wholeBooksStart = "2000-01-01";
 inline constexpr const char* wholeBooksEnd = "2100-01-01";
 
-// The bare select of the home list: the statement a reload of the period
-// runs, stepped through SQLite's C API with every column's bytes read, as
-// the sqlite3 shell reads them to print; no values made, no records built.
+// The bare select of the home list: the period's vouchers in the order a
+// reload reads them (table order, newest stored first; the date order is
+// made afterwards from the few distinct dates), on one connection, stepped
+// through SQLite's C API with every column's bytes read as the sqlite3 shell
+// reads them to print; no values made, no records built.
 inline qint64 bareHomeSelect(AppDatabase& db, const QString& start, const QString& end)
 {
     sqlite3* handle = db.connection().handle();
@@ -46,7 +48,7 @@ inline qint64 bareHomeSelect(AppDatabase& db, const QString& start, const QStrin
     sqlite3_prepare_v2(handle,
                        "SELECT id, head_id, amount, transaction_date, voucher_no, member_id, description, remarks, "
                        "pre_digitization_ref FROM transactions WHERE transaction_date >= ? AND transaction_date <= ? "
-                       "ORDER BY transaction_date DESC, rowid DESC",
+                       "ORDER BY rowid DESC",
                        -1, &st, nullptr);
     const QByteArray from = start.toUtf8(), to = end.toUtf8();
     sqlite3_bind_text(st, 1, from.constData(), int(from.size()), SQLITE_STATIC);
