@@ -5,6 +5,8 @@
 #include "xlsx/workbook_error.h"
 #include "xlsx/xml_part.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The folder part of a zip entry name, with a trailing slash.
@@ -46,7 +48,8 @@ Workbook::Workbook(const QString& path, ZipLimits limits) : m_zip(path, limits)
                 workbookPart = it.key();
     }
     if (!m_zip.contains(workbookPart))
-        throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: it holds no workbook part."));
+        throw WorkbookError(QCoreApplication::translate(
+            "Workbook", "The file is not a valid .xlsx workbook: it holds no workbook part."));
     readWorkbookPart(workbookPart);
 }
 

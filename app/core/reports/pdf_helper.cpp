@@ -34,7 +34,8 @@ Align defaultAlign(qsizetype i, qsizetype count) { return i == count - 1 ? Align
 
 } // namespace
 
-BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodLine, const QString& title, QDate date)
+BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodLine, const QString& title, QDate date,
+                                  const ReportTexts& texts)
 {
     return {
         line(orgName, pdfStyle(palette::teal, 14, true), Align::Center),
@@ -43,7 +44,8 @@ BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodL
         SpaceBlock{2},
         line(periodLine, pdfStyle(palette::grey, 10), Align::Center),
         SpaceBlock{2},
-        line(QStringLiteral("Print Date: ") + printDate(date), pdfStyle(palette::grey, 9), Align::Right),
+        line(texts(QT_TRANSLATE_NOOP("Report", "Print Date: ")) + printDate(date), pdfStyle(palette::grey, 9),
+             Align::Right),
         RuleBlock{palette::teal, 1.5},
         SpaceBlock{6},
     };
@@ -60,6 +62,19 @@ PdfHelper::Columns PdfHelper::Columns::merged(qsizetype from, qsizetype to) cons
         columns.weights << weight(i);
         columns.least << (i == from ? 0 : leastWidth(i));
     }
+    return columns;
+}
+
+PdfHelper::Columns PdfHelper::Columns::fitting(const QStringList& headings, const ReportTexts& texts) const
+{
+    Columns columns = *this;
+    if (texts.language() == ReportLanguage::English)
+        return columns;
+    columns.least.resize(std::max(columns.least.size(), headings.size()), 0);
+    const TextStyle style = pdfStyle(palette::white, 9, true); // tableHeader's
+    for (qsizetype i = 0; i < headings.size(); ++i)
+        for (const QString& word : headings[i].split(u' ', Qt::SkipEmptyParts))
+            columns.least[i] = std::max(columns.least[i], textWidth(word, style) + 2 * cellPadding);
     return columns;
 }
 
@@ -169,26 +184,30 @@ Cell PdfHelper::summaryDivider()
     return c;
 }
 
-BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, const QString& income)
+BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, const QString& income,
+                                const ReportTexts& texts)
 {
     BoxBlock box;
     box.borderColor = palette::teal;
     box.borderWidth = 0.5;
     box.radius = 4;
-    box.content.cells << summaryCell(QStringLiteral("Income"), income, palette::incomeGreen) << summaryDivider()
-                      << summaryCell(QStringLiteral("Balance"), balance, palette::teal, true) << summaryDivider()
-                      << summaryCell(QStringLiteral("Expense"), expense, palette::expenseRed);
+    box.content.cells << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Income")), income, palette::incomeGreen)
+                      << summaryDivider()
+                      << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Balance")), balance, palette::teal, true)
+                      << summaryDivider()
+                      << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Expense")), expense, palette::expenseRed);
     return {box, SpaceBlock{12}};
 }
 
-TextBlock PdfHelper::continuedNote()
+TextBlock PdfHelper::continuedNote(const ReportTexts& texts)
 {
-    return TextBlock{Paragraph{QStringLiteral("(continued)"), pdfStyle(palette::grey, 8), Align::Left, 0}};
+    return TextBlock{
+        Paragraph{texts(QT_TRANSLATE_NOOP("Report", "(continued)")), pdfStyle(palette::grey, 8), Align::Left, 0}};
 }
 
-QString PdfHelper::periodLabel(const GlobalSettings& settings)
+QString PdfHelper::periodLabel(const GlobalSettings& settings, const ReportTexts& texts)
 {
-    return QStringLiteral("Period: %1 to %2")
+    return texts(QT_TRANSLATE_NOOP("Report", "Period: %1 to %2"))
         .arg(settings.formatDateTime(settings.periodStart), settings.formatDateTime(settings.periodEnd));
 }
 

@@ -7,7 +7,9 @@
 #include "seams/interaction.h"
 #include "seams/page_navigator.h"
 #include "seams/report_sink.h"
+#include "settings/app_context.h"
 #include "settings/global_settings.h"
+#include "settings/preferences.h"
 #include "ui/framework/report_preview.h"
 
 #include <QPointer>
@@ -52,7 +54,7 @@ private:
 void ScreenState::startReport(ReportGenerate generate, QString nothingText)
 {
     if (!busy())
-        start(produceReport(std::move(generate), std::move(nothingText)), "Report");
+        start(produceReport(std::move(generate), std::move(nothingText)), tr("Report"));
 }
 
 QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothingText)
@@ -68,20 +70,41 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {
-            failure = QStringLiteral("unknown error");
+            failure = tr("unknown error");
         }
     };
     co_await whileBusy(guarded);
     if (!self)
         co_return; // closed: the sink dropped the report
     if (failure)
-        interaction().showSnack(QStringLiteral("Error generating report: ") + *failure, Interaction::SnackKind::Error);
+        interaction().showSnack(tr("Error generating report: %1").arg(*failure), Interaction::SnackKind::Error);
     else if (!sink.produced && !nothingText.isEmpty())
         interaction().showSnack(nothingText);
 }
 
+namespace {
+
+const QString reportLanguageKey = QStringLiteral("reports/language");
+
+} // namespace
+
+ReportLanguage ScreenState::reportLanguage() const
+{
+    if (!m_services)
+        return ReportLanguage::English;
+    return stores().preferences().text(reportLanguageKey) == QLatin1String("ml") ? ReportLanguage::Malayalam
+                                                                                 : ReportLanguage::English;
+}
+
+void ScreenState::rememberReportLanguage(ReportLanguage language)
+{
+    stores().preferences().setText(reportLanguageKey,
+                                   language == ReportLanguage::Malayalam ? QStringLiteral("ml") : QStringLiteral("en"));
+}
+
 ScreenState::ReportGenerate ScreenState::reportNamed(const QString& name, ReportArgs args) const
 {
+    args.language = reportLanguage();
     return [this, name, args](ReportOutput out) {
         return generateReport(ReportRegistry::get(name), database(), args, settings(), out);
     };
@@ -106,7 +129,7 @@ QCoro::Task<> ScreenState::produceReport(const QString& name, ReportArgs args)
 void ScreenState::startReport(const QString& name, ReportArgs args)
 {
     if (!busy())
-        start(produceReport(name, std::move(args)), "Report");
+        start(produceReport(name, std::move(args)), tr("Report"));
 }
 
 QCoro::Task<> ScreenState::producePrint(QString voucherId, report::SlipKind kind)
@@ -118,5 +141,5 @@ QCoro::Task<> ScreenState::producePrint(QString voucherId, report::SlipKind kind
 void ScreenState::startPrint(QString voucherId, report::SlipKind kind)
 {
     if (!busy())
-        start(producePrint(std::move(voucherId), kind), "Report");
+        start(producePrint(std::move(voucherId), kind), tr("Report"));
 }

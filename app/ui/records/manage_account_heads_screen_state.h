@@ -54,6 +54,11 @@ signals:
     void listChanged();
 
 private:
+    void retranslate() override
+    {
+        m_heads.retranslate();
+        emit listChanged();
+    }
     HeadListModel m_heads;
     SearchIndex m_search{4};
     QList<qsizetype> m_filtered;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Words the books store in English, as the interface shows them: an account
+// head's category ("Income", "Expense") and type ("General", "Personal").
+// Anything else is shown as stored.
+QString categoryText(const QString& storedCategory);
+QString headTypeText(const QString& storedType);
