@@ -129,6 +129,10 @@
         <source>&quot;%1&quot; has schema version %2, but this program knows only versions up to %3; it was left unchanged. Use a newer version of Tandrel Plus.</source>
         <translation>&quot;%1&quot; ഫയലിന്റെ schema പതിപ്പ് %2 ആണ്, എന്നാൽ ഈ പ്രോഗ്രാമിന് %3 വരെയുള്ള പതിപ്പുകൾ മാത്രമേ അറിയൂ; ഫയലിൽ മാറ്റമൊന്നും വരുത്തിയിട്ടില്ല. Tandrel Plus-ന്റെ പുതിയ പതിപ്പ് ഉപയോഗിക്കുക.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a database file; it was left unchanged.</source>
+        <translation>&quot;%1&quot; ഒരു ഡാറ്റാബേസ് ഫയൽ അല്ല; ഫയലിൽ മാറ്റമൊന്നും വരുത്തിയിട്ടില്ല.</translation>
+    </message>
 </context>
 <context>
     <name>BackupImport</name>
@@ -151,6 +155,10 @@
     <message>
         <source>No sheet %1: no %2 were merged.</source>
         <translation>%1 ഷീറ്റ് ഇല്ല: %2 ഒന്നും ചേർത്തിട്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3</source>
+        <translation>%1 വരി %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1427,14 @@ Do you want to save it anyway?</source>
         <source>Display Sequence (0 = default)</source>
         <translation>ക്രമനമ്പർ (0 = സാധാരണ ക്രമം)</translation>
     </message>
+    <message>
+        <source>INCOME</source>
+        <translation>വരവ്</translation>
+    </message>
+    <message>
+        <source>EXPENSE</source>
+        <translation>ചെലവ്</translation>
+    </message>
 </context>
 <context>
     <name>ManageAccountHeadsScreenState</name>
@@ -2542,6 +2558,29 @@ Existing data is NOT deleted.</source>
     </message>
 </context>
 <context>
+    <name>SheetStream</name>
+    <message>
+        <source>The file is not a valid .xlsx workbook: %1 has a cell or row reference &quot;%2&quot; outside the sheet&apos;s limits.</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1-ൽ ഷീറ്റിന്റെ പരിധിക്ക് പുറത്തുള്ള &quot;%2&quot; എന്ന സെൽ അല്ലെങ്കിൽ വരി റഫറൻസുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid .xlsx workbook: a string of more than %1 million characters.</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1 ദശലക്ഷത്തിലധികം അക്ഷരങ്ങളുള്ള ഒരു ടെക്സ്റ്റ് ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid .xlsx workbook: %1 has a row with more than %2 cells.</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1-ൽ %2-ലധികം സെല്ലുകളുള്ള ഒരു വരിയുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid .xlsx workbook: %1 has a row (row %2) with more than %3 million characters of text.</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1-ൽ %3 ദശലക്ഷത്തിലധികം അക്ഷരങ്ങളുള്ള ഒരു വരിയുണ്ട് (വരി %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a valid .xlsx workbook: %1 refers to a shared string that does not exist (%2).</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1 നിലവിലില്ലാത്ത ഒരു പങ്കിട്ട ടെക്സ്റ്റിനെ (%2) സൂചിപ്പിക്കുന്നു.</translation>
+    </message>
+</context>
+<context>
     <name>SqliteConnection</name>
     <message>
         <source>database is locked</source>
@@ -2606,6 +2645,26 @@ Existing data is NOT deleted.</source>
         <source>Personal</source>
         <translation>വ്യക്തിഗതം</translation>
     </message>
+    <message>
+        <source>Opening balance</source>
+        <translation>പ്രാരംഭ ബാക്കി</translation>
+    </message>
+    <message>
+        <source>Revenue receipt</source>
+        <translation>റവന്യൂ വരവ്</translation>
+    </message>
+    <message>
+        <source>Capital receipt</source>
+        <translation>മൂലധന വരവ്</translation>
+    </message>
+    <message>
+        <source>Revenue payment</source>
+        <translation>റവന്യൂ ചെലവ്</translation>
+    </message>
+    <message>
+        <source>Capital payment</source>
+        <translation>മൂലധന ചെലവ്</translation>
+    </message>
 </context>
 <context>
     <name>TandrelMigration</name>
@@ -2624,6 +2683,10 @@ Existing data is NOT deleted.</source>
     <message>
         <source>File must contain at least an AccountHeads or Transactions sheet.</source>
         <translation>ഫയലിൽ കുറഞ്ഞത് AccountHeads അല്ലെങ്കിൽ Transactions ഷീറ്റ് എങ്കിലും വേണം.</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3</source>
+        <translation>%1 വരി %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +2977,14 @@ This cannot be undone.</source>
         <source>The file is not a valid .xlsx workbook: it holds no workbook part.</source>
         <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: അതിൽ വർക്ക്ബുക്ക് ഭാഗമില്ല.</translation>
     </message>
+    <message>
+        <source>The file is not a valid .xlsx workbook: %1 holds more strings than its sheets could use.</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1-ൽ ഷീറ്റുകൾക്ക് ഉപയോഗിക്കാവുന്നതിലും കൂടുതൽ ടെക്സ്റ്റുകളുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>The workbook holds more than %1 MB of shared text (%2), more than any backup of books could; it was not read.</source>
+        <translation>വർക്ക്ബുക്കിൽ %1 MB-യിലധികം പങ്കിട്ട ടെക്സ്റ്റുണ്ട് (%2), കണക്കുകളുടെ ഒരു ബാക്കപ്പിലും ഇത്രയും ഉണ്ടാകില്ല; അത് വായിച്ചിട്ടില്ല.</translation>
+    </message>
 </context>
 <context>
     <name>WriteFailure</name>
@@ -2924,6 +2995,17 @@ This cannot be undone.</source>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
         <translation>&quot;%1&quot; എഴുതാൻ കഴിഞ്ഞില്ല: %2</translation>
+    </message>
+</context>
+<context>
+    <name>XmlPart</name>
+    <message>
+        <source>The file is not a valid .xlsx workbook: %1 cannot be read as XML (at byte %2: %3).</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1 XML ആയി വായിക്കാൻ കഴിയുന്നില്ല (ബൈറ്റ് %2-ൽ: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not a valid .xlsx workbook: %1 holds a document type declaration.</source>
+        <translation>ഫയൽ ശരിയായ .xlsx വർക്ക്ബുക്ക് അല്ല: %1-ൽ ഒരു document type declaration ഉണ്ട്.</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3025,10 @@ This cannot be undone.</source>
     <message>
         <source>The amounts add up to %1; the closing balance is %2.</source>
         <translation>തുകകളുടെ ആകെ %1 ആണ്; അവസാന ബാക്കി %2 ആണ്.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not hold opening balances.</source>
+        <translation>&quot;%1&quot; പ്രാരംഭ ബാക്കി സൂക്ഷിക്കുന്ന ഹെഡ് അല്ല.</translation>
     </message>
 </context>
 <context>

@@ -125,13 +125,15 @@ void Workbook::readSharedStrings(const QString& entry)
         if (!xml.isStart("si"))
             continue;
         if (m_sharedStrings.size() >= most)
-            throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 holds more strings than its sheets "
-                                               "could use.")
+            throw WorkbookError(QCoreApplication::translate("Workbook",
+                "The file is not a valid .xlsx workbook: %1 holds more strings than its sheets "
+                "could use.")
                                     .arg(entry));
         const QByteArray text = SheetStream::readStringItem(xml, "si").toUtf8();
         if (m_sharedStrings.bytes() + text.size() > maxSharedStringBytes)
-            throw WorkbookError(QStringLiteral("The workbook holds more than %1 MB of shared text (%2), more than any backup of "
-                                               "books could; it was not read.")
+            throw WorkbookError(QCoreApplication::translate("Workbook",
+                "The workbook holds more than %1 MB of shared text (%2), more than any backup of "
+                "books could; it was not read.")
                                     .arg(maxSharedStringBytes / (1024 * 1024))
                                     .arg(entry));
         m_sharedStrings.appendUtf8(text);

@@ -3,18 +3,24 @@
 
 #include "backup/import_result.h"
 #include "screen_fixture.h"
+#include "settings/global_settings_notifier.h"
 #include "settings/interface_language.h"
 #include "ui/records/manage_account_heads_screen_state.h"
 #include "ui/records/manage_donors_screen_state.h"
 #include "ui/records/manage_regions_screen_state.h"
 #include "ui/reports/reports_screen_state.h"
+#include "ui/settings/close_year_state.h"
 #include "ui/settings/global_settings_screen_state.h"
 #include "ui/shell/interface_translator.h"
 #include "ui/vouchers/view_transactions_screen_state.h"
 
 #include <functional>
+#include <QFile>
+#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -125,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                         return t.dialogs.lastSnack();
                     },
                     "സ്ഥാപനത്തിന്റെ പേര് നിർബന്ധമാണ്."},
+        MessageCase{"HeadNaturesOffered",
+                    [](MalayalamMessages&) {
+                        return ManageAccountHeadsScreenState().natureLabels(QStringLiteral("Expense")).join(u'/');
+                    },
+                    "റവന്യൂ ചെലവ്/മൂലധന ചെലവ്"},
         MessageCase{"ReportMenuTitle",
                     [](MalayalamMessages& t) {
                         ReportsScreenState state;
@@ -176,6 +187,88 @@ TEST_F(MalayalamMessages, ListRowsWithTranslatedWordsAreReadAgain)
     EXPECT_GE(rowsChanged.count(), 1) << "the views read the rows again";
     EXPECT_EQ(column(state.headsModel(), "headType"), QStringList{QStringLiteral("General")});
     EXPECT_EQ(column(state.headsModel(), "parentLine"), QStringList{QStringLiteral("Parent: Donation")});
+}
+
+TEST_F(MalayalamMessages, AYearClosedInMalayalamSaysSoButStoresItsVouchersInEnglish)
+{
+    ctx.context().settings().updatePeriod(QDate(2025, 4, 1).startOfDay(), QDate(2026, 3, 31).startOfDay());
+    addVoucher("1", "2025-04-01", addHead("Opening Balance - Cash", "Income", 1), 1000);
+    addVoucher("2", "2025-04-01", addHead("Opening Balance - Bank", "Income", 2), 3000);
+    CloseYearState state;
+    state.attach(services);
+
+    waitForTask(state.beginAsync());
+    EXPECT_EQ(state.title(), QStringLiteral("2025–26 വർഷം ക്ലോസ് ചെയ്യുക"));
+    waitForTask(state.closeAsync());
+
+    ASSERT_EQ(dialogs.results.size(), 1);
+    EXPECT_EQ(dialogs.results[0].title, QStringLiteral("വർഷം ക്ലോസ് ചെയ്തു"));
+    EXPECT_TRUE(dialogs.results[0].message.startsWith(
+        QStringLiteral("2025–26 വർഷം ക്ലോസ് ചെയ്തു: ₹4,000.00, 01/04/2026 തീയതിയിലുള്ള 2 വൗച്ചറുകളിൽ")))
+        << dialogs.results[0].message.toStdString();
+    EXPECT_EQ(onDb([](AppDatabase& d) {
+                  return d.scalar("SELECT group_concat(DISTINCT description) FROM transactions WHERE voucher_no = 'OB-2026'")
+                      .toString();
+              }),
+              QStringLiteral("Balance brought forward from 2025–26"));
+}
+
+// The %1, %2 … and %n of each message of `tsPath` whose translation lacks
+// one of its source's or adds one: the text put there would go missing.
+QStringList placeholderMismatches(const QString& tsPath)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+            found << m.captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + tsPath};
+    QStringList wrong;
+    QString source;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty() && placeholders(text) != placeholders(source))
+                wrong << source + QStringLiteral(" → ") + text;
+        }
+    }
+    return wrong;
+}
+
+TEST(MalayalamTranslations, KeepThePlaceholdersOfTheirSources)
+{
+    for (const char* ts : {TANDREL_INTERFACE_TS, TANDREL_REPORTS_TS}) {
+        const QStringList wrong = placeholderMismatches(QString::fromUtf8(ts));
+        EXPECT_TRUE(wrong.isEmpty()) << ts << ":\n" << wrong.join(u'\n').toStdString();
+    }
+}
+
+TEST(MalayalamTranslations, AMissingPlaceholderIsFound)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sample.ts"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ml"><context><name>A</name>
+  <message><source>Saved: %1</source><translation>സേവ് ചെയ്തു: %1</translation></message>
+  <message><source>%1 of %2</source><translation>%1 മാത്രം</translation></message>
+  <message numerus="yes"><source>%n rows</source><translation><numerusform>വരികൾ</numerusform></translation></message>
+</context></TS>
+)");
+    file.close();
+    EXPECT_EQ(placeholderMismatches(path).size(), 2);
 }
 
 } // namespace

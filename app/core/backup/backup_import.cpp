@@ -80,7 +80,10 @@ public:
                         ++m_result.imported;
                         continue;
                     }
-                    m_result.errors << QStringLiteral("%1 row %2: %3").arg(sheet).arg(row.index).arg(*error);
+                    m_result.errors << QCoreApplication::translate("BackupImport", "%1 row %2: %3")
+                                           .arg(sheet)
+                                           .arg(row.index)
+                                           .arg(*error);
                     if (sheet == BackupLayout::accountHeads)
                         m_references.refusedHead(batch.values.textAt(row.values, 0), row.index);
                     else if (sheet == BackupLayout::donors)

@@ -76,7 +76,10 @@ private:
             refuseRepeatedHeader(repeated, sheet, row);
             Outcome outcome = Outcome::PassedOver;
             if (const auto error = m_writer.tryRow([&] { outcome = handle(row); })) {
-                m_result.errors << QStringLiteral("%1 row %2: %3").arg(sheet).arg(row.index).arg(*error);
+                m_result.errors << QCoreApplication::translate("TandrelMigration", "%1 row %2: %3")
+                                       .arg(sheet)
+                                       .arg(row.index)
+                                       .arg(*error);
                 return;
             }
             if (outcome == Outcome::Written)

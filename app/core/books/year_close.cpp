@@ -117,7 +117,8 @@ QList<Transaction> close(AppDatabase& d, const GlobalSettings& s, QDate today, c
             openingHeads.insert(sh.head.id);
         for (const Share& sh : shares)
             if (!openingHeads.contains(sh.head.id))
-                throw Refused(QStringLiteral("\"%1\" does not hold opening balances.").arg(sh.head.headName));
+                throw Refused(QCoreApplication::translate("YearClose", "\"%1\" does not hold opening balances.")
+                                  .arg(sh.head.headName));
         if (const std::optional<QString> wrong = mismatch(p, shares, s))
             throw Refused(*wrong);
 

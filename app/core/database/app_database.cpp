@@ -53,8 +53,10 @@ void AppDatabase::migrate(SqliteConnection& c)
         version = int(stmt.integer(0));
     } catch (const DatabaseError& e) {
         if ((e.sqliteCode() & 0xff) == SQLITE_NOTADB)
-            throw DatabaseError(QStringLiteral("\"%1\" is not a database file; it was left unchanged.").arg(m_path),
-                                e.sqliteCode());
+            throw DatabaseError(
+                QCoreApplication::translate("AppDatabase", "\"%1\" is not a database file; it was left unchanged.")
+                    .arg(m_path),
+                e.sqliteCode());
         throw;
     }
     if (version > schema::version)

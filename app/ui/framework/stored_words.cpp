@@ -19,3 +19,16 @@ QString headTypeText(const QString& storedType)
         return QCoreApplication::translate("StoredWords", "Personal");
     return storedType;
 }
+
+QString natureText(const QString& storedNature)
+{
+    static const char* const natures[] = {
+        QT_TRANSLATE_NOOP("StoredWords", "Opening balance"), QT_TRANSLATE_NOOP("StoredWords", "Revenue receipt"),
+        QT_TRANSLATE_NOOP("StoredWords", "Capital receipt"), QT_TRANSLATE_NOOP("StoredWords", "Revenue payment"),
+        QT_TRANSLATE_NOOP("StoredWords", "Capital payment"),
+    };
+    for (const char* nature : natures)
+        if (storedNature == QLatin1String(nature))
+            return QCoreApplication::translate("StoredWords", nature);
+    return storedNature;
+}

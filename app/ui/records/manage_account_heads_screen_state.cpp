@@ -5,6 +5,7 @@
 #include "database/new_id.h"
 #include "seams/interaction.h"
 #include "ui/framework/queries.h"
+#include "ui/framework/stored_words.h"
 
 #include <QPointer>
 
@@ -79,6 +80,14 @@ QStringList ManageAccountHeadsScreenState::natureChoices(const QString& category
     for (HeadNature n : HeadNatures::choicesFor(category))
         texts << HeadNatures::text(n);
     return texts;
+}
+
+QStringList ManageAccountHeadsScreenState::natureLabels(const QString& category) const
+{
+    QStringList labels;
+    for (const QString& nature : natureChoices(category))
+        labels << natureText(nature);
+    return labels;
 }
 
 void ManageAccountHeadsScreenState::openForm(int row)
