@@ -74,16 +74,10 @@ static void BM_DayMemory(benchmark::State& state)
     };
     for (auto _ : state) {
         TandrelApp app(*context);
-        if (!app.load()) {
-            state.SkipWithError("the window did not load");
+        HomeScreenState* home = loadedHome(app, state);
+        if (!home)
             return;
-        }
         QQuickWindow* window = app.window();
-        auto* home = window->findChild<HomeScreenState*>();
-        if (!home || !spinUntil([&] { return home->rows()->count() > 0; })) {
-            state.SkipWithError("the vouchers did not show");
-            return;
-        }
         settle();
         record("start");
 
@@ -151,10 +145,5 @@ BENCHMARK(BM_DayMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    homeBooksFile(); // generated before the clock starts
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

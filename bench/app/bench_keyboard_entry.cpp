@@ -45,16 +45,10 @@ static void BM_KeyboardEntrySave(benchmark::State& state)
     AppContext& context = *books;
 
     TandrelApp app(context);
-    if (!app.load()) {
-        state.SkipWithError("the window did not load");
+    HomeScreenState* home = loadedHome(app, state);
+    if (!home)
         return;
-    }
     QQuickWindow* window = app.window();
-    auto* home = window->findChild<HomeScreenState*>();
-    if (!home || !spinUntil([&] { return home->rows()->count() > 0; })) {
-        state.SkipWithError("the vouchers did not show");
-        return;
-    }
     EntryFormState* entry = home->entry();
     QQuickItem* voucherField = textFieldOf(window, QStringLiteral("voucherField"));
     QQuickItem* lastField = textFieldOf(window, QStringLiteral("manualRefField"));
@@ -114,10 +108,5 @@ BENCHMARK(BM_KeyboardEntrySave)->ArgName("whole_books")->Arg(0)->Arg(1)->UseManu
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    homeBooksFile(); // generated before the clock starts
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

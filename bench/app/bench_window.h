@@ -4,9 +4,14 @@
 #include "settings/app_context.h"
 #include "settings/db_mode.h"
 #include "settings/preferences.h"
+#include "ui/home/home_screen_state.h"
+#include "ui/shell/tandrel_app.h"
 
 #include <memory>
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -72,3 +77,30 @@ inline double memoryMegabytes(const char* file, const QByteArray& field)
 }
 inline double residentMegabytes(const QByteArray& field = "VmRSS") { return memoryMegabytes("/proc/self/status", field); }
 inline double proportionalMegabytes() { return memoryMegabytes("/proc/self/smaps_rollup", "Pss"); }
+
+// The home screen of `app`'s window once its list shows vouchers; nullptr,
+// the benchmark skipped, when the window or its vouchers do not come.
+inline HomeScreenState* loadedHome(TandrelApp& app, benchmark::State& state)
+{
+    if (!app.load()) {
+        state.SkipWithError("the window did not load");
+        return nullptr;
+    }
+    auto* home = app.window()->findChild<HomeScreenState*>();
+    if (!home || !spinUntil([&] { return home->rows()->count() > 0; })) {
+        state.SkipWithError("the vouchers did not show");
+        return nullptr;
+    }
+    return home;
+}
+
+// A window benchmark's main: the books are generated before any clock starts.
+inline int runWindowBenchmarks(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    homeBooksFile();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
