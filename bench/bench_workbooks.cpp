@@ -1,14 +1,22 @@
 #include "backup/backup_import.h"
 #include "backup/backup_layout.h"
+#include "backup/confirmed_run.h"
+#include "backup/safeguarded_change.h"
+#include "backup/safety_copies.h"
+#include "base/blocking_wait.h"
 #include "backup/encoded_backup.h"
 #include "database/app_database.h"
+#include "database/database.h"
 #include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "home_books_file.h"
 #include "peak_rss.h"
+#include "settings/global_settings.h"
 #include "xlsx/workbook.h"
 
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
@@ -187,6 +195,75 @@ void BM_RestoreIntoEmptyFile(benchmark::State& state)
 }
 BENCHMARK(BM_RestoreIntoEmptyFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A full restore of the books from their own backup, each run on a fresh
+// copy of them, with the safety copy every restore of actual books takes:
+// as the command line runs it (one safeguarded change), and as the program
+// does (the run measured for its question, then committed on the answer).
+// The program's pair should cost little more than the command line's.
+struct RestoreTarget {
+    QString books;
+    explicit RestoreTarget(Books& b) : books(b.dir.filePath("restore.db"))
+    {
+        QDir(SafetyCopies::besideBooks(books).folder()).removeRecursively();
+        QFile::remove(books);
+        QFile::copy(b.dbPath, books);
+    }
+};
+
+const GlobalSettings& wholeBooks()
+{
+    static const GlobalSettings s = [] {
+        GlobalSettings g = GlobalSettings::defaultSettings(QDate(2021, 6, 1));
+        g.periodStart = QDate(2000, 1, 1).startOfDay();
+        g.periodEnd = QDate(2100, 1, 1).startOfDay();
+        return g;
+    }();
+    return s;
+}
+
+void BM_RestoreAsTheCommandLine(benchmark::State& state)
+{
+    Books& b = books();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const RestoreTarget target(b);
+        AppDatabase db(target.books);
+        db.connection();
+        state.ResumeTiming();
+        SafeguardedChange change(db, QDateTime::currentDateTime(), QStringLiteral("restore"));
+        const ImportResult result = BackupImport::run(db, b.workbookPath, BackupImport::Mode::Restore, wholeBooks());
+        change.commit();
+        if (result.hasErrors())
+            state.SkipWithError(result.errors.first().toUtf8().constData());
+    }
+}
+BENCHMARK(BM_RestoreAsTheCommandLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RestoreAsTheProgram(benchmark::State& state)
+{
+    Books& b = books();
+    const QString workbook = b.workbookPath;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const RestoreTarget target(b);
+        Database db(std::make_unique<AppDatabase>(target.books));
+        db.runSync([](AppDatabase& d) { d.connection(); });
+        state.ResumeTiming();
+        ConfirmedRun run(db, {workbook,
+                              [workbook](AppDatabase& d) {
+                                  return BackupImport::run(d, workbook, BackupImport::Mode::Restore, wholeBooks());
+                              },
+                              wholeBooks().periodStart.date(), wholeBooks().periodEnd.date(), QDateTime::currentDateTime(),
+                              QStringLiteral("restore")});
+        const ChangePreview preview = blockingWait(run.preview());
+        run.answer(true);
+        const ConfirmedRun::Outcome outcome = blockingWait(run.outcome());
+        if (outcome.ending != ConfirmedRun::Outcome::Ending::Committed || preview.result.hasErrors())
+            state.SkipWithError("the restore did not commit cleanly");
+    }
+}
+BENCHMARK(BM_RestoreAsTheProgram)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Reading alone: every cell of every sheet, as text.
 void BM_ReadWorkbook(benchmark::State& state)
 {
@@ -219,6 +296,7 @@ int main(int argc, char** argv)
         writeWorkbookFor(argv[2]);
         return 0;
     }
+    QCoreApplication app(argc, argv); // the program's restore is awaited through its event loop
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -87,26 +87,33 @@ T resultOf(QFuture<T>& future)
 void watchWrites(AppDatabase& db, const QString& table)
 {
     const QString written = QStringLiteral("preview_written_%1").arg(table);
-    db.rawStatement(QStringLiteral("CREATE TEMP TABLE %1 (id TEXT)").arg(written));
+    db.rawStatement(QStringLiteral("CREATE TEMP TABLE %1 (id TEXT PRIMARY KEY) WITHOUT ROWID").arg(written));
     // A trigger's body may not name a schema; the temporary table is found first.
     for (const char* event : {"INSERT", "UPDATE"})
         db.rawStatement(QStringLiteral("CREATE TEMP TRIGGER preview_%1_%2 AFTER %3 ON main.%1 BEGIN "
-                                          "INSERT INTO %4 VALUES (NEW.id); END")
+                                          "INSERT OR IGNORE INTO %4 VALUES (NEW.id); END")
                                .arg(table, QString::fromLatin1(event).toLower(), QLatin1String(event), written));
+}
+
+// The temporary tables and triggers go, so that nothing of the measuring
+// stays on the connection when the caller commits.
+void dropMeasuring(AppDatabase& db, const QString& table)
+{
+    for (const char* event : {"insert", "update"})
+        db.rawStatement(QStringLiteral("DROP TRIGGER temp.preview_%1_%2").arg(table, QLatin1String(event)));
+    db.rawStatement(QStringLiteral("DROP TABLE temp.preview_written_%1").arg(table));
+    db.rawStatement(QStringLiteral("DROP TABLE temp.preview_%1").arg(table));
 }
 
 } // namespace
 
-ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPath,
-                                     const std::function<ImportResult(AppDatabase&)>& operation, QDate periodStart,
-                                     QDate periodEnd)
+ChangePreview ChangePreview::measure(AppDatabase& db, const QString& workbookPath, const Operation& operation,
+                                     QDate periodStart, QDate periodEnd)
 {
     ChangePreview preview;
     for (const PreviewedTable& t : previewedTables())
         preview.tables.append(TableChange{t.title});
 
-    // Everything below, the temporary tables included, is undone at the end.
-    SqliteTransaction everything(db.connection());
     preview.now = periodTotals(db, periodStart, periodEnd);
     for (qsizetype i = 0; i < previewedTables().size(); ++i) {
         const char* table = previewedTables()[i].table;
@@ -129,13 +136,24 @@ ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPat
         const QString before = snapshotOf(previewedTables()[i].table);
         const QString written = QStringLiteral("temp.preview_written_%1").arg(table);
         TableChange& c = preview.tables[i];
-        c.added = count(db, QStringLiteral("SELECT COUNT(*) FROM main.%1 WHERE id NOT IN (SELECT id FROM %2)").arg(table, before));
-        c.removed = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id NOT IN (SELECT id FROM main.%2)").arg(before, table));
-        c.replaced = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id IN (SELECT id FROM main.%2)"
-                                              " AND id IN (SELECT id FROM %3)")
+        // Each snapshot row looked up by its id in the table's own index.
+        const qint64 kept = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 b JOIN main.%2 a ON a.id = b.id").arg(before, table));
+        const qint64 now = count(db, QStringLiteral("SELECT COUNT(*) FROM main.%1").arg(table));
+        c.added = now - kept;
+        c.removed = c.inBooks - kept;
+        c.replaced = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 b JOIN main.%2 a ON a.id = b.id"
+                                              " JOIN %3 w ON w.id = b.id")
                                    .arg(before, table, written));
+        dropMeasuring(db, table);
     }
-    return preview; // `everything` rolls back
+    return preview;
+}
+
+ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPath, const Operation& operation,
+                                     QDate periodStart, QDate periodEnd)
+{
+    SqliteTransaction everything(db.connection());
+    return measure(db, workbookPath, operation, periodStart, periodEnd); // `everything` rolls back
 }
 
 QString ChangePreview::describe(Kind kind, const GlobalSettings& settings) const
