@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
@@ -32,14 +33,18 @@ namespace {
 struct Books {
     QTemporaryDir dir;
     QString dbPath = homeBooksFile();
-    QString workbookPath = dir.filePath("books.xlsx");
-    qint64 vouchers = 0;
+    qint64 vouchers = AppDatabase(dbPath).transactions().count();
 
-    Books()
+    // The books' own backup, written at its first use.
+    const QString& workbookPath()
     {
-        AppDatabase db(dbPath);
-        EncodedBackup::encode(db).saveAs(workbookPath);
-        vouchers = db.transactions().count();
+        static const QString path = [this] {
+            const QString p = dir.filePath("books.xlsx");
+            AppDatabase db(dbPath);
+            EncodedBackup::encode(db).saveAs(p);
+            return p;
+        }();
+        return path;
     }
 };
 
@@ -187,7 +192,7 @@ void BM_RestoreIntoEmptyFile(benchmark::State& state)
         AppDatabase db(target);
         db.connection();
         state.ResumeTiming();
-        const ImportResult result = BackupImport::run(db, b.workbookPath, BackupImport::Mode::Restore);
+        const ImportResult result = BackupImport::run(db, b.workbookPath(), BackupImport::Mode::Restore);
         if (result.hasErrors())
             state.SkipWithError(result.errors.first().toUtf8().constData());
         benchmark::DoNotOptimize(result.imported);
@@ -221,55 +226,61 @@ const GlobalSettings& wholeBooks()
     return s;
 }
 
-void BM_RestoreAsTheCommandLine(benchmark::State& state)
+ImportResult restoreAsTheCommandLine(const QString& books, const QString& workbook)
 {
-    Books& b = books();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const RestoreTarget target(b);
-        AppDatabase db(target.books);
-        db.connection();
-        state.ResumeTiming();
-        SafeguardedChange change(db, QDateTime::currentDateTime(), QStringLiteral("restore"));
-        const ImportResult result = BackupImport::run(db, b.workbookPath, BackupImport::Mode::Restore, wholeBooks());
-        change.commit();
-        if (result.hasErrors())
-            state.SkipWithError(result.errors.first().toUtf8().constData());
-    }
+    AppDatabase db(books);
+    SafeguardedChange change(db, QDateTime::currentDateTime(), QStringLiteral("restore"));
+    const ImportResult result = BackupImport::run(db, workbook, BackupImport::Mode::Restore, wholeBooks());
+    change.commit();
+    return result;
 }
-BENCHMARK(BM_RestoreAsTheCommandLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_RestoreAsTheProgram(benchmark::State& state)
+// The preview and the run as the data management screen does them, answered yes at once.
+bool restoreAsTheProgram(const QString& books, const QString& workbook)
+{
+    Database db(std::make_unique<AppDatabase>(books));
+    ConfirmedRun run(db, {workbook, ChangePreview::Kind::Restore,
+                          [workbook](AppDatabase& d) {
+                              return BackupImport::run(d, workbook, BackupImport::Mode::Restore, wholeBooks());
+                          },
+                          wholeBooks().periodStart.date(), wholeBooks().periodEnd.date(), QDateTime::currentDateTime(),
+                          QStringLiteral("restore")});
+    const ChangePreview preview = blockingWait(run.preview());
+    run.answer(true);
+    return blockingWait(run.outcome()).ending == ConfirmedRun::Outcome::Ending::Committed && !preview.result.hasErrors();
+}
+
+// Each iteration restores both ways in turn; the time is the program's,
+// command_line_s the command line's and ratio the one over the other.
+void BM_RestoreByTheProgramAgainstTheCommandLine(benchmark::State& state)
 {
     Books& b = books();
-    const QString workbook = b.workbookPath;
+    const QString workbook = b.workbookPath();
     for (auto _ : state) {
-        state.PauseTiming();
-        const RestoreTarget target(b);
-        Database db(std::make_unique<AppDatabase>(target.books));
-        db.runSync([](AppDatabase& d) { d.connection(); });
-        state.ResumeTiming();
-        ConfirmedRun run(db, {workbook,
-                              [workbook](AppDatabase& d) {
-                                  return BackupImport::run(d, workbook, BackupImport::Mode::Restore, wholeBooks());
-                              },
-                              wholeBooks().periodStart.date(), wholeBooks().periodEnd.date(), QDateTime::currentDateTime(),
-                              QStringLiteral("restore")});
-        const ChangePreview preview = blockingWait(run.preview());
-        run.answer(true);
-        const ConfirmedRun::Outcome outcome = blockingWait(run.outcome());
-        if (outcome.ending != ConfirmedRun::Outcome::Ending::Committed || preview.result.hasErrors())
-            state.SkipWithError("the restore did not commit cleanly");
+        const RestoreTarget first(b);
+        QElapsedTimer clock;
+        clock.start();
+        const ImportResult plain = restoreAsTheCommandLine(first.books, workbook);
+        const double commandLine = double(clock.nsecsElapsed()) / 1e9;
+        const RestoreTarget second(b);
+        clock.restart();
+        const bool committed = restoreAsTheProgram(second.books, workbook);
+        const double program = double(clock.nsecsElapsed()) / 1e9;
+        if (plain.hasErrors() || !committed)
+            state.SkipWithError("a restore did not commit cleanly");
+        state.SetIterationTime(program);
+        state.counters["command_line_s"] = commandLine;
+        state.counters["ratio"] = program / commandLine;
     }
 }
-BENCHMARK(BM_RestoreAsTheProgram)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RestoreByTheProgramAgainstTheCommandLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 
 // Reading alone: every cell of every sheet, as text.
 void BM_ReadWorkbook(benchmark::State& state)
 {
     Books& b = books();
     for (auto _ : state) {
-        Workbook book(b.workbookPath);
+        Workbook book(b.workbookPath());
         qint64 chars = 0;
         for (const QString& sheet : book.sheetNames())
             book.forEachRow(sheet, [&](const WorkbookRow& row) {
@@ -285,7 +296,7 @@ BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
 void writeWorkbookFor(const char* out)
 {
     QFile::remove(QString::fromLocal8Bit(out));
-    QFile::copy(books().workbookPath, QString::fromLocal8Bit(out));
+    QFile::copy(books().workbookPath(), QString::fromLocal8Bit(out));
 }
 
 } // namespace

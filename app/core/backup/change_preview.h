@@ -46,9 +46,10 @@ struct ChangePreview {
     // of the caller's); its changes stay for the caller to commit or roll
     // back, and nothing else of the measuring does. Throws what the run
     // throws (a file that cannot be read).
-    static ChangePreview measure(AppDatabase& db, const QString& workbookPath, const Operation& operation,
+    // `kind` says which tables the run empties first (BackupImport::tablesEmptied).
+    static ChangePreview measure(AppDatabase& db, const QString& workbookPath, Kind kind, const Operation& operation,
                                  QDate periodStart, QDate periodEnd);
     // The same in a transaction of its own that is rolled back: nothing changes.
-    static ChangePreview compute(AppDatabase& db, const QString& workbookPath, const Operation& operation,
+    static ChangePreview compute(AppDatabase& db, const QString& workbookPath, Kind kind, const Operation& operation,
                                  QDate periodStart, QDate periodEnd);
 };

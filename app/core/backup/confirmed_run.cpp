@@ -21,7 +21,7 @@ Outcome runHeld(AppDatabase& db, const ConfirmedRun::Request& request, QPromise<
     try {
         change.emplace(db, request.at, request.safetyName);
         ChangePreview preview =
-            ChangePreview::measure(db, request.workbook, request.operation, request.periodStart, request.periodEnd);
+            ChangePreview::measure(db, request.workbook, request.kind, request.operation, request.periodStart, request.periodEnd);
         result = preview.result;
         figures.addResult(std::move(preview));
         figures.finish();

@@ -36,6 +36,7 @@ public:
 
     struct Request {
         QString workbook;
+        ChangePreview::Kind kind;
         ChangePreview::Operation operation;
         QDate periodStart, periodEnd;
         QDateTime at;         // when the safety copy is taken

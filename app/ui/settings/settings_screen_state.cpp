@@ -133,7 +133,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 
     // The run itself, once: measured for the question, then committed only on its answer.
     const auto job = operation.job;
-    ConfirmedRun run(db, {workbook, [job, workbook, now](AppDatabase& d) { return job(d, workbook, now); },
+    ConfirmedRun run(db, {workbook, operation.kind, [job, workbook, now](AppDatabase& d) { return job(d, workbook, now); },
                           now.periodStart.date(), now.periodEnd.date(), clock().now(), operation.safetyName});
     std::optional<ChangePreview> preview;
     QString failure;

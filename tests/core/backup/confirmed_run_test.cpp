@@ -56,9 +56,9 @@ protected:
         ADD_FAILURE() << "no table " << title.toStdString();
         return {};
     }
-    ConfirmedRun::Request request(const QString& workbook, ChangePreview::Operation operation)
+    ConfirmedRun::Request request(const QString& workbook, ChangePreview::Kind kind, ChangePreview::Operation operation)
     {
-        return {workbook, std::move(operation), from, to, QDateTime::currentDateTime(), QStringLiteral("restore")};
+        return {workbook, kind, std::move(operation), from, to, QDateTime::currentDateTime(), QStringLiteral("restore")};
     }
 };
 
@@ -82,8 +82,10 @@ enum class Book { Sample, Own, Incomplete };
 struct RunCase {
     const char* name;
     Operation run;
+    ChangePreview::Kind kind;
     Book book;
     Ending ending;
+    const char* shows; // in the summary, or the refusal
 };
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
@@ -123,12 +125,13 @@ TEST_P(ConfirmedRuns, ShowWhatTheRunDoesAndCommitExactlyThat)
 
     const QStringList before = dump();
     const Operation op = c.run;
-    ConfirmedRun run(*books, request(workbook, [op, workbook](AppDatabase& d) { return op(d, workbook); }));
+    ConfirmedRun run(*books, request(workbook, c.kind, [op, workbook](AppDatabase& d) { return op(d, workbook); }));
     const ChangePreview preview = waitForTask(run.preview());
     run.answer(true);
     const ConfirmedRun::Outcome outcome = waitForTask(run.outcome());
 
     EXPECT_EQ(outcome.ending, c.ending);
+    EXPECT_TRUE((alone.summary() + alone.errors.join(' ')).contains(c.shows)) << alone.summary().toStdString();
     for (const ImportResult& shown : {preview.result, outcome.result}) {
         EXPECT_EQ(shown.summary(), alone.summary());
         EXPECT_EQ(shown.errors, alone.errors);
@@ -149,11 +152,13 @@ TEST_P(ConfirmedRuns, ShowWhatTheRunDoesAndCommitExactlyThat)
 INSTANTIATE_TEST_SUITE_P(
     Runs, ConfirmedRuns,
     ::testing::Values(
-        RunCase{"MergeThatAddsPassesOverAndConflicts", backupRun<BackupImport::Mode::Merge>, Book::Own, Ending::Committed},
-        RunCase{"Restore", backupRun<BackupImport::Mode::Restore>, Book::Sample, Ending::Committed},
-        RunCase{"Overwrite", backupRun<BackupImport::Mode::Overwrite>, Book::Sample, Ending::Committed},
-        RunCase{"MigrationThatSkipsWhatIsThere", migration, Book::Sample, Ending::Committed},
-        RunCase{"RestoreRefusedForMissingSheets", backupRun<BackupImport::Mode::Restore>, Book::Incomplete, Ending::Refused}),
+        RunCase{"MergeThatAddsPassesOverAndConflicts", backupRun<BackupImport::Mode::Merge>, ChangePreview::Kind::Merge, Book::Own, Ending::Committed,
+                "1 record imported, 1 error"},
+        RunCase{"Restore", backupRun<BackupImport::Mode::Restore>, ChangePreview::Kind::Restore, Book::Sample, Ending::Committed, "records imported"},
+        RunCase{"Overwrite", backupRun<BackupImport::Mode::Overwrite>, ChangePreview::Kind::Overwrite, Book::Sample, Ending::Committed, "records imported"},
+        RunCase{"MigrationThatSkipsWhatIsThere", migration, ChangePreview::Kind::Migration, Book::Sample, Ending::Committed, " skipped"},
+        RunCase{"RestoreRefusedForMissingSheets", backupRun<BackupImport::Mode::Restore>, ChangePreview::Kind::Restore, Book::Incomplete, Ending::Refused,
+                "Missing sheets: Regions, Relationships, Donors"}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 // Until the answer, the change is only on the worker's connection: another
@@ -165,7 +170,7 @@ TEST_F(ConfirmedRunTest, AnythingButYesChangesNothing)
     const QStringList before = dump();
     const qint64 vouchers = rows("transactions");
     const auto restore = [this](std::chrono::milliseconds limit = ConfirmedRun::answerLimit) {
-        ConfirmedRun::Request r = request(backup, [this](AppDatabase& d) { return BackupImport::run(d, backup, BackupImport::Mode::Restore); });
+        ConfirmedRun::Request r = request(backup, ChangePreview::Kind::Restore, [this](AppDatabase& d) { return BackupImport::run(d, backup, BackupImport::Mode::Restore); });
         r.waitAtMost = limit;
         return std::make_unique<ConfirmedRun>(*books, r);
     };
