@@ -2,6 +2,10 @@
 // 1,000 and 5,000 donors with twenty gifts each (100,000 at 5,000 donors).
 // rss_growth_MB (the peak resident size above where it started) should stay
 // flat as the donors grow: the statements stream from a spool page by page.
+// With TANDREL_BENCH_BOOKS_1000000=FILE (build/bench/generate_books FILE
+// --vouchers 1000000 --donors 20000) also, on a copy of those books: a year's
+// receipts as the program issues them (counted in the books, then drawn two
+// to a sheet) and every donor's statement over the whole books.
 #include "books_generator.h"
 #include "database/app_database.h"
 #include "fonts/app_fonts.h"
@@ -9,6 +13,7 @@
 #include "pdf/report_renderer.h"
 #include "reports/pdf_helper.h"
 #include "reports/receipt_reports.h"
+#include "reports/report_entry.h"
 #include "settings/global_settings.h"
 
 #include <benchmark/benchmark.h>
@@ -100,6 +105,68 @@ void BM_GivingStatements(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GivingStatements)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A copy of the given million-voucher books, made once; empty without them.
+QString millionBooks()
+{
+    static const QString path = [] {
+        const QString given = qEnvironmentVariable("TANDREL_BENCH_BOOKS_1000000");
+        const QString copy = folder().filePath(QStringLiteral("books_1000000.db"));
+        return !given.isEmpty() && QFile::copy(given, copy) ? copy : QString();
+    }();
+    return path;
+}
+
+void renderTimed(benchmark::State& state, const report::ReportDocument& doc, double before)
+{
+    const QString out = folder().filePath(QStringLiteral("million.pdf"));
+    QFile file(out);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    report::ReportRenderer::render(doc, file);
+    file.close();
+    state.counters["rss_growth_MB"] = rssMb() - before;
+    state.counters["pdf_MB"] = double(QFile(out).size()) / (1024 * 1024);
+}
+
+void BM_YearOfReceiptsAtAMillion(benchmark::State& state)
+{
+    if (millionBooks().isEmpty())
+        return state.SkipWithError("set TANDREL_BENCH_BOOKS_1000000");
+    AppDatabase db(millionBooks());
+    GlobalSettings s = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
+    const ReportEntry entry = report::receiptsEntry();
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.rawStatement(QStringLiteral("DELETE FROM receipts")); // each run issues first copies
+        state.ResumeTiming();
+        const double before = rssMb();
+        PeakRss peak;
+        std::optional<BuiltReport> built = db.transaction([&] {
+            return entry.issue(db, {}, s, QDate(2026, 4, 2), QDateTime(QDate(2026, 4, 2), QTime(10, 0)));
+        });
+        renderTimed(state, built->document, before);
+        state.counters["rss_growth_MB"] = peak.stop() - before;
+        state.counters["receipts"] = double(db.scalar(QStringLiteral("SELECT COUNT(*) FROM receipts")).toLongLong());
+    }
+}
+BENCHMARK(BM_YearOfReceiptsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_GivingStatementsAtAMillion(benchmark::State& state)
+{
+    if (millionBooks().isEmpty())
+        return state.SkipWithError("set TANDREL_BENCH_BOOKS_1000000");
+    AppDatabase db(millionBooks());
+    GlobalSettings s = GlobalSettings::defaultSettings(QDate(2021, 6, 1));
+    s.periodEnd = QDate(2027, 3, 31).startOfDay(); // every generated year
+    const PdfHelper::Build build = [&](AppDatabase& d) { return report::givingStatements(d, 0, s, QDate(2027, 4, 2)); };
+    for (auto _ : state) {
+        const double before = rssMb();
+        PeakRss peak;
+        renderTimed(state, *PdfHelper::readDocument(db, build), before);
+        state.counters["rss_growth_MB"] = peak.stop() - before;
+    }
+}
+BENCHMARK(BM_GivingStatementsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "books_generator.h"
 #include "database/app_database.h"
 #include "database/database.h"
+#include "database/reading_copy.h"
 #include "fonts/app_fonts.h"
 #include "pdf/report_fonts.h"
 #include "pdf/report_renderer.h"
@@ -22,6 +23,7 @@
 #include <map>
 #include <QFile>
 #include <QGuiApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -271,58 +273,131 @@ BENCHMARK(BM_BareSelectByDate)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benc
 void BM_BareSelectByHeadAndDate(benchmark::State& state) { bareSelect(state, "head_id, transaction_date, voucher_no"); }
 BENCHMARK(BM_BareSelectByHeadAndDate)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// A voucher saved on the home screen while the cash book renders: once the
-// report has read its rows, each save is one job of the worker and waits for
-// nothing else. Counters: the slowest, the 95th percentile and the median
-// save, and how many saves fell inside the rendering (each save syncs the
-// file to disk, so a busy disk shows in the slowest).
-void BM_SaveWhileCashBookRenders(benchmark::State& state)
+// A voucher saved on the home screen while a report is made: the first save
+// is pressed the moment the report starts, the next every 100 ms until the
+// report has reached its sink. Each save is timed from its press until it has
+// committed, so whatever it waits behind (the report's job on the worker, the
+// report's lock on the file) shows. Counters: the slowest, the 95th
+// percentile and the median save, and how many saves fell inside the report
+// (each save syncs the file to disk, so a busy disk shows in the slowest).
+// A voucher saved the way the home screen saves one, timed from its press until committed.
+class Saves {
+public:
+    explicit Saves(int vouchers) : m_db(std::make_unique<AppDatabase>(copiedBooks(vouchers)))
+    {
+        m_headId = m_db.runSync([](AppDatabase& d) { return d.accountHeads().select().first().id; });
+    }
+    Database& db() { return m_db; }
+
+    void saveOne()
+    {
+        QElapsedTimer save;
+        save.start();
+        const QString id = QStringLiteral("bench-save-%1").arg(m_times.size() + 1);
+        const qint64 queued = blockingWait(m_db.run([id, head = m_headId, save](AppDatabase& d) {
+            const qint64 started = save.nsecsElapsed();
+            d.transaction([&] { d.transactions().insert(TransactionsCompanion::insert(id, head, 10, "2026-01-05", "B1")); });
+            return started;
+        }));
+        m_times.push_back(double(save.nsecsElapsed()) / 1e6);
+        m_queued.push_back(double(queued) / 1e6);
+    }
+
+    // Lets the event loop run for 100 ms, or until `stop`.
+    static void pause(const bool& stop)
+    {
+        QDeadlineTimer pause(100);
+        while (!stop && !pause.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    void count(benchmark::State& state)
+    {
+        std::sort(m_times.begin(), m_times.end());
+        state.counters["saves"] = double(m_times.size());
+        state.counters["save_max_ms"] = m_times.empty() ? 0 : m_times.back();
+        state.counters["save_median_ms"] = m_times.empty() ? 0 : m_times[m_times.size() / 2];
+        state.counters["save_p95_ms"] = m_times.empty() ? 0 : m_times[m_times.size() * 95 / 100];
+        // The longest a save stood in the worker's queue before its job began.
+        state.counters["queued_max_ms"] = m_queued.empty() ? 0 : *std::max_element(m_queued.begin(), m_queued.end());
+    }
+
+private:
+    static QString copiedBooks(int vouchers)
+    {
+        const QString copy = folder().filePath(QStringLiteral("saves.db"));
+        QFile::remove(copy);
+        QFile::copy(booksFile(vouchers), copy);
+        return copy;
+    }
+
+    Database m_db;
+    QString m_headId;
+    std::vector<double> m_times;
+    std::vector<double> m_queued;
+};
+
+// A voucher saved on the home screen while a report is made: the first save
+// is pressed the moment the report starts, the next 100 ms after each save
+// until the report has reached its sink, so whatever a save waits behind
+// (the report's job on the worker, the report's lock on the file) shows.
+// Counters: the slowest, the 95th percentile and the median save, and how
+// many fell inside the report (each save syncs the file to disk, so a busy
+// disk shows in the slowest: BM_SavesAlone is the same without a report),
+// and the longest a save stood queued behind the report's job on the worker.
+void BM_SaveDuringReport(benchmark::State& state, const char* name)
 {
-    const QString books = booksFile(int(state.range(0)));
-    const QString copy = folder().filePath(QStringLiteral("saves.db"));
-    QFile::remove(copy);
-    QFile::copy(books, copy);
-    Database db(std::make_unique<AppDatabase>(copy));
-    const QString headId = db.runSync([](AppDatabase& d) { return d.accountHeads().select().first().id; });
+    Saves saves(int(state.range(0)));
     FixedClock clock(QDate(2026, 1, 5));
     CountingSink sink;
-    std::vector<double> saves;
-    double readSeconds = 0;
-    int n = 0;
     for (auto _ : state) {
         bool done = false;
-        QElapsedTimer sinceStart;
-        sinceStart.start();
-        auto report = [](Database& db, ReportOutput out, bool& done) -> QCoro::Task<> {
-            co_await generateReport(ReportRegistry::get("cashbook-date"), db, {}, wholeRange(), out);
+        auto report = [](Database& db, const char* name, ReportOutput out, bool& done) -> QCoro::Task<> {
+            co_await generateReport(ReportRegistry::get(QString::fromLatin1(name)), db, {}, wholeRange(), out);
             done = true;
-        }(db, ReportOutput{sink, clock}, done);
-        blockingWait(db.run([](AppDatabase&) {})); // queued behind the report's reading
-        readSeconds = double(sinceStart.nsecsElapsed()) / 1e9;
+        }(saves.db(), name, ReportOutput{sink, clock}, done);
         while (!done) {
-            QElapsedTimer save;
-            save.start();
-            const QString id = QStringLiteral("bench-save-%1").arg(++n);
-            blockingWait(db.run([=](AppDatabase& d) {
-                d.transaction([&] {
-                    d.transactions().insert(TransactionsCompanion::insert(id, headId, 10, "2026-01-05", "B1"));
-                });
-            }));
-            if (!done)
-                saves.push_back(double(save.nsecsElapsed()) / 1e6);
-            QThread::msleep(100);
-            QCoreApplication::processEvents();
+            saves.saveOne();
+            Saves::pause(done);
         }
         blockingWait(std::move(report));
     }
-    std::sort(saves.begin(), saves.end());
-    state.counters["read_s"] = readSeconds;
-    state.counters["saves_during_render"] = double(saves.size());
-    state.counters["save_max_ms"] = saves.empty() ? 0 : saves.back();
-    state.counters["save_median_ms"] = saves.empty() ? 0 : saves[saves.size() / 2];
-    state.counters["save_p95_ms"] = saves.empty() ? 0 : saves[saves.size() * 95 / 100];
+    saves.count(state);
 }
-BENCHMARK(BM_SaveWhileCashBookRenders)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SaveDuringReport, cashbook_date, "cashbook-date")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_SaveDuringReport, cashbook_manual, "cashbook-manual")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_SaveDuringReport, ledger_income, "ledger-income")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_SaveDuringReport, receipt_register, "receipt-register")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_SaveDuringReport, summary, "summary-alpha")
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The reference for the above: 50 saves 100 ms apart, with no report.
+void BM_SavesAlone(benchmark::State& state)
+{
+    Saves saves(int(state.range(0)));
+    const bool never = false;
+    for (auto _ : state)
+        for (int i = 0; i < 50; ++i) {
+            saves.saveOne();
+            Saves::pause(never);
+        }
+    saves.count(state);
+}
+BENCHMARK(BM_SavesAlone)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// What a save waits for at most once a report starts: the copy of the books it reads.
+void BM_ReadingCopy(benchmark::State& state)
+{
+    AppDatabase books(booksFile(int(state.range(0))));
+    books.connection();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadingCopy::make(books));
+}
+BENCHMARK(BM_ReadingCopy)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_SummaryOfAccounts(benchmark::State& state)
 {

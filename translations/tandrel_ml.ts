@@ -209,6 +209,34 @@
         <source>OK</source>
         <translation>ശരി</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <translation>ഞാ</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>തി</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ചൊ</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ബു</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>വ്യാ</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>വെ</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>ശ</translation>
+    </message>
 </context>
 <context>
     <name>DbModeBar</name>
@@ -342,7 +370,7 @@
     <name>FileChooserDialog</name>
     <message>
         <source>Save</source>
-        <translation>സേവ് ചെയ്യുക</translation>
+        <translation>സേവ്</translation>
     </message>
     <message>
         <source>Open</source>
@@ -355,6 +383,17 @@
     <message>
         <source>no file dialog is available on this system (the Qt.labs.folderlistmodel QML module is not installed).</source>
         <translation>ഈ സിസ്റ്റത്തിൽ ഫയൽ ഡയലോഗ് ലഭ്യമല്ല (Qt.labs.folderlistmodel QML ഘടകം ഇൻസ്റ്റാൾ ചെയ്തിട്ടില്ല).</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>ഫയലിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>ഫിൽട്ടർ</translation>
     </message>
 </context>
 <context>
@@ -679,7 +718,7 @@
     </message>
     <message>
         <source>Donor Code *</source>
-        <translation>ദാതാവിന്റെ കോഡ് *</translation>
+        <translation>കോഡ് *</translation>
     </message>
     <message>
         <source>Donor Full Name *</source>
@@ -802,6 +841,20 @@ Income %3  ·  Expense %4</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>പേജ് %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>റദ്ദാക്കുക</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLanguageRow</name>
+    <message>
+        <source>Report language</source>
+        <translation>റിപ്പോർട്ടുകളുടെ ഭാഷ</translation>
     </message>
 </context>
 <context>

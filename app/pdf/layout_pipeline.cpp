@@ -68,7 +68,7 @@ public:
             std::unique_ptr<Batch> batch;
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] {
+                m_ready.wait(lock, [this] {
                     return (!m_queue.empty() && m_queue.front()->laid) || (m_produced && m_queue.empty());
                 });
                 if (m_queue.empty())
@@ -76,7 +76,7 @@ public:
                 batch = std::move(m_queue.front());
                 m_queue.pop_front();
             }
-            m_changed.notify_all(); // room for the body
+            m_room.notify_one();
             if (batch->error)
                 std::rethrow_exception(batch->error);
             for (size_t i = 0; i < batch->count; ++i)
@@ -128,13 +128,13 @@ private:
             return;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_queue.size() < batchesInFlight || m_stopping; });
+            m_room.wait(lock, [this] { return m_queue.size() < batchesInFlight || m_stopping; });
             if (m_stopping)
                 throw Stopped{};
             m_toLay.push_back(m_open.get());
             m_queue.push_back(std::move(m_open));
         }
-        m_changed.notify_all();
+        m_work.notify_one();
     }
 
     void produce(const std::function<void(BlockSink&)>& body)
@@ -154,7 +154,7 @@ private:
             std::lock_guard lock(m_mutex);
             m_produced = true;
         }
-        m_changed.notify_all();
+        m_ready.notify_one();
     }
 
     void layBatches()
@@ -173,7 +173,7 @@ private:
             Batch* batch = nullptr;
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return !m_toLay.empty() || m_stopping; });
+                m_work.wait(lock, [this] { return !m_toLay.empty() || m_stopping; });
                 if (m_stopping)
                     return;
                 batch = m_toLay.front();
@@ -190,7 +190,7 @@ private:
                 std::lock_guard lock(m_mutex);
                 batch->laid = true;
             }
-            m_changed.notify_all();
+            m_ready.notify_one();
         }
     }
 
@@ -200,7 +200,8 @@ private:
             std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        m_changed.notify_all();
+        for (std::condition_variable* c : {&m_work, &m_room, &m_ready})
+            c->notify_all();
         for (std::thread& t : m_threads)
             t.join();
         m_threads.clear();
@@ -211,7 +212,10 @@ private:
     std::unique_ptr<Batch> m_open; // the body's batch being filled
     std::exception_ptr m_bodyError;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Each waits on its own, so that a change wakes only a thread that can act on it.
+    std::condition_variable m_work;  // layout threads: a batch to lay out
+    std::condition_variable m_room;  // the body: room for another batch
+    std::condition_variable m_ready; // the drawing thread: the next batch laid out, or the end
     std::deque<std::unique_ptr<Batch>> m_queue; // in the body's order
     std::deque<Batch*> m_toLay;
     std::deque<std::unique_ptr<Batch>> m_spent; // drawn, for the body to fill again

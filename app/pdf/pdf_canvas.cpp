@@ -334,9 +334,11 @@ void PdfCanvas::writePage()
         m_shapes += "ET\n";
     }
     if constexpr (compressContents) {
-        writeCompressedPage();
-        m_compressor.start(m_shapes); // hands back a cleared buffer
-        m_compressing = Compressing{page, contents};
+        if (m_compressing.size() == compressorCount)
+            writeCompressedPage(); // frees the compressor next in turn
+        m_compressors[m_nextCompressor].start(m_shapes); // hands back a cleared buffer
+        m_compressing.push_back(Compressing{page, contents, m_nextCompressor});
+        m_nextCompressor = (m_nextCompressor + 1) % compressorCount;
     } else {
         m_writer.writeStream(contents, {}, m_shapes, false);
         writePageObject(page, contents);
@@ -350,10 +352,11 @@ void PdfCanvas::writePage()
 
 void PdfCanvas::writeCompressedPage()
 {
-    if (!m_compressing)
+    if (m_compressing.empty())
         return;
-    const Compressing done = *std::exchange(m_compressing, std::nullopt);
-    m_writer.writeDeflatedStream(done.contents, {}, m_compressor.wait());
+    const Compressing done = m_compressing.front();
+    m_compressing.pop_front();
+    m_writer.writeDeflatedStream(done.contents, {}, m_compressors[done.compressor].wait());
     writePageObject(done.page, done.contents);
 }
 
@@ -375,7 +378,8 @@ void PdfCanvas::finish()
         return;
     m_finished = true;
     writePage();
-    writeCompressedPage();
+    while (!m_compressing.empty())
+        writeCompressedPage();
     QByteArray fonts;
     for (const auto& font : m_fonts) {
         font->write(m_writer);

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QSizeF>
+#include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +62,7 @@ private:
     void writeGlyphLines(const pdf::EmbeddedFont& font, qreal size, const quint32* glyphs, const QPointF* positions,
                          qsizetype count);
     void writePage();
-    void writeCompressedPage(); // the page compressed meanwhile, if any
+    void writeCompressedPage(); // the oldest page compressed meanwhile, if any
     void writePageObject(int page, int contents);
     void moveTo(std::string& out, qreal x, qreal y);
     qreal pdfY(qreal y) const { return m_pageSize.height() - y; }
@@ -84,14 +86,18 @@ private:
     QRgb m_textColor = 0;
     bool m_textColorSet = false;
     bool m_finished = false;
-    // The page last done, compressed while the next is laid out; written
-    // before anything else, so the file is as if it had been written at once.
-    pdf::DeflateThread m_compressor;
+    // The pages last done, compressed two at once while the next are laid
+    // out; written in their order before anything else, so the file is as if
+    // it had been written at once.
+    static constexpr size_t compressorCount = 2;
+    std::array<pdf::DeflateThread, compressorCount> m_compressors;
     struct Compressing {
         int page = 0;
         int contents = 0;
+        size_t compressor = 0;
     };
-    std::optional<Compressing> m_compressing;
+    std::deque<Compressing> m_compressing; // oldest first
+    size_t m_nextCompressor = 0;
 };
 
 } // namespace report

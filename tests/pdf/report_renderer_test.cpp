@@ -25,7 +25,7 @@ protected:
         doc.margins = Margins::all(32);
         doc.header = [](int page) {
             BlockList h = PdfHelper::reportHeader(QStringLiteral("Grace Church"), QStringLiteral("Period: x to y"),
-                                                  QStringLiteral("Test Report"), QDate(2026, 1, 5));
+                                                  QStringLiteral("Test Report"), QDate(2026, 1, 5), ReportTexts());
             h.push_back(PdfHelper::tableHeader({QStringLiteral("#"), QStringLiteral("Page %1").arg(page)}, {1, 2}));
             return h;
         };

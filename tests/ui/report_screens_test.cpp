@@ -8,6 +8,8 @@
 #include "ui/framework/screen_services.h"
 #include "ui/preview/pdf_preview_screen_state.h"
 #include "ui/preview/report_sharing.h"
+#include "pdf_text.h"
+#include "ui/reports/advanced_reports_screen_state.h"
 #include "ui/reports/reports_screen_state.h"
 #include "wait_for.h"
 
@@ -105,6 +107,48 @@ TEST_F(ReportScreensTest, ReceiptsSectionOpensEachReportInThePreview)
     EXPECT_EQ(names, (QStringList{"Receipts_20260615", "ReceiptRegister_20260615", "ReceiptRegisterByHead_20260615",
                                   "GivingStatements_20260615", "PaymentVouchers_20260615"}));
     EXPECT_TRUE(interaction.snacks.isEmpty());
+}
+
+// The report language chosen on one reports screen is the other's too, and
+// every report after it prints in it.
+TEST_F(ReportScreensTest, TheChosenReportLanguageIsRememberedForEveryReport)
+{
+    const auto printed = [&](int push) {
+        ReportFile& file = *navigator.pushes[push].report;
+        QFile f(file.path());
+        return f.open(QIODevice::ReadOnly) ? PdfText::squeezed(poppler::text(f.readAll())) : QString();
+    };
+    ReportsScreenState reports;
+    reports.attach(services);
+    EXPECT_EQ(reports.reportLanguages(), (QStringList{"English", "മലയാളം"}));
+    EXPECT_EQ(reports.reportLanguageIndex(), 0);
+    reports.runReport("region-summary");
+    waitWhileBusy(reports);
+
+    int changed = 0;
+    QObject::connect(&reports, &ReportScreenState::reportLanguageChanged, [&] { ++changed; });
+    reports.setReportLanguageIndex(1);
+    reports.setReportLanguageIndex(7); // no such language: nothing changes
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(reports.reportLanguageIndex(), 1);
+    reports.runReport("region-summary");
+    waitWhileBusy(reports);
+    reports.runReport("receipts");
+    waitWhileBusy(reports);
+
+    AdvancedReportsScreenState advanced;
+    advanced.attach(services);
+    EXPECT_EQ(advanced.reportLanguageIndex(), 1);
+    advanced.runReport("parent-summary-alpha");
+    waitWhileBusy(advanced);
+
+    ASSERT_EQ(navigator.pushes.size(), 4);
+    EXPECT_TRUE(printed(0).contains("RegionSummary")) << "English until another is chosen";
+    EXPECT_TRUE(printed(1).contains(PdfText::squeezed("പ്രദേശ സംഗ്രഹം")));
+    EXPECT_TRUE(printed(2).contains(PdfText::squeezed("രസീത് നമ്പർ")));
+    EXPECT_TRUE(printed(3).contains(PdfText::squeezed("പേരന്റ് ഹെഡുകളുടെ സംഗ്രഹം")));
+    EXPECT_TRUE(interaction.snacks.isEmpty());
+    EXPECT_EQ(context.context().preferences().text("reports/language"), "ml");
 }
 
 TEST_F(ReportScreensTest, FailedReportShowsTheErrorOnRedAndClearsBusy)

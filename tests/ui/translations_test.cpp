@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -90,18 +91,32 @@ QString listed(const QList<Untranslated>& messages)
     return text;
 }
 
-TEST(Translations, TheMalayalamTranslationAnswersEveryTextOfTheSources)
+// A translation and the list of the sources whose texts it answers.
+struct Translation {
+    const char* ts;
+    const char* sources;
+};
+
+class MalayalamTranslation : public ::testing::TestWithParam<Translation> {};
+
+// The screens' translation, and the reports' own.
+INSTANTIATE_TEST_SUITE_P(Translations, MalayalamTranslation,
+                         ::testing::Values(Translation{TANDREL_INTERFACE_TS, TANDREL_INTERFACE_SOURCES},
+                                           Translation{TANDREL_REPORTS_TS, TANDREL_REPORTS_SOURCES}));
+
+TEST_P(MalayalamTranslation, AnswersEveryTextOfTheSources)
 {
+    const QString ts = QString::fromUtf8(GetParam().ts);
     // lupdate into a copy: the texts the sources have now, with the translations kept so far.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("tandrel_ml.ts"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TANDREL_INTERFACE_TS), copy));
+    const QString copy = dir.filePath(QFileInfo(ts).fileName());
+    ASSERT_TRUE(QFile::copy(ts, copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 
     QStringList arguments = QStringLiteral(TANDREL_LUPDATE_OPTIONS).split(u' ', Qt::SkipEmptyParts);
     arguments << QStringLiteral("-target-language") << QStringLiteral("ml")
-              << QStringLiteral("@" TANDREL_INTERFACE_SOURCES) << QStringLiteral("-ts") << copy;
+              << QLatin1Char('@') + QString::fromUtf8(GetParam().sources) << QStringLiteral("-ts") << copy;
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(TANDREL_SOURCE_DIR));
     lupdate.start(QStringLiteral(TANDREL_LUPDATE), arguments);
@@ -111,7 +126,8 @@ TEST(Translations, TheMalayalamTranslationAnswersEveryTextOfTheSources)
     const QList<Untranslated> missing = untranslatedMessages(copy);
     EXPECT_TRUE(missing.isEmpty()) << missing.size()
         << " texts have no Malayalam (build the update_translations target, then translate them in "
-           "translations/tandrel_ml.ts):"
+           "translations/"
+        << QFileInfo(ts).fileName().toStdString() << "):"
         << listed(missing).toStdString();
 }
 

@@ -104,8 +104,11 @@ bool isDamage(const DatabaseError& e)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Damaged books cannot be read page by page; their bytes are copied as they are.
-void copyBytes(sqlite3* from, const QString& to)
+// Damaged books cannot be read page by page; their bytes are copied as they
+// are. A copy that only this process reads, and only until it ends, need
+// not reach the disk.
+enum class Sync { ToDisk, No };
+void copyBytes(sqlite3* from, const QString& to, Sync sync = Sync::ToDisk)
 {
     sqlite3_file* file = sqliteFile(from);
     sqlite3_int64 size = 0;
@@ -122,8 +125,10 @@ void copyBytes(sqlite3* from, const QString& to)
         if (out.write(chunk) != chunk.size())
             throw DatabaseError(copyFailure(to, out.errorString()));
     }
-    if (!syncFile(out))
+    if (sync == Sync::ToDisk && !syncFile(out))
         throw DatabaseError(copyFailure(to, QStringLiteral("the copy did not reach the disk")));
+    if (!out.flush())
+        throw DatabaseError(copyFailure(to, out.errorString()));
 }
 
 void removeCopy(const QString& path)
@@ -191,6 +196,21 @@ quint32 writeDatabaseCopy(const QString& booksPath, const QString& copyPath)
         }
         read.commit();
         return counter;
+    } catch (...) {
+        removeCopy(copyPath);
+        throw;
+    }
+}
+
+void writeReadingCopy(SqliteConnection& books, const QString& copyPath)
+{
+    if (sqlite3_get_autocommit(books.handle()) == 0)
+        throw DatabaseError(copyFailure(copyPath, QStringLiteral("the books are inside a transaction")));
+    try {
+        SqliteTransaction read(books, SqliteTransaction::Kind::Read);
+        takeReadLock(books); // nobody commits while the bytes are copied: they are one moment of the books
+        copyBytes(books.handle(), copyPath, Sync::No);
+        read.commit();
     } catch (...) {
         removeCopy(copyPath);
         throw;

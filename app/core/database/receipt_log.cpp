@@ -36,12 +36,18 @@ QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const
     const QString stamp = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     QList<qint64> before;
     before.reserve(voucherIds.size());
+    // One statement for the whole batch: a year's receipts are tens of thousands.
     db.transaction([&] {
-        for (const QString& id : voucherIds)
-            db.rawSelect(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES (?, ?, 1) "
-                                        "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1 "
-                                        "RETURNING times_printed"),
-                         {id, stamp}, [&](const SqliteStatement& s) { before << s.integer(0) - 1; });
+        SqliteStatement& count =
+            db.cachedStatement(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES (?, ?, 1) "
+                                              "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1 "
+                                              "RETURNING times_printed"));
+        for (const QString& id : voucherIds) {
+            count.reset();
+            count.bindAll({id, stamp});
+            while (count.step())
+                before << count.integer(0) - 1;
+        }
     });
     return before;
 }
@@ -49,12 +55,15 @@ QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const
 void withdrawPrints(AppDatabase& db, const QStringList& voucherIds)
 {
     db.transaction([&] {
-        for (const QString& id : voucherIds) {
-            db.rawStatement(QStringLiteral("UPDATE receipts SET times_printed = times_printed - 1 "
-                                           "WHERE id = ? AND times_printed > 0"),
-                            {id});
-            db.rawStatement(QStringLiteral("DELETE FROM receipts WHERE id = ? AND times_printed = 0"), {id});
-        }
+        SqliteStatement& lower = db.cachedStatement(
+            QStringLiteral("UPDATE receipts SET times_printed = times_printed - 1 WHERE id = ? AND times_printed > 0"));
+        SqliteStatement& drop = db.cachedStatement(QStringLiteral("DELETE FROM receipts WHERE id = ? AND times_printed = 0"));
+        for (const QString& id : voucherIds)
+            for (SqliteStatement* s : {&lower, &drop}) {
+                s->reset();
+                s->bindAll({id});
+                s->run();
+            }
     });
 }
 

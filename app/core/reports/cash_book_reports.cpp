@@ -67,28 +67,34 @@ std::shared_ptr<VoucherSpool> spooled(AppDatabase& d, const Query& query)
 // What both orders share: header, voucher rows with running totals, group totals.
 class CashBookWriter {
 public:
-    CashBookWriter(const GlobalSettings& s, QHash<QString, AccountHead> heads, QHash<QString, Donor> donors, QList<Align> aligns,
-                   PdfHelper::Columns columns)
-        : m_s(s), m_heads(std::move(heads)), m_donors(std::move(donors)), m_aligns(std::move(aligns)),
-          m_columns(std::move(columns)), m_totalColumns(m_columns.merged(0, 6))
+    CashBookWriter(const GlobalSettings& s, const ReportTexts& texts, QHash<QString, AccountHead> heads,
+                   QHash<QString, Donor> donors, QList<Align> aligns, PdfHelper::Columns columns)
+        : m_s(s), m_unknownHead(texts(QT_TRANSLATE_NOOP("Report", "Unknown"))), m_heads(std::move(heads)),
+          m_donors(std::move(donors)), m_aligns(std::move(aligns)), m_columns(std::move(columns)),
+          m_totalColumns(m_columns.merged(0, 6))
     {
     }
 
-    static ReportDocument document(const GlobalSettings& s, QDate today, Totals all, QStringList firstLabels)
+    static ReportDocument document(const GlobalSettings& s, const ReportTexts& texts, QDate today, Totals all,
+                                   QStringList firstLabels)
     {
         ReportDocument doc;
         doc.format = PageFormat::A4Landscape;
         doc.margins = Margins::all(24);
         QStringList labels = firstLabels;
-        labels << QStringLiteral("Account Head") << QStringLiteral("Description")
-               << QStringLiteral("Income (%1)").arg(s.currencySymbol) << QStringLiteral("Expense (%1)").arg(s.currencySymbol)
-               << QStringLiteral("Total Income") << QStringLiteral("Total Expense") << QStringLiteral("Balance");
+        labels << texts(QT_TRANSLATE_NOOP("Report", "Account Head"))
+               << texts(QT_TRANSLATE_NOOP("Report", "Description"))
+               << texts(QT_TRANSLATE_NOOP("Report", "Income (%1)")).arg(s.currencySymbol)
+               << texts(QT_TRANSLATE_NOOP("Report", "Expense (%1)")).arg(s.currencySymbol)
+               << texts(QT_TRANSLATE_NOOP("Report", "Total Income"))
+               << texts(QT_TRANSLATE_NOOP("Report", "Total Expense")) << texts(QT_TRANSLATE_NOOP("Report", "Balance"));
         // Made once: a million vouchers take tens of thousands of pages.
         auto header = [&](bool first) {
-            BlockList h = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), QStringLiteral("Cash Book"), today);
+            BlockList h = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts),
+                                                  texts(QT_TRANSLATE_NOOP("Report", "Cash Book")), today, texts);
             if (first)
                 for (Block& b : PdfHelper::summaryBox(s.formatAmount(all.balance()), s.formatAmount(all.expense),
-                                                      s.formatAmount(all.income)))
+                                                      s.formatAmount(all.income), texts))
                     h.push_back(std::move(b));
             h.push_back(PdfHelper::tableHeader(labels, columnsFor(s, all)));
             return h;
@@ -112,10 +118,10 @@ public:
         (income ? m_running.income : m_running.expense) += t.amount;
         const QString amount = m_s.formatAmount(t.amount);
         firstCells.reserve(columnWeights.size());
-        firstCells << (head == m_heads.constEnd() ? QStringLiteral("Unknown") : head->headName)
-                   << computedDesc(t, m_donors) << (income ? amount : QString())
-                   << (income ? QString() : amount) << m_s.formatAmount(m_running.income)
-                   << m_s.formatAmount(m_running.expense) << m_s.formatAmount(m_running.balance());
+        firstCells << (head == m_heads.constEnd() ? m_unknownHead : head->headName) << computedDesc(t, m_donors)
+                   << (income ? amount : QString()) << (income ? QString() : amount)
+                   << m_s.formatAmount(m_running.income) << m_s.formatAmount(m_running.expense)
+                   << m_s.formatAmount(m_running.balance());
         PdfHelper::RowOptions options;
         options.aligns = m_aligns;
         options.cellColors = QList<QColor>(columnWeights.size());
@@ -146,6 +152,7 @@ public:
 
 private:
     GlobalSettings m_s;
+    QString m_unknownHead;
     QHash<QString, AccountHead> m_heads;
     QHash<QString, Donor> m_donors;
     QList<Align> m_aligns;
@@ -158,16 +165,25 @@ private:
 
 } // namespace
 
-ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, {});
-    ReportDocument doc = CashBookWriter::document(s, today, all, {"Ln", "Ref", "Type", "R/V"});
-    doc.body = [spool = spooled(d, periodQuery(s, {}, {}, QStringLiteral("transaction_date ASC"))), s, heads,
+    ReportDocument doc = CashBookWriter::document(
+        s, texts, today, all,
+        {texts(QT_TRANSLATE_NOOP("Report", "Ln")), texts(QT_TRANSLATE_NOOP("Report", "Ref")),
+         texts(QT_TRANSLATE_NOOP("Report", "Type")), texts(QT_TRANSLATE_NOOP("Report", "R/V"))});
+    doc.body = [spool = spooled(d, periodQuery(s, {}, {}, QStringLiteral("transaction_date ASC"))), s, texts, heads,
                 donors = donorsById(d), all](BlockSink& out) {
         using A = Align;
-        CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Center, A::Left, A::Left, A::Left, A::Right,
-                                                 A::Right, A::Right, A::Right, A::Right}, columnsFor(s, all));
+        const QString incomeType = texts(QT_TRANSLATE_NOOP("Report", "Income")),
+                      expenseType = texts(QT_TRANSLATE_NOOP("Report", "Expense"));
+        const QString dayBand = texts(QT_TRANSLATE_NOOP("Report", "Date: %1")),
+                      dayTotal = texts(QT_TRANSLATE_NOOP("Report", "Total of %1"));
+        CashBookWriter writer(s, texts, heads, donors,
+                              {A::Center, A::Center, A::Center, A::Left, A::Left, A::Left, A::Right, A::Right, A::Right,
+                               A::Right, A::Right},
+                              columnsFor(s, all));
         // Income heads first, then by the head's sequence; a missing head sorts as expense 999.
         auto key = [&](const Transaction& t) {
             auto h = heads.constFind(t.headId);
@@ -186,16 +202,17 @@ ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s
                 order.emplace_back(key(day[i]), i);
             std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             const QString date = s.formatDate(day.first().transactionDate);
-            writer.startGroup(out, QStringLiteral("Date: ") + date);
+            writer.startGroup(out, dayBand.arg(date));
             for (int i = 0; i < day.size(); ++i) {
                 const Transaction& t = day[order[size_t(i)].second];
                 const bool income = isIncome(heads, t.headId);
                 writer.voucher(out, t,
-                               {QString::number(i + 1), t.preDigitizationRef ? QString::number(*t.preDigitizationRef) : QString(),
-                                income ? QStringLiteral("Income") : QStringLiteral("Expense"), t.voucherNo},
+                               {QString::number(i + 1),
+                                t.preDigitizationRef ? QString::number(*t.preDigitizationRef) : QString(),
+                                income ? incomeType : expenseType, t.voucherNo},
                                2, i + 2); // shaded by line number + 1: lines 1, 3, 5… of a day
             }
-            writer.endGroup(out, QStringLiteral("Total of ") + date);
+            writer.endGroup(out, dayTotal.arg(date));
             day.clear();
         };
         spool->forEach([&](const Transaction& t) {
@@ -219,33 +236,43 @@ std::pair<qint64, qint64> pageAndLine(qint64 ref)
 
 } // namespace
 
-ReportDocument report::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                           const ReportTexts& texts)
 {
     QHash<QString, AccountHead> heads = headsById(d);
     const Totals all = selectionTotals(d, s, heads, QStringLiteral("pre_digitization_ref IS NOT NULL"));
-    ReportDocument doc = CashBookWriter::document(s, today, all, {"Line", "Type", "Date", "R/V No"});
+    ReportDocument doc = CashBookWriter::document(
+        s, texts, today, all,
+        {texts(QT_TRANSLATE_NOOP("Report", "Line")), texts(QT_TRANSLATE_NOOP("Report", "Type")),
+         texts(QT_TRANSLATE_NOOP("Report", "Date")), texts(QT_TRANSLATE_NOOP("Report", "R/V No"))});
     const Query withReference =
         periodQuery(s, QStringLiteral("pre_digitization_ref IS NOT NULL"), {}, QStringLiteral("pre_digitization_ref ASC"));
-    doc.body = [spool = spooled(d, withReference), s, heads, donors = donorsById(d), all](BlockSink& out) {
+    doc.body = [spool = spooled(d, withReference), s, texts, heads, donors = donorsById(d), all](BlockSink& out) {
         using A = Align;
-        CashBookWriter writer(s, heads, donors, {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right,
-                                                 A::Right, A::Right, A::Right, A::Right}, columnsFor(s, all));
+        const QString incomeType = texts(QT_TRANSLATE_NOOP("Report", "Income")),
+                      expenseType = texts(QT_TRANSLATE_NOOP("Report", "Expense"));
+        const QString pageBand = texts(QT_TRANSLATE_NOOP("Report", "Page: %1")),
+                      pageTotal = texts(QT_TRANSLATE_NOOP("Report", "Total of Page %1"));
+        CashBookWriter writer(s, texts, heads, donors,
+                              {A::Center, A::Center, A::Left, A::Left, A::Left, A::Left, A::Right, A::Right, A::Right,
+                               A::Right, A::Right},
+                              columnsFor(s, all));
         std::optional<qint64> currentPage;
         auto endPage = [&]() {
             if (currentPage)
-                writer.endGroup(out, QStringLiteral("Total of Page %1").arg(*currentPage));
+                writer.endGroup(out, pageTotal.arg(*currentPage));
         };
         spool->forEach([&](const Transaction& t) {
             const auto [page, line] = pageAndLine(*t.preDigitizationRef);
             if (currentPage != page) {
                 endPage();
                 currentPage = page;
-                writer.startGroup(out, QStringLiteral("Page: %1").arg(page));
+                writer.startGroup(out, pageBand.arg(page));
             }
             const bool income = isIncome(heads, t.headId);
             writer.voucher(out, t,
-                           {QString::number(line), income ? QStringLiteral("Income") : QStringLiteral("Expense"),
-                            s.formatDate(t.transactionDate), t.voucherNo},
+                           {QString::number(line), income ? incomeType : expenseType, s.formatDate(t.transactionDate),
+                            t.voucherNo},
                            1, int(line));
         });
         endPage();
@@ -259,8 +286,8 @@ ReportEntry report::cashBookDateOrderEntry()
         .name = QStringLiteral("cashbook-date"),
         .screen = {.title = QStringLiteral("Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_DateOrder"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today, a.texts()); },
     };
 }
 
@@ -270,7 +297,7 @@ ReportEntry report::cashBookManualOrderEntry()
         .name = QStringLiteral("cashbook-manual"),
         .screen = {.title = QStringLiteral("Cash Book – Manual Ledger Order"), .icon = QStringLiteral("menu_book")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_ManualOrder"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return cashBookManualOrder(d, s, today); },
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return cashBookManualOrder(d, s, today, a.texts()); },
     };
 }

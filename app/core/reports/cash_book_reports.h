@@ -8,8 +8,10 @@ class AppDatabase;
 // `today` is the print date.
 namespace report {
 
-ReportDocument cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today);
-ReportDocument cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today);
+ReportDocument cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                 const ReportTexts& texts = ReportTexts());
+ReportDocument cashBookManualOrder(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                   const ReportTexts& texts = ReportTexts());
 
 ReportEntry cashBookDateOrderEntry();   // cashbook-date
 ReportEntry cashBookManualOrderEntry(); // cashbook-manual

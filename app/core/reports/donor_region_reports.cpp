@@ -15,7 +15,10 @@ using namespace report;
 
 namespace {
 
-QString amountHeading(const GlobalSettings& s) { return QStringLiteral("Amount (%1)").arg(s.currencySymbol); }
+QString amountHeading(const GlobalSettings& s, const ReportTexts& texts)
+{
+    return texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol);
+}
 
 // The region code of a donor-linked voucher, or nothing when it counts for no region.
 std::optional<QString> regionOf(const Transaction& t, const QHash<QString, Donor>& donors)
@@ -28,11 +31,12 @@ std::optional<QString> regionOf(const Transaction& t, const QHash<QString, Donor
     return it->regionCode;
 }
 
-std::function<BlockList(int)> standardHeader(const GlobalSettings& s, QDate today, const QString& title,
-                                             QStringList labels = {}, PdfHelper::Columns widths = {})
+std::function<BlockList(int)> standardHeader(const GlobalSettings& s, const ReportTexts& texts, QDate today,
+                                             const QString& title, QStringList labels = {},
+                                             PdfHelper::Columns widths = {})
 {
-    return [org = s.orgName, period = PdfHelper::periodLabel(s), today, title, labels, widths](int) {
-        BlockList h = PdfHelper::reportHeader(org, period, title, today);
+    return [org = s.orgName, period = PdfHelper::periodLabel(s, texts), texts, today, title, labels, widths](int) {
+        BlockList h = PdfHelper::reportHeader(org, period, title, today, texts);
         if (!labels.isEmpty())
             h.push_back(PdfHelper::tableHeader(labels, widths));
         return h;
@@ -70,7 +74,7 @@ QString regionHeadLedgerStop(Database& db, const QString& regionCode, const QStr
 } // namespace
 
 std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
-                                                     QDate today)
+                                                     QDate today, const ReportTexts& texts)
 {
     const std::optional<Donor> donor = d.donors().selectOne(Query{QStringLiteral("donor_code = ?"), {donorCode}, {}});
     if (!donor)
@@ -89,42 +93,47 @@ std::optional<ReportDocument> report::donorStatement(AppDatabase& d, qint64 dono
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
     // Its own header, in the standard font: no organisation and no period.
-    doc.header = [label = donorLabel(*donor), today](int) {
+    doc.header = [label = donorLabel(*donor), texts, today](int) {
         const TextStyle title{palette::teal, 13, true, FontFace::Standard};
         const TextStyle sub{palette::grey, 10, false, FontFace::Standard};
         const TextStyle date{palette::grey, 9, false, FontFace::Standard};
         return BlockList{
-            TextBlock{{QStringLiteral("Donor Statement of ") + label, title, Align::Center}},
+            TextBlock{{texts(QT_TRANSLATE_NOOP("Report", "Donor Statement of %1")).arg(label), title, Align::Center}},
             SpaceBlock{4},
-            TextBlock{{QStringLiteral("For All Periods (Complete History)"), sub, Align::Center}},
-            TextBlock{{QStringLiteral("Print Date: ") + PdfHelper::printDate(today), date, Align::Right}},
+            TextBlock{{texts(QT_TRANSLATE_NOOP("Report", "For All Periods (Complete History)")), sub, Align::Center}},
+            TextBlock{
+                {texts(QT_TRANSLATE_NOOP("Report", "Print Date: ")) + PdfHelper::printDate(today), date, Align::Right}},
             RuleBlock{palette::teal, 1.5},
             SpaceBlock{6},
         };
     };
-    doc.continuedNote = PdfHelper::continuedNote();
+    doc.continuedNote = PdfHelper::continuedNote(texts);
     const PdfHelper::Columns widths = PdfHelper::amountColumns({2, 2, 3, 4, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
     doc.body = [=](BlockSink& out) {
-        out.add(PdfHelper::tableHeader({QStringLiteral("Date"), QStringLiteral("Voucher"), QStringLiteral("Account Head"),
-                                        QStringLiteral("Description"), amountHeading(s)},
+        out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Date")),
+                                        texts(QT_TRANSLATE_NOOP("Report", "Voucher")),
+                                        texts(QT_TRANSLATE_NOOP("Report", "Account Head")),
+                                        texts(QT_TRANSLATE_NOOP("Report", "Description")), amountHeading(s, texts)},
                                        widths));
+        const QString unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown"));
         VoucherNames voucherName(s);
         int i = 0;
         vouchers->forEach([&](const Transaction& t) {
             const auto h = heads.constFind(t.headId);
             RowBlock row = PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
-                                               h == heads.constEnd() ? QStringLiteral("Unknown") : h->headName,
+                                               h == heads.constEnd() ? unknownHead : h->headName,
                                                t.description.value_or(QString()), s.formatAmount(t.amount)},
                                               i++, widths);
             row.source = voucherName(t);
             out.add(std::move(row));
         });
-        out.add(PdfHelper::grandTotalRow({"", "", "", QStringLiteral("Total"), s.formatAmount(total)}, widths));
+        out.add(PdfHelper::grandTotalRow(
+            {"", "", "", texts(QT_TRANSLATE_NOOP("Report", "Total")), s.formatAmount(total)}, widths));
     };
     return doc;
 }
 
-ReportDocument report::regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::regionSummary(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
     const QList<Region> regions = regionsByName(d);
     const QHash<QString, Donor> donors = donorsById(d);
@@ -142,20 +151,24 @@ ReportDocument report::regionSummary(AppDatabase& d, const GlobalSettings& s, QD
     doc.format = PageFormat::A4Portrait;
     doc.margins = {64, 32, 64, 32};
     const PdfHelper::Columns widths = PdfHelper::amountColumns({4, 2}, {1}, PdfHelper::widestAmount(s, magnitude));
-    doc.header = standardHeader(s, today, QStringLiteral("Region Summary"),
-                                {QStringLiteral("Region"), QStringLiteral("Total Amount (%1)").arg(s.currencySymbol)}, widths);
+    doc.header = standardHeader(s, texts, today, texts(QT_TRANSLATE_NOOP("Report", "Region Summary")),
+                                {texts(QT_TRANSLATE_NOOP("Report", "Region")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol)},
+                                widths);
     doc.body = [=](BlockSink& out) {
         for (int i = 0; i < regions.size(); ++i) {
             const double total = totals.value(regions[i].regionCode, 0);
             if (total != 0) // skipped regions keep their place in the shading
                 out.add(PdfHelper::dataRow({regionLabel(regions[i]), s.formatAmount(total)}, i, widths));
         }
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total"), s.formatAmount(grand)}, widths));
+        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Grand Total")), s.formatAmount(grand)},
+                                         widths));
     };
     return doc;
 }
 
-ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                            const ReportTexts& texts)
 {
     const QList<Region> regions = regionsByName(d);
     const QHash<QString, AccountHead> heads = headsById(d);
@@ -182,9 +195,12 @@ ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings
     doc.margins = Margins::all(32);
     const PdfHelper::Columns widths = PdfHelper::amountColumns({3, 4, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     const PdfHelper::Columns totalWidths = widths.merged(0, 2);
-    doc.header = standardHeader(s, today, QStringLiteral("Region Account Head Summary"),
-                                {QStringLiteral("Region"), QStringLiteral("Account Head"), amountHeading(s)}, widths);
+    doc.header = standardHeader(s, texts, today, texts(QT_TRANSLATE_NOOP("Report", "Region Account Head Summary")),
+                                {texts(QT_TRANSLATE_NOOP("Report", "Region")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Account Head")), amountHeading(s, texts)},
+                                widths);
     doc.body = [=](BlockSink& out) {
+        const QString regionTotalLabel = texts(QT_TRANSLATE_NOOP("Report", "Total of %1"));
         double grand = 0;
         for (const Region& region : regions) {
             const auto r = byRegion.constFind(region.regionCode);
@@ -202,18 +218,19 @@ ReportDocument report::regionAccountSummary(AppDatabase& d, const GlobalSettings
                 first = false;
                 regionTotal += amount;
             }
-            out.add(PdfHelper::subtotalRow({QStringLiteral("Total of ") + regionLabel(region), s.formatAmount(regionTotal)},
+            out.add(PdfHelper::subtotalRow({regionTotalLabel.arg(regionLabel(region)), s.formatAmount(regionTotal)},
                                            totalWidths));
             out.add(SpaceBlock{10});
             grand += regionTotal;
         }
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total"), s.formatAmount(grand)}, totalWidths));
+        out.add(PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Grand Total")), s.formatAmount(grand)},
+                                         totalWidths));
     };
     return doc;
 }
 
 std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QString& headId, const QString& regionCode,
-                                                       const GlobalSettings& s, QDate today)
+                                                       const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
     const std::optional<Region> region = d.regions().selectOne(Query{QStringLiteral("region_code = ?"), {regionCode}, {}});
     const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
@@ -239,7 +256,10 @@ std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QSt
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
     const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
-    doc.header = standardHeader(s, today, title, {QStringLiteral("#"), QStringLiteral("Description"), amountHeading(s)}, widths);
+    doc.header = standardHeader(s, texts, today, title,
+                                {texts(QT_TRANSLATE_NOOP("Report", "#")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Description")), amountHeading(s, texts)},
+                                widths);
     doc.body = [=](BlockSink& out) {
         VoucherNames voucherName(s);
         int i = 0;
@@ -249,7 +269,8 @@ std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QSt
             out.add(std::move(row));
             ++i;
         });
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total ") + title, s.formatAmount(total)}, widths.merged(0, 2)));
+        out.add(PdfHelper::grandTotalRow(
+            {texts(QT_TRANSLATE_NOOP("Report", "Total %1")).arg(title), s.formatAmount(total)}, widths.merged(0, 2)));
     };
     return doc;
 }
@@ -271,7 +292,7 @@ ReportEntry report::donorStatementEntry()
             return PdfHelper::datedName(QStringLiteral("DonorStatement_%1").arg(a.donorCode), today);
         },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return donorStatement(d, a.donorCode, s, today);
+            return donorStatement(d, a.donorCode, s, today, a.texts());
         },
     };
 }
@@ -282,8 +303,8 @@ ReportEntry report::regionSummaryEntry()
         .name = QStringLiteral("region-summary"),
         .screen = {.title = QStringLiteral("Region Summary"), .icon = QStringLiteral("map")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionSummary"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return regionSummary(d, s, today);
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionSummary(d, s, today, a.texts());
         },
     };
 }
@@ -294,8 +315,8 @@ ReportEntry report::regionAccountSummaryEntry()
         .name = QStringLiteral("region-account-summary"),
         .screen = {.title = QStringLiteral("Region Account Head Summary"), .icon = QStringLiteral("account_tree")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionAcctSummary"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return regionAccountSummary(d, s, today);
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
+            return regionAccountSummary(d, s, today, a.texts());
         },
     };
 }
@@ -316,7 +337,7 @@ ReportEntry report::regionHeadLedgerEntry()
             return PdfHelper::datedName(QStringLiteral("RegionHeadLedger_") + a.regionCode.value_or(QString()), today);
         },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return regionHeadLedger(d, a.headId, a.regionCode.value_or(QString()), s, today);
+            return regionHeadLedger(d, a.headId, a.regionCode.value_or(QString()), s, today, a.texts());
         },
     };
 }

@@ -5,7 +5,6 @@
 #include "reports/region_groups.h"
 #include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
-#include "settings/count_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,23 +15,25 @@ using namespace report;
 
 namespace {
 
-const QString blankMeansUnpaid = QStringLiteral("A blank amount means dues are yet to be collected.");
-
-BlockList closingNote()
+BlockList closingNote(const ReportTexts& texts)
 {
-    return {SpaceBlock{8}, TextBlock{Paragraph{blankMeansUnpaid, pdfStyle(palette::grey, 8), Align::Left, 0}}};
+    return {SpaceBlock{8}, TextBlock{Paragraph{
+                               texts(QT_TRANSLATE_NOOP("Report", "A blank amount means dues are yet to be collected.")),
+                               pdfStyle(palette::grey, 8), Align::Left, 0}}};
 }
 
-QString scopeOf(const std::optional<QString>& regionCode, const QList<RegionGroup>& groups)
+QString scopeOf(const std::optional<QString>& regionCode, const QList<RegionGroup>& groups, const ReportTexts& texts)
 {
-    return regionCode ? groups.first().label : QStringLiteral("All Regions");
+    return regionCode ? groups.first().label : texts(QT_TRANSLATE_NOOP("Report", "All Regions"));
 }
 
 QString amountOrBlank(const GlobalSettings& s, double amount) { return amount > 0 ? s.formatAmount(amount) : QString(); }
 
-QString paidCount(qsizetype paid, qsizetype members)
+QString paidCount(qsizetype paid, qsizetype members, const ReportTexts& texts)
 {
-    return QStringLiteral("  (%1 of %2 paid)").arg(paid).arg(countText(members, QStringLiteral("member")));
+    return texts(QT_TRANSLATE_NOOP("Report", "  (%1 of %2 paid)"))
+        .arg(paid)
+        .arg(texts.count(members, QT_TRANSLATE_NOOP("Report", "%1 member"), QT_TRANSLATE_NOOP("Report", "%1 members")));
 }
 
 // With all regions and no donors at all there is nothing to list.
@@ -90,12 +91,12 @@ QString dated(const QString& prefix, const std::optional<QString>& regionCode, Q
 
 std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& headId,
                                                  const std::optional<QString>& regionCode, const GlobalSettings& s,
-                                                 QDate today)
+                                                 QDate today, const ReportTexts& texts)
 {
     const std::optional<AccountHead> head = d.accountHeads().selectOne(Query{QStringLiteral("id = ?"), {headId}, {}});
     if (!head)
         return std::nullopt;
-    const QList<RegionGroup> groups = regionGroups(d, regionCode);
+    const QList<RegionGroup> groups = regionGroups(d, regionCode, texts);
     if (groups.isEmpty())
         return std::nullopt;
     const bool several = groups.size() >= 2;
@@ -109,24 +110,27 @@ std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& 
                              });
 
     const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
-    const QString title = QStringLiteral("Dues Report: %1 - %2").arg(head->headName, scopeOf(regionCode, groups));
+    const QString title = texts(QT_TRANSLATE_NOOP("Report", "Dues Report: %1 - %2"))
+                              .arg(head->headName, scopeOf(regionCode, groups, texts));
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
     doc.header = [=](int) {
-        BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today);
-        header.push_back(PdfHelper::tableHeader(
-            {QStringLiteral("Sl #"), QStringLiteral("Member Details"), QStringLiteral("Paid (%1)").arg(s.currencySymbol)},
-            widths, centered(3)));
+        BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts);
+        header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Sl #")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Member Details")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Paid (%1)")).arg(s.currencySymbol)},
+                                                widths, centered(3)));
         return header;
     };
     doc.body = [=](BlockSink& out) {
         const PdfHelper::RowOptions bodyRow = PdfHelper::RowOptions::aligned({Align::Center, Align::Left, Align::Right});
+        const QString groupTotalLabel = texts(QT_TRANSLATE_NOOP("Report", "Total of %1"));
         double grandTotal = 0;
         qsizetype paidMembers = 0, members = 0;
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const RegionGroup& group = groups[g];
-            startGroup(out, g, group, several);
+            startGroup(out, g, group, several, texts);
             double groupTotal = 0;
             qsizetype groupPaid = 0;
             for (qsizetype i = 0; i < group.members.size(); ++i) {
@@ -140,25 +144,26 @@ std::optional<ReportDocument> report::duesReport(AppDatabase& d, const QString& 
             }
             if (several)
                 out.add(PdfHelper::subtotalRow(
-                    {QString(), QStringLiteral("Total of ") + group.label + paidCount(groupPaid, group.members.size()),
+                    {QString(), groupTotalLabel.arg(group.label) + paidCount(groupPaid, group.members.size(), texts),
                      s.formatAmount(groupTotal)},
                     widths));
             grandTotal += groupTotal;
             paidMembers += groupPaid;
             members += group.members.size();
         }
-        const QString label = several ? QStringLiteral("Grand Total - All Regions") : QStringLiteral("Total collected");
+        const QString label = several ? texts(QT_TRANSLATE_NOOP("Report", "Grand Total - All Regions"))
+                                      : texts(QT_TRANSLATE_NOOP("Report", "Total collected"));
         out.add(SpaceBlock{8});
-        out.add(PdfHelper::grandTotalRow({QString(), label + paidCount(paidMembers, members), s.formatAmount(grandTotal)},
-                                         widths));
-        out.add(closingNote());
+        out.add(PdfHelper::grandTotalRow(
+            {QString(), label + paidCount(paidMembers, members, texts), s.formatAmount(grandTotal)}, widths));
+        out.add(closingNote(texts));
     };
     return doc;
 }
 
 std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QStringList& headIds,
                                                         const std::optional<QString>& regionCode,
-                                                        const GlobalSettings& s, QDate today)
+                                                        const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
     if (headIds.size() < 2 || headIds.size() > 6)
         return std::nullopt;
@@ -179,7 +184,7 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
                      [](const AccountHead& a, const AccountHead& b) { return a.headName.toLower() < b.headName.toLower(); });
     if (heads.size() < 2)
         return std::nullopt;
-    const QList<RegionGroup> groups = regionGroups(d, regionCode);
+    const QList<RegionGroup> groups = regionGroups(d, regionCode, texts);
     if (groups.isEmpty())
         return std::nullopt;
     const bool several = groups.size() >= 2;
@@ -207,7 +212,8 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
         });
 
     const bool landscape = h >= 4;
-    QStringList labels{QStringLiteral("Sl #"), QStringLiteral("Member Details")};
+    QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Sl #")),
+                       texts(QT_TRANSLATE_NOOP("Report", "Member Details"))};
     QList<int> weights{1, landscape ? 6 : 5};
     QList<Align> aligns{Align::Center, Align::Left};
     QList<qsizetype> amountColumns;
@@ -217,7 +223,7 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
         weights << 2;
         aligns << Align::Right;
     }
-    labels << QStringLiteral("Total");
+    labels << texts(QT_TRANSLATE_NOOP("Report", "Total"));
     amountColumns << weights.size();
     weights << 2;
     aligns << Align::Right;
@@ -226,9 +232,10 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
     ReportDocument doc;
     doc.format = landscape ? PageFormat::A4Landscape : PageFormat::A4Portrait;
     doc.margins = Margins::all(landscape ? 24 : 32);
-    const QString title = QStringLiteral("Comprehensive Dues Report - ") + scopeOf(regionCode, groups);
+    const QString title =
+        texts(QT_TRANSLATE_NOOP("Report", "Comprehensive Dues Report - %1")).arg(scopeOf(regionCode, groups, texts));
     doc.header = [=](int) {
-        BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today);
+        BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts);
         header.push_back(PdfHelper::tableHeader(labels, widths, centered(int(labels.size()))));
         return header;
     };
@@ -246,10 +253,11 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
                                                             grand ? palette::white : palette::teal});
         };
         const QList<double> none(h, 0.0);
+        const QString groupTotalLabel = texts(QT_TRANSLATE_NOOP("Report", "Total of %1"));
         QList<double> grandTotals = none;
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const RegionGroup& group = groups[g];
-            startGroup(out, g, group, several);
+            startGroup(out, g, group, several, texts);
             QList<double> groupTotals = none;
             for (qsizetype i = 0; i < group.members.size(); ++i) {
                 const Donor& m = group.members[i];
@@ -267,11 +275,13 @@ std::optional<ReportDocument> report::comprehensiveDues(AppDatabase& d, const QS
             for (qsizetype c = 0; c < h; ++c)
                 grandTotals[c] += groupTotals[c];
             if (several)
-                out.add(totalRow(QStringLiteral("Total of ") + group.label, groupTotals, false));
+                out.add(totalRow(groupTotalLabel.arg(group.label), groupTotals, false));
         }
         out.add(SpaceBlock{8});
-        out.add(totalRow(several ? QStringLiteral("Grand Total - All Regions") : QStringLiteral("Total"), grandTotals, true));
-        out.add(closingNote());
+        out.add(totalRow(several ? texts(QT_TRANSLATE_NOOP("Report", "Grand Total - All Regions"))
+                                 : texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                         grandTotals, true));
+        out.add(closingNote(texts));
     };
     return doc;
 }
@@ -299,7 +309,7 @@ ReportEntry report::duesEntry()
                    .ask = ReportAsk::RegionAndHead},
         .baseName = [](const ReportArgs& a, QDate today) { return duesBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return duesReport(d, a.headId, a.regionCode, s, today);
+            return duesReport(d, a.headId, a.regionCode, s, today, a.texts());
         },
     };
 }
@@ -318,7 +328,7 @@ ReportEntry report::comprehensiveDuesEntry()
                    .ask = ReportAsk::RegionAndHeads},
         .baseName = [](const ReportArgs& a, QDate today) { return comprehensiveDuesBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return comprehensiveDues(d, a.headIds, a.regionCode, s, today);
+            return comprehensiveDues(d, a.headIds, a.regionCode, s, today, a.texts());
         },
     };
 }

@@ -9,11 +9,12 @@ class AppDatabase;
 // an unknown head or region, or a head list of the wrong size (a quiet stop).
 namespace report {
 
-std::optional<ReportDocument> duesReport(AppDatabase& d, const QString& headId, const std::optional<QString>& regionCode,
-                                         const GlobalSettings& s, QDate today);
+std::optional<ReportDocument> duesReport(AppDatabase& d, const QString& headId,
+                                         const std::optional<QString>& regionCode, const GlobalSettings& s, QDate today,
+                                         const ReportTexts& texts = ReportTexts());
 std::optional<ReportDocument> comprehensiveDues(AppDatabase& d, const QStringList& headIds,
                                                 const std::optional<QString>& regionCode, const GlobalSettings& s,
-                                                QDate today);
+                                                QDate today, const ReportTexts& texts = ReportTexts());
 
 // No region code: all regions. "Dues_All_20260105", "DuesComprehensive_N_20260105"
 QString duesBaseName(const std::optional<QString>& regionCode, QDate today);

@@ -21,19 +21,19 @@ QString familyPart(const Donor& donor)
 } // namespace
 
 std::optional<ReportDocument> report::membersList(AppDatabase& d, const std::optional<QString>& regionCode,
-                                                  const GlobalSettings& s, QDate today)
+                                                  const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
-    QString scope = QStringLiteral("All Regions");
+    QString scope = texts(QT_TRANSLATE_NOOP("Report", "All Regions"));
     if (regionCode) {
         const QList<Region> regions = regionsIgnoringCase(d);
         const auto chosen = std::find_if(regions.begin(), regions.end(),
                                          [&](const Region& r) { return r.regionCode == *regionCode; });
         if (chosen == regions.end())
             return std::nullopt;
-        scope = QStringLiteral("Region: ") + regionLabel(*chosen);
+        scope = texts(QT_TRANSLATE_NOOP("Report", "Region: %1")).arg(regionLabel(*chosen));
     }
     // Unlike the dues reports, a chosen region without members lists no group at all.
-    QList<RegionGroup> groups = regionGroups(d, regionCode);
+    QList<RegionGroup> groups = regionGroups(d, regionCode, texts);
     groups.removeIf([](const RegionGroup& g) { return g.members.isEmpty(); });
     qsizetype memberCount = 0;
     for (const RegionGroup& g : groups)
@@ -44,16 +44,19 @@ std::optional<ReportDocument> report::membersList(AppDatabase& d, const std::opt
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
     doc.header = [=](int) {
-        BlockList header = PdfHelper::reportHeader(s.orgName, scope, QStringLiteral("Members List"), today);
-        header.push_back(PdfHelper::tableHeader({QStringLiteral("Sl #"), QStringLiteral("Name"),
-                                                 QStringLiteral("Family Name (Family Code)"), QStringLiteral("Phone")},
+        BlockList header =
+            PdfHelper::reportHeader(s.orgName, scope, texts(QT_TRANSLATE_NOOP("Report", "Members List")), today, texts);
+        header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Sl #")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Name")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Family Name (Family Code)")),
+                                                 texts(QT_TRANSLATE_NOOP("Report", "Phone"))},
                                                 widths, centered(4)));
         return header;
     };
     doc.body = [=](BlockSink& out) {
         const QList<Align> aligns{Align::Center, Align::Left, Align::Left, Align::Left};
         for (qsizetype g = 0; g < groups.size(); ++g) {
-            startGroup(out, g, groups[g], true);
+            startGroup(out, g, groups[g], true, texts);
             const QList<Donor>& members = groups[g].members;
             for (qsizetype i = 0; i < members.size(); ++i) {
                 const Donor& m = members[i];
@@ -62,8 +65,9 @@ std::optional<ReportDocument> report::membersList(AppDatabase& d, const std::opt
             }
         }
         out.add(SpaceBlock{8});
-        out.add(PdfHelper::grandTotalRow({QString(), QStringLiteral("Total Members"), QString::number(memberCount), QString()},
-                                         widths));
+        out.add(PdfHelper::grandTotalRow(
+            {QString(), texts(QT_TRANSLATE_NOOP("Report", "Total Members")), QString::number(memberCount), QString()},
+            widths));
     };
     return doc;
 }
@@ -86,7 +90,7 @@ ReportEntry report::membersListEntry()
                    .ask = ReportAsk::Region},
         .baseName = [](const ReportArgs& a, QDate today) { return membersListBaseName(a.regionCode, today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return membersList(d, a.regionCode, s, today);
+            return membersList(d, a.regionCode, s, today, a.texts());
         },
     };
 }

@@ -9,7 +9,8 @@ class AppDatabase;
 namespace report {
 
 std::optional<ReportDocument> membersList(AppDatabase& d, const std::optional<QString>& regionCode,
-                                          const GlobalSettings& s, QDate today);
+                                          const GlobalSettings& s, QDate today,
+                                          const ReportTexts& texts = ReportTexts());
 QString membersListBaseName(const std::optional<QString>& regionCode, QDate today); // "MembersList_All_20260105"
 
 ReportEntry membersListEntry(); // members-list [REGION_CODE]

@@ -57,7 +57,8 @@ QList<ParentTotal> parentsOf(const QList<AccountHead>& heads, const QString& cat
 
 } // namespace
 
-ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today,
+                                     const ReportTexts& texts)
 {
     const QList<AccountHead> heads = d.accountHeads().select();
     QHash<QString, double> totals;
@@ -78,25 +79,29 @@ ReportDocument report::parentSummary(AppDatabase& d, bool alphabetical, const Gl
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins{64, 32, 64, 32};
-    const QString title = alphabetical ? QStringLiteral("Summary of Parent Accounts (Alphabetical)")
-                                       : QStringLiteral("Summary of Parent Accounts (Sequence)");
-    doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
-    doc.continuedNote = PdfHelper::continuedNote();
+    const QString title = alphabetical ? texts(QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Alphabetical)"))
+                                       : texts(QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Sequence)"));
+    doc.header = [=](int) {
+        return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today, texts);
+    };
+    doc.continuedNote = PdfHelper::continuedNote(texts);
     doc.body = [=](BlockSink& out) {
-        const QStringList labels{QStringLiteral("Parent Head"), QStringLiteral("Total Amount (%1)").arg(s.currencySymbol)};
+        const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Parent Head")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol)};
         const auto section = [&](const QString& caption, const QList<ParentTotal>& parents, double total) {
             out.add(PdfHelper::sectionTitle(caption));
             out.add(PdfHelper::tableHeader(labels, widths, centered(2)));
             for (qsizetype i = 0; i < parents.size(); ++i)
                 out.add(PdfHelper::dataRow({parents[i].name, s.formatAmount(parents[i].total)}, int(i), widths));
-            out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + caption, s.formatAmount(total)}, widths));
+            out.add(PdfHelper::subtotalRow(
+                {texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1")).arg(caption), s.formatAmount(total)}, widths));
         };
-        section(QStringLiteral("Income"), income, incomeTotal);
+        section(texts(QT_TRANSLATE_NOOP("Report", "Income")), income, incomeTotal);
         out.add(SpaceBlock{20});
-        section(QStringLiteral("Expense"), expense, expenseTotal);
+        section(texts(QT_TRANSLATE_NOOP("Report", "Expense")), expense, expenseTotal);
         out.add(SpaceBlock{16});
         out.add(PdfHelper::summaryBox(s.formatAmount(incomeTotal - expenseTotal), s.formatAmount(expenseTotal),
-                                      s.formatAmount(incomeTotal)));
+                                      s.formatAmount(incomeTotal), texts));
     };
     return doc;
 }
@@ -116,7 +121,7 @@ ReportEntry report::parentSummaryEntry(bool alphabetical)
                                          : QStringLiteral("Summary of Parent Accounts (Sequence)"),
                    .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
         .baseName = [alphabetical](const ReportArgs&, QDate today) { return parentSummaryBaseName(alphabetical, today); },
-        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return parentSummary(d, alphabetical, s, today); },
+        .build = [alphabetical](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return parentSummary(d, alphabetical, s, today, a.texts()); },
     };
 }

@@ -44,7 +44,7 @@ ReportEntry report::paymentVoucherEntry()
             if (!slip)
                 return std::nullopt;
             const QString number = slip->number;
-            BuiltReport built = slipDocument(SlipKind::PaymentVoucher, {*slip}, s, false);
+            BuiltReport built = slipDocument(SlipKind::PaymentVoucher, {*slip}, s, false, a.texts());
             built.baseName = PdfHelper::datedName(QStringLiteral("PaymentVoucher_") + fileNamePart(number), today);
             return built;
         },
@@ -61,11 +61,11 @@ ReportEntry report::paymentVouchersEntry()
                    .icon = QStringLiteral("request_quote"),
                    .nothing = screenSays(QStringLiteral("No payments in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVouchers"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate) -> std::optional<BuiltReport> {
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate) -> std::optional<BuiltReport> {
             QList<VoucherSlip> slips = periodPaymentVouchers(d, s);
             if (slips.isEmpty())
                 return std::nullopt;
-            return slipDocument(SlipKind::PaymentVoucher, std::move(slips), s, true);
+            return slipDocument(SlipKind::PaymentVoucher, std::move(slips), s, true, a.texts());
         },
     };
 }

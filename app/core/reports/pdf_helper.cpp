@@ -1,6 +1,7 @@
 #include "reports/pdf_helper.h"
 
 #include "base/off_thread.h"
+#include "database/reading_copy.h"
 #include "pdf/report_fonts.h"
 #include "pdf/report_renderer.h"
 #include "pdf/text_shaper.h"
@@ -33,7 +34,8 @@ Align defaultAlign(qsizetype i, qsizetype count) { return i == count - 1 ? Align
 
 } // namespace
 
-BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodLine, const QString& title, QDate date)
+BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodLine, const QString& title, QDate date,
+                                  const ReportTexts& texts)
 {
     return {
         line(orgName, pdfStyle(palette::teal, 14, true), Align::Center),
@@ -42,7 +44,8 @@ BlockList PdfHelper::reportHeader(const QString& orgName, const QString& periodL
         SpaceBlock{2},
         line(periodLine, pdfStyle(palette::grey, 10), Align::Center),
         SpaceBlock{2},
-        line(QStringLiteral("Print Date: ") + printDate(date), pdfStyle(palette::grey, 9), Align::Right),
+        line(texts(QT_TRANSLATE_NOOP("Report", "Print Date: ")) + printDate(date), pdfStyle(palette::grey, 9),
+             Align::Right),
         RuleBlock{palette::teal, 1.5},
         SpaceBlock{6},
     };
@@ -59,6 +62,19 @@ PdfHelper::Columns PdfHelper::Columns::merged(qsizetype from, qsizetype to) cons
         columns.weights << weight(i);
         columns.least << (i == from ? 0 : leastWidth(i));
     }
+    return columns;
+}
+
+PdfHelper::Columns PdfHelper::Columns::fitting(const QStringList& headings, const ReportTexts& texts) const
+{
+    Columns columns = *this;
+    if (texts.language() == ReportLanguage::English)
+        return columns;
+    columns.least.resize(std::max(columns.least.size(), headings.size()), 0);
+    const TextStyle style = pdfStyle(palette::white, 9, true); // tableHeader's
+    for (qsizetype i = 0; i < headings.size(); ++i)
+        for (const QString& word : headings[i].split(u' ', Qt::SkipEmptyParts))
+            columns.least[i] = std::max(columns.least[i], textWidth(word, style) + 2 * cellPadding);
     return columns;
 }
 
@@ -168,26 +184,30 @@ Cell PdfHelper::summaryDivider()
     return c;
 }
 
-BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, const QString& income)
+BlockList PdfHelper::summaryBox(const QString& balance, const QString& expense, const QString& income,
+                                const ReportTexts& texts)
 {
     BoxBlock box;
     box.borderColor = palette::teal;
     box.borderWidth = 0.5;
     box.radius = 4;
-    box.content.cells << summaryCell(QStringLiteral("Income"), income, palette::incomeGreen) << summaryDivider()
-                      << summaryCell(QStringLiteral("Balance"), balance, palette::teal, true) << summaryDivider()
-                      << summaryCell(QStringLiteral("Expense"), expense, palette::expenseRed);
+    box.content.cells << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Income")), income, palette::incomeGreen)
+                      << summaryDivider()
+                      << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Balance")), balance, palette::teal, true)
+                      << summaryDivider()
+                      << summaryCell(texts(QT_TRANSLATE_NOOP("Report", "Expense")), expense, palette::expenseRed);
     return {box, SpaceBlock{12}};
 }
 
-TextBlock PdfHelper::continuedNote()
+TextBlock PdfHelper::continuedNote(const ReportTexts& texts)
 {
-    return TextBlock{Paragraph{QStringLiteral("(continued)"), pdfStyle(palette::grey, 8), Align::Left, 0}};
+    return TextBlock{
+        Paragraph{texts(QT_TRANSLATE_NOOP("Report", "(continued)")), pdfStyle(palette::grey, 8), Align::Left, 0}};
 }
 
-QString PdfHelper::periodLabel(const GlobalSettings& settings)
+QString PdfHelper::periodLabel(const GlobalSettings& settings, const ReportTexts& texts)
 {
-    return QStringLiteral("Period: %1 to %2")
+    return texts(QT_TRANSLATE_NOOP("Report", "Period: %1 to %2"))
         .arg(settings.formatDateTime(settings.periodStart), settings.formatDateTime(settings.periodEnd));
 }
 
@@ -243,6 +263,22 @@ std::optional<ReportDocument> PdfHelper::readDocument(AppDatabase& d, const Buil
     return d.readTransaction([&] { return build(d); });
 }
 
+QCoro::Task<std::optional<ReportDocument>> PdfHelper::readAside(Database& db, Build build)
+{
+    std::shared_ptr<ReadingCopy> copy = co_await db.run([](AppDatabase& d) { return ReadingCopy::make(d); });
+    if (!copy)
+        co_return co_await db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
+    co_return co_await offThread([copy = std::move(copy), build = std::move(build)]() mutable {
+        std::optional<ReportDocument> doc;
+        {
+            AppDatabase books(copy->path());
+            doc = readDocument(books, build);
+        }
+        copy.reset(); // closed first, then removed
+        return doc;
+    });
+}
+
 ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseName)
 {
     ReportFile file = ReportFile::create(baseName);
@@ -258,8 +294,7 @@ ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseN
 
 QCoro::Task<bool> PdfHelper::savePdf(Database& db, QString baseName, ReportOutput output, Build build)
 {
-    std::optional<ReportDocument> doc =
-        co_await db.run([build = std::move(build)](AppDatabase& d) { return readDocument(d, build); });
+    std::optional<ReportDocument> doc = co_await readAside(db, std::move(build));
     if (!doc)
         co_return false;
     ReportFile report = co_await offThread([doc = std::move(*doc), baseName] { return renderFile(doc, baseName); });

@@ -4,6 +4,7 @@
 #include "pdf/report_document.h"
 #include "pdf/report_fonts.h"
 #include "reports/report_palette.h"
+#include "reports/report_texts.h"
 #include "seams/report_sink.h"
 
 #include <functional>
@@ -20,8 +21,8 @@ struct GlobalSettings;
 // for shading (even rows zebra, odd rows white). A report's builder
 // (ReportEntry::build, report_entry.h) makes its document from them:
 //   ReportDocument doc;
-//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), title, today); };
-//   doc.body = [=](BlockSink& out) { out.add(PdfHelper::dataRow(cells, i, widths)); };
+//   doc.header = [=](int) { return PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts), title, today,
+//   texts); }; doc.body = [=](BlockSink& out) { out.add(PdfHelper::dataRow(cells, i, widths)); };
 // generateReport() reads, renders and delivers it through savePdf below.
 class PdfHelper {
 public:
@@ -42,6 +43,11 @@ public:
         qreal leastWidth(qsizetype i) const { return i < least.size() ? least[i] : 0; }
         // The columns [from, to) as one (a total's label over the columns before the amounts).
         Columns merged(qsizetype from, qsizetype to) const;
+        // A translated report's columns each at least as wide as the longest
+        // word of its heading, so that a heading wraps between words, never
+        // inside one: a narrow column was sized for its English heading, which
+        // keeps the widths it had.
+        Columns fitting(const QStringList& headings, const ReportTexts& texts) const;
     };
     // The columns with the given ones wide enough for `widestAmount` in the
     // bold of total rows, padding included.
@@ -69,7 +75,7 @@ public:
 
     // Organisation name, title, period line, print date and a teal rule.
     static BlockList reportHeader(const QString& orgName, const QString& periodLine, const QString& title,
-                                  QDate printDate);
+                                  QDate printDate, const ReportTexts& texts);
     static RowBlock tableHeader(const QStringList& labels, const Columns& widths, const QList<Align>& aligns = {});
     static RowBlock dataRow(const QStringList& cells, int index, const Columns& widths, const RowOptions& options);
     static RowBlock dataRow(const QStringList& cells, int index, const Columns& widths);
@@ -80,26 +86,32 @@ public:
     static report::BoxBlock groupHeader(const QString& text);                          // pale-teal box as wide as the text
     static RowBlock band(const QString& text);                                         // full-width pale-teal band, centred 10 pt
     // The income / balance / expense box; the figures come formatted.
-    static BlockList summaryBox(const QString& balance, const QString& expense, const QString& income);
+    static BlockList summaryBox(const QString& balance, const QString& expense, const QString& income,
+                                const ReportTexts& texts);
 
     // "(continued)" over the rest of a row that goes on from the page before,
     // for reports whose page header has no column headings.
-    static report::TextBlock continuedNote();
+    static report::TextBlock continuedNote(const ReportTexts& texts);
 
     // "Period: {start} to {end}" in the organisation's date pattern.
-    static QString periodLabel(const GlobalSettings& settings);
+    static QString periodLabel(const GlobalSettings& settings, const ReportTexts& texts);
     static QString printDate(QDate date); // 05-Jan-2026
     static QString fileDate(QDate date);  // 20260105
     static QString datedName(const QString& prefix, QDate today); // "{prefix}_20260105", a report's file name
 
     using Build = std::function<std::optional<report::ReportDocument>(AppDatabase&)>;
-    // Runs `build` in one job of `db` (readDocument), renders its document to
+    // Runs `build` (readAside), renders its document to
     // a PDF on another thread while the worker takes other jobs, then hands
     // the file to the sink. `build` returns nothing to stop quietly (no
     // report); the result says whether a report reached the user (the sink
     // may drop it). Layout and query failures propagate.
     static QCoro::Task<bool> savePdf(Database& db, QString baseName, ReportOutput output, Build build);
-    // The reading half, on the database worker: every select of `build` in
+    // The reading half: `build` reads a copy of the books made in one short
+    // job of `db` (ReadingCopy), on another thread, so saves neither queue
+    // behind the report's reading nor wait for its lock; the books
+    // themselves in that job when no copy can be made.
+    static QCoro::Task<std::optional<report::ReportDocument>> readAside(Database& db, Build build);
+    // Reading in place, on the database worker: every select of `build` in
     // one read transaction, so the report shows one moment of the books;
     // meanwhile a small page cache, and sorts that spill to a temporary file.
     static std::optional<report::ReportDocument> readDocument(AppDatabase& d, const Build& build);

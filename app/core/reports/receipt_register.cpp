@@ -26,13 +26,13 @@ const QString byVoucherNumber = QStringLiteral("CAST(voucher_no AS INTEGER), vou
 // the pages as one paragraph would.
 constexpr qsizetype gapLineLength = 95;
 
-void addGaps(BlockSink& out, const QStringList& gaps)
+void addGaps(BlockSink& out, const QStringList& gaps, const QString& caption)
 {
     if (gaps.isEmpty())
         return;
     const TextStyle style{palette::expenseRed, 9};
     out.add(SpaceBlock{4});
-    QString line = QStringLiteral("Missing numbers: ");
+    QString line = caption;
     for (qsizetype i = 0; i < gaps.size(); ++i) {
         // Semicolons: a list of numbers with commas reads like amounts.
         const QString item = gaps[i] + (i + 1 < gaps.size() ? QStringLiteral("; ") : QString());
@@ -71,7 +71,7 @@ QStringList report::missingNumbers(const QStringList& numbers)
 }
 
 std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const GlobalSettings& s, ReceiptSeries series,
-                                                       QDate today)
+                                                       QDate today, const ReportTexts& texts)
 {
     const QHash<QString, Donor> donors = donorsById(d);
     const QHash<QString, AccountHead> heads = headsById(d);
@@ -94,25 +94,35 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(32);
+    const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "No.")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Date")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Donor")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Head")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol),
+                             texts(QT_TRANSLATE_NOOP("Report", "Printed")),
+                             texts(QT_TRANSLATE_NOOP("Report", "Times"))};
     const PdfHelper::Columns widths =
-        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude));
-    const QStringList labels{QStringLiteral("No."),   QStringLiteral("Date"),    QStringLiteral("Donor"),
-                             QStringLiteral("Head"),  QStringLiteral("Amount (%1)").arg(s.currencySymbol),
-                             QStringLiteral("Printed"), QStringLiteral("Times")};
-    const QString title = byHead ? QStringLiteral("Receipt Register (by Head)") : QStringLiteral("Receipt Register");
-    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today, labels, widths, title](int) {
-        BlockList h = PdfHelper::reportHeader(org, period, title, today);
+        PdfHelper::amountColumns({3, 3, 7, 6, 4, 2, 2}, {4}, PdfHelper::widestAmount(s, magnitude))
+            .fitting(labels, texts);
+    const QString title = byHead ? texts(QT_TRANSLATE_NOOP("Report", "Receipt Register (by Head)"))
+                                 : texts(QT_TRANSLATE_NOOP("Report", "Receipt Register"));
+    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s, texts), texts, today, labels, widths,
+                  title](int) {
+        BlockList h = PdfHelper::reportHeader(org, period, title, today, texts);
         h.push_back(PdfHelper::tableHeader(labels, widths));
         return h;
     };
     doc.body = [=](BlockSink& out) {
+        const QString missing = texts(QT_TRANSLATE_NOOP("Report", "Missing numbers: ")),
+                      unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown")),
+                      yes = texts(QT_TRANSLATE_NOOP("Report", "Yes")), no = texts(QT_TRANSLATE_NOOP("Report", "No"));
         QString headId;
         QStringList numbers;
         double total = 0;
         size_t i = 0;
         vouchers->forEach([&](const Transaction& t) {
             if (byHead && t.headId != headId && !numbers.isEmpty()) {
-                addGaps(out, missingNumbers(numbers));
+                addGaps(out, missingNumbers(numbers), missing);
                 numbers.clear();
             }
             headId = t.headId;
@@ -120,20 +130,21 @@ std::optional<ReportDocument> report::registerDocument(AppDatabase& d, const Glo
             const qint64 times = (*printed)[i];
             const auto donor = t.memberId ? donors.constFind(*t.memberId) : donors.constEnd();
             const auto head = heads.constFind(t.headId);
-            out.add(PdfHelper::dataRow({t.voucherNo, s.formatDate(t.transactionDate),
-                                        donor != donors.constEnd() ? donorLabel(*donor) : t.description.value_or(QString()),
-                                        head != heads.constEnd() ? head->headName : QStringLiteral("Unknown"),
-                                        s.formatAmount(t.amount), times > 0 ? QStringLiteral("Yes") : QStringLiteral("No"),
-                                        QString::number(times)},
-                                       int(i), widths,
-                                       PdfHelper::RowOptions::aligned({Align::Left, Align::Left, Align::Left, Align::Left,
-                                                                       Align::Right, Align::Center, Align::Right})));
+            out.add(
+                PdfHelper::dataRow({t.voucherNo, s.formatDate(t.transactionDate),
+                                    donor != donors.constEnd() ? donorLabel(*donor) : t.description.value_or(QString()),
+                                    head != heads.constEnd() ? head->headName : unknownHead, s.formatAmount(t.amount),
+                                    times > 0 ? yes : no, QString::number(times)},
+                                   int(i), widths,
+                                   PdfHelper::RowOptions::aligned({Align::Left, Align::Left, Align::Left, Align::Left,
+                                                                   Align::Right, Align::Center, Align::Right})));
             total += t.amount;
             ++i;
         });
-        addGaps(out, missingNumbers(numbers));
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatAmount(total), QString()},
-                                         widths.merged(0, 4).merged(2, 4)));
+        addGaps(out, missingNumbers(numbers), missing);
+        out.add(
+            PdfHelper::grandTotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")), s.formatAmount(total), QString()},
+                                     widths.merged(0, 4).merged(2, 4)));
     };
     return doc;
 }
@@ -157,7 +168,7 @@ ReportEntry registerEntry(QString name, ReportEntry::CommandLine commandLine, Re
                                         today);
         },
         .build = [seriesOf](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return registerDocument(d, s, seriesOf(a), today); },
+            -> std::optional<BuiltReport> { return registerDocument(d, s, seriesOf(a), today, a.texts()); },
     };
 }
 

@@ -25,12 +25,13 @@ QStringList idsOf(const QList<VoucherSlip>& receipts)
 }
 
 // The receipts as a document: one is named after its number, a batch by the entry.
-std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet, QDate today)
+std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet,
+                                          QDate today, const ReportTexts& texts)
 {
     if (receipts.isEmpty())
         return std::nullopt;
     const QString number = receipts.first().number;
-    BuiltReport built = receiptDocument(std::move(receipts), s, twoPerSheet);
+    BuiltReport built = receiptDocument(std::move(receipts), s, twoPerSheet, texts);
     if (!twoPerSheet)
         built.baseName = PdfHelper::datedName(QStringLiteral("Receipt_") + fileNamePart(number), today);
     return built;
@@ -39,13 +40,13 @@ std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const Glo
 // The copy that leaves the program: each receipt's count taken and raised
 // in the write that builds it, so only a first copy is the original.
 std::optional<BuiltReport> issuedReceipts(AppDatabase& d, QList<VoucherSlip> receipts, const GlobalSettings& s,
-                                          bool twoPerSheet, QDate today, const QDateTime& at)
+                                          bool twoPerSheet, QDate today, const QDateTime& at, const ReportTexts& texts)
 {
     const QStringList ids = idsOf(receipts);
     const QList<qint64> before = ReceiptLog::recordPrints(d, ids, at);
     for (qsizetype i = 0; i < receipts.size(); ++i)
         receipts[i].duplicate = before[i] > 0;
-    std::optional<BuiltReport> built = receiptsReport(std::move(receipts), s, twoPerSheet, today);
+    std::optional<BuiltReport> built = receiptsReport(std::move(receipts), s, twoPerSheet, today, texts);
     if (built)
         built->takeBack = [ids](AppDatabase& db) { ReceiptLog::withdrawPrints(db, ids); };
     return built;
@@ -172,13 +173,14 @@ QList<VoucherSlip> report::periodReceipts(AppDatabase& d, const GlobalSettings& 
     return receipts;
 }
 
-ReportDocument report::receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet)
+ReportDocument report::receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet,
+                                       const ReportTexts& texts)
 {
-    return slipDocument(SlipKind::Receipt, std::move(receipts), s, twoPerSheet);
+    return slipDocument(SlipKind::Receipt, std::move(receipts), s, twoPerSheet, texts);
 }
 
-std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s,
-                                                               QDate)
+std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate,
+                                                       const ReportTexts& texts)
 {
     QString where = receiptCondition() + QStringLiteral(" AND member_id IN (SELECT id FROM donors");
     QVariantList args;
@@ -200,19 +202,26 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = Margins::all(40);
-    doc.header = [s, period = PdfHelper::periodLabel(s)](int) {
-        BlockList h = organisationHeader(s, QStringLiteral("Statement of Giving"), 18);
+    doc.header = [s, period = PdfHelper::periodLabel(s, texts),
+                  title = texts(QT_TRANSLATE_NOOP("Report", "Statement of Giving"))](int) {
+        BlockList h = organisationHeader(s, title, 18);
         h.push_back(TextBlock{{period, {palette::grey, 10}, Align::Center, 2}});
         h.push_back(SpaceBlock{14});
         return h;
     };
     const QList<int> widths{2, 2, 5, 3};
     doc.body = [=](BlockSink& out) {
+        const QString totalLabel = texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                      unknownHead = texts(QT_TRANSLATE_NOOP("Report", "Unknown"));
+        const QStringList labels{texts(QT_TRANSLATE_NOOP("Report", "Date")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Receipt No.")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Head")),
+                                 texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)};
         QString donorId;
         double total = 0;
         int row = 0;
         auto closeDonor = [&] {
-            out.add(PdfHelper::grandTotalRow({QStringLiteral("Total"), s.formatCurrency(total)}, {9, 3}));
+            out.add(PdfHelper::grandTotalRow({totalLabel, s.formatCurrency(total)}, {9, 3}));
             out.add(SpaceBlock{6});
             out.add(TextBlock{{amountInWords(total, s), {palette::ink, 10, true}}});
             out.add(SpaceBlock{18});
@@ -227,9 +236,7 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
                 if (line && !line->trimmed().isEmpty())
                     out.add(TextBlock{{*line, {palette::grey, 9}, Align::Left, 1}});
             out.add(SpaceBlock{10});
-            out.add(PdfHelper::tableHeader({QStringLiteral("Date"), QStringLiteral("Receipt No."), QStringLiteral("Head"),
-                                            QStringLiteral("Amount (%1)").arg(s.currencySymbol)},
-                                           widths));
+            out.add(PdfHelper::tableHeader(labels, widths));
             total = 0;
             row = 0;
         };
@@ -241,10 +248,10 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
                 donorId = *t.memberId;
             }
             const auto head = heads.constFind(t.headId);
-            out.add(PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
-                                        head != heads.constEnd() ? head->headName : QStringLiteral("Unknown"),
-                                        s.formatAmount(t.amount)},
-                                       row++, widths));
+            out.add(
+                PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
+                                    head != heads.constEnd() ? head->headName : unknownHead, s.formatAmount(t.amount)},
+                                   row++, widths));
             total += t.amount;
         });
         closeDonor();
@@ -266,10 +273,10 @@ ReportEntry report::receiptEntry()
                    .nothing = screenSays(QStringLiteral("This voucher no longer exists."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipt"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) {
-            return receiptsReport(oneReceipt(d, a.voucherId, s), s, false, today);
+            return receiptsReport(oneReceipt(d, a.voucherId, s), s, false, today, a.texts());
         },
         .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
-            return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at);
+            return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at, a.texts());
         },
     };
 }
@@ -284,11 +291,11 @@ ReportEntry report::receiptsEntry()
                    .icon = QStringLiteral("receipt"),
                    .nothing = screenSays(QStringLiteral("No receipts in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
-        .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today) {
-            return receiptsReport(periodReceipts(d, s), s, true, today);
+        .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) {
+            return receiptsReport(periodReceipts(d, s), s, true, today, a.texts());
         },
-        .issue = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today, const QDateTime& at) {
-            return issuedReceipts(d, periodReceipts(d, s), s, true, today, at);
+        .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
+            return issuedReceipts(d, periodReceipts(d, s), s, true, today, at, a.texts());
         },
     };
 }
@@ -313,7 +320,7 @@ ReportEntry report::givingStatementsEntry()
                                         today);
         },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
-            return givingStatements(d, a.donorCode, s, today);
+            return givingStatements(d, a.donorCode, s, today, a.texts());
         },
     };
 }

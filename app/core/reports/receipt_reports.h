@@ -36,14 +36,17 @@ std::optional<VoucherSlip> receiptSlip(AppDatabase& d, const QString& voucherId,
 // The receipts of the period, in voucher-number order.
 QList<VoucherSlip> periodReceipts(AppDatabase& d, const GlobalSettings& s);
 // A5 receipts; `twoPerSheet` puts two on each A4 sheet.
-ReportDocument receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet);
+ReportDocument receiptDocument(QList<VoucherSlip> receipts, const GlobalSettings& s, bool twoPerSheet,
+                               const ReportTexts& texts = ReportTexts());
 
 // The numbers missing from one series of all receipts (one receipt book), or from each head's own.
 enum class ReceiptSeries { One, ByHead };
 // Nothing when the period has no receipts.
-std::optional<ReportDocument> registerDocument(AppDatabase& d, const GlobalSettings& s, ReceiptSeries series, QDate today);
+std::optional<ReportDocument> registerDocument(AppDatabase& d, const GlobalSettings& s, ReceiptSeries series,
+                                               QDate today, const ReportTexts& texts = ReportTexts());
 // Every donor with receipts in the period, by donor code; or only the donor of `donorCode` (0: all).
-std::optional<ReportDocument> givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate today);
+std::optional<ReportDocument> givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate today,
+                                               const ReportTexts& texts = ReportTexts());
 
 // {"1007–1009", "1012"}: the numbers missing between the lowest and highest
 // of `numbers` (numeric voucher numbers only; others are ignored).

@@ -3,7 +3,6 @@
 #include "database/app_database.h"
 #include "reports/pdf_helper.h"
 #include "reports/report_lookups.h"
-#include "settings/count_text.h"
 
 #include <algorithm>
 #include <QHash>
@@ -22,9 +21,11 @@ bool byName(const Donor& a, const Donor& b)
     return a.donorFamilyName.value_or(QString()).toLower() < b.donorFamilyName.value_or(QString()).toLower();
 }
 
-QString groupCaption(const RegionGroup& group)
+QString groupCaption(const RegionGroup& group, const ReportTexts& texts)
 {
-    return QStringLiteral("Region: %1   -   %2").arg(group.label, countText(group.members.size(), QStringLiteral("member")));
+    return texts(QT_TRANSLATE_NOOP("Report", "Region: %1   -   %2"))
+        .arg(group.label, texts.count(group.members.size(), QT_TRANSLATE_NOOP("Report", "%1 member"),
+                                      QT_TRANSLATE_NOOP("Report", "%1 members")));
 }
 
 } // namespace
@@ -37,7 +38,7 @@ QList<Region> regionsIgnoringCase(AppDatabase& d)
     return regions;
 }
 
-QList<RegionGroup> regionGroups(AppDatabase& d, const std::optional<QString>& regionCode)
+QList<RegionGroup> regionGroups(AppDatabase& d, const std::optional<QString>& regionCode, const ReportTexts& texts)
 {
     QList<Region> regions = regionsIgnoringCase(d);
     const QList<Donor> donors = d.donors().select();
@@ -67,7 +68,7 @@ QList<RegionGroup> regionGroups(AppDatabase& d, const std::optional<QString>& re
     }
     if (!regionCode && !noRegion.isEmpty()) {
         std::stable_sort(noRegion.begin(), noRegion.end(), byName);
-        groups << RegionGroup{QStringLiteral("No Region"), std::move(noRegion)};
+        groups << RegionGroup{texts(QT_TRANSLATE_NOOP("Report", "No Region")), std::move(noRegion)};
     }
     return groups;
 }
@@ -83,13 +84,13 @@ QString memberLabel(const Donor& donor)
 
 QList<Align> centered(int count) { return QList<Align>(count, Align::Center); }
 
-void startGroup(BlockSink& out, qsizetype index, const RegionGroup& group, bool withHeader)
+void startGroup(BlockSink& out, qsizetype index, const RegionGroup& group, bool withHeader, const ReportTexts& texts)
 {
     if (index > 0)
         out.add(PageBreakBlock{});
     if (withHeader) {
         out.add(SpaceBlock{6});
-        out.add(PdfHelper::groupHeader(groupCaption(group)));
+        out.add(PdfHelper::groupHeader(groupCaption(group, texts)));
     }
 }
 

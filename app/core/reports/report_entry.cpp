@@ -42,7 +42,7 @@ QCoro::Task<ReportFile> render(MadeReport report)
         [report = std::move(report)] { return PdfHelper::renderFile(report.document, report.baseName); });
 }
 
-// `build` in one read of `db`, rendered off the worker; nothing on a quiet stop.
+// `build` in one read of the books, rendered off the worker; nothing on a quiet stop.
 QCoro::Task<std::optional<ReportFile>> readAndRender(ReportEntry entry, Database& db, ReportArgs args, GlobalSettings settings,
                                                      QDate today)
 {
@@ -54,7 +54,7 @@ QCoro::Task<std::optional<ReportFile>> readAndRender(ReportEntry entry, Database
             return std::nullopt;
         return (*result)->document;
     };
-    co_await db.run([build = std::move(build)](AppDatabase& d) { return PdfHelper::readDocument(d, build); });
+    co_await PdfHelper::readAside(db, std::move(build));
     if (!*result)
         co_return std::nullopt;
     co_return co_await render(std::move(**result));

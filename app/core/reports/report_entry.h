@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/report_document.h"
+#include "reports/report_texts.h"
 #include "seams/report_sink.h"
 #include "settings/global_settings.h"
 
@@ -31,6 +32,8 @@ class Database;
 //           .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(…, today); },
 //           .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
 //               -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); }};
+// A report's texts are in the language of its arguments: a builder takes
+// `args.texts()` and marks what it prints (report_texts.h).
 // A new kind of parameter is a member of ReportArgs, read by the entry's
 // commandLine.read and asked for by a screen's dialog (ReportAsk).
 
@@ -42,6 +45,9 @@ struct ReportArgs {
     QString headId;                    // region-head-ledger, dues
     QStringList headIds;               // dues-comprehensive, in the order chosen
     bool byHead = false;               // receipt-register: each head's own gaps, not those of one series
+    ReportLanguage language = ReportLanguage::English; // every report; the screens' choice, never the command line's
+
+    ReportTexts texts() const { return ReportTexts(language); }
 };
 
 // A document, with the name of its file when that follows what was read

@@ -48,8 +48,8 @@ private:
 // and the figures formatted, blank where a head had no voucher.
 class StatementBuilder {
 public:
-    StatementBuilder(const GlobalSettings& s, Figures figures)
-        : m_s(s), m_figures(std::move(figures)),
+    StatementBuilder(const GlobalSettings& s, const ReportTexts& texts, Figures figures)
+        : m_s(s), m_texts(texts), m_figures(std::move(figures)),
           m_twoPeriods(PdfHelper::amountColumns({4, 2, 2}, {1, 2}, PdfHelper::widestAmount(s, m_figures.magnitude)))
     {
     }
@@ -59,10 +59,9 @@ public:
         ReportDocument doc;
         doc.format = PageFormat::A4Portrait;
         doc.margins = {64, 32, 64, 32};
-        doc.header = [org = m_s.orgName, period = PdfHelper::periodLabel(m_s), title, today](int) {
-            return PdfHelper::reportHeader(org, period, title, today);
-        };
-        doc.continuedNote = PdfHelper::continuedNote();
+        doc.header = [org = m_s.orgName, period = PdfHelper::periodLabel(m_s, m_texts), texts = m_texts, title,
+                      today](int) { return PdfHelper::reportHeader(org, period, title, today, texts); };
+        doc.continuedNote = PdfHelper::continuedNote(m_texts);
         doc.body = [body = std::move(body)](BlockSink& out) {
             AmountsRight aligned(out);
             body(aligned);
@@ -72,8 +71,14 @@ public:
 
     QString amount(std::optional<double> value) const { return value ? m_s.formatAmount(*value) : QString(); }
     QString previousAmount(double value) const { return hasPrevious() ? m_s.formatAmount(value) : QString(); }
-    QString currentLabel() const { return QStringLiteral("Current Period (%1)").arg(m_s.currencySymbol); }
-    QString previousLabel() const { return QStringLiteral("Previous Year (%1)").arg(m_s.currencySymbol); }
+    QString currentLabel() const
+    {
+        return m_texts(QT_TRANSLATE_NOOP("Report", "Current Period (%1)")).arg(m_s.currencySymbol);
+    }
+    QString previousLabel() const
+    {
+        return m_texts(QT_TRANSLATE_NOOP("Report", "Previous Year (%1)")).arg(m_s.currencySymbol);
+    }
     bool hasPrevious() const
     {
         return std::any_of(m_figures.heads.cbegin(), m_figures.heads.cend(),
@@ -81,11 +86,13 @@ public:
     }
     const Figures& figures() const { return m_figures; }
     const GlobalSettings& settings() const { return m_s; }
+    const ReportTexts& texts() const { return m_texts; }
     // Particulars, then this period's and last year's amounts.
     const PdfHelper::Columns& twoPeriods() const { return m_twoPeriods; }
 
 private:
     GlobalSettings m_s;
+    ReportTexts m_texts;
     Figures m_figures;
     PdfHelper::Columns m_twoPeriods;
 };
@@ -192,11 +199,12 @@ Figures read(AppDatabase& d, const GlobalSettings& s)
     return f;
 }
 
-ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
-    const StatementBuilder b(s, read(d, s));
-    return b.document(QStringLiteral("Receipts and Payments Account"), today, [b](BlockSink& out) {
+    const StatementBuilder b(s, texts, read(d, s));
+    return b.document(texts(QT_TRANSLATE_NOOP("Report", "Receipts and Payments Account")), today, [b](BlockSink& out) {
         const Figures& f = b.figures();
+        const ReportTexts& texts = b.texts();
         auto total = [&](std::initializer_list<HeadNature> natures, bool previous) {
             double sum = 0;
             for (HeadNature n : natures)
@@ -210,44 +218,50 @@ ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDat
         const double closing = received - total(paymentSide, false);
         const double closingBefore = receivedBefore - total(paymentSide, true);
 
-        out.add(PdfHelper::sectionTitle(QStringLiteral("Receipts")));
-        out.add(PdfHelper::tableHeader({QStringLiteral("Particulars"), b.currentLabel(), b.previousLabel()},
-                                       b.twoPeriods()));
-        int index = headGroup(out, b, QStringLiteral("To Opening balances"), HeadNature::OpeningBalance, 0);
-        index = headGroup(out, b, QStringLiteral("To Revenue receipts"), HeadNature::RevenueReceipt, index);
-        headGroup(out, b, QStringLiteral("To Capital receipts"), HeadNature::CapitalReceipt, index);
-        out.add(PdfHelper::subtotalRow({QStringLiteral("Total"), b.settings().formatAmount(received),
-                                        b.previousAmount(receivedBefore)},
+        out.add(PdfHelper::sectionTitle(texts(QT_TRANSLATE_NOOP("Report", "Receipts"))));
+        out.add(PdfHelper::tableHeader(
+            {texts(QT_TRANSLATE_NOOP("Report", "Particulars")), b.currentLabel(), b.previousLabel()}, b.twoPeriods()));
+        int index =
+            headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Opening balances")), HeadNature::OpeningBalance, 0);
+        index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Revenue receipts")), HeadNature::RevenueReceipt,
+                          index);
+        headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "To Capital receipts")), HeadNature::CapitalReceipt, index);
+        out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                                        b.settings().formatAmount(received), b.previousAmount(receivedBefore)},
                                        b.twoPeriods()));
         out.add(SpaceBlock{20});
 
-        out.add(PdfHelper::sectionTitle(QStringLiteral("Payments")));
-        out.add(PdfHelper::tableHeader({QStringLiteral("Particulars"), b.currentLabel(), b.previousLabel()},
-                                       b.twoPeriods()));
-        index = headGroup(out, b, QStringLiteral("By Revenue payments"), HeadNature::RevenuePayment, 0);
-        index = headGroup(out, b, QStringLiteral("By Capital payments"), HeadNature::CapitalPayment, index);
+        out.add(PdfHelper::sectionTitle(texts(QT_TRANSLATE_NOOP("Report", "Payments"))));
+        out.add(PdfHelper::tableHeader(
+            {texts(QT_TRANSLATE_NOOP("Report", "Particulars")), b.currentLabel(), b.previousLabel()}, b.twoPeriods()));
+        index =
+            headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "By Revenue payments")), HeadNature::RevenuePayment, 0);
+        index = headGroup(out, b, texts(QT_TRANSLATE_NOOP("Report", "By Capital payments")), HeadNature::CapitalPayment,
+                          index);
         PdfHelper::RowOptions bold;
         bold.bold = true;
-        out.add(PdfHelper::dataRow({QStringLiteral("By Closing balance"), b.settings().formatAmount(closing),
-                                    b.previousAmount(closingBefore)},
+        out.add(PdfHelper::dataRow({texts(QT_TRANSLATE_NOOP("Report", "By Closing balance")),
+                                    b.settings().formatAmount(closing), b.previousAmount(closingBefore)},
                                    index, b.twoPeriods(), bold));
         // The two sides are equal: closing = opening + receipts − payments.
-        out.add(PdfHelper::subtotalRow({QStringLiteral("Total"), b.settings().formatAmount(received),
-                                        b.previousAmount(receivedBefore)},
+        out.add(PdfHelper::subtotalRow({texts(QT_TRANSLATE_NOOP("Report", "Total")),
+                                        b.settings().formatAmount(received), b.previousAmount(receivedBefore)},
                                        b.twoPeriods()));
     });
 }
 
-ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
-    const StatementBuilder b(s, read(d, s));
-    return b.document(QStringLiteral("Income and Expenditure Account"), today, [b](BlockSink& out) {
+    const StatementBuilder b(s, texts, read(d, s));
+    return b.document(texts(QT_TRANSLATE_NOOP("Report", "Income and Expenditure Account")), today, [b](BlockSink& out) {
         const Figures& f = b.figures();
+        const ReportTexts& texts = b.texts();
         const GlobalSettings& st = b.settings();
         auto section = [&](const QString& title, HeadNature nature, const QString& totalLabel) {
             out.add(PdfHelper::sectionTitle(title));
-            out.add(PdfHelper::tableHeader({QStringLiteral("Account Head"), b.currentLabel(), b.previousLabel()},
-                                           b.twoPeriods()));
+            out.add(PdfHelper::tableHeader(
+                {texts(QT_TRANSLATE_NOOP("Report", "Account Head")), b.currentLabel(), b.previousLabel()},
+                b.twoPeriods()));
             int index = 0;
             for (const HeadTotals& h : f.ofNature(nature))
                 out.add(PdfHelper::dataRow({h.head.headName, b.amount(h.current), b.amount(h.previous)}, index++,
@@ -256,9 +270,11 @@ ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDa
                 {totalLabel, st.formatAmount(f.sum(nature, false)), b.previousAmount(f.sum(nature, true))},
                 b.twoPeriods()));
         };
-        section(QStringLiteral("Income"), HeadNature::RevenueReceipt, QStringLiteral("Total Income"));
+        section(texts(QT_TRANSLATE_NOOP("Report", "Income")), HeadNature::RevenueReceipt,
+                texts(QT_TRANSLATE_NOOP("Report", "Total Income")));
         out.add(SpaceBlock{20});
-        section(QStringLiteral("Expenditure"), HeadNature::RevenuePayment, QStringLiteral("Total Expenditure"));
+        section(texts(QT_TRANSLATE_NOOP("Report", "Expenditure")), HeadNature::RevenuePayment,
+                texts(QT_TRANSLATE_NOOP("Report", "Total Expenditure")));
         out.add(SpaceBlock{16});
 
         const double excess = f.sum(HeadNature::RevenueReceipt, false) - f.sum(HeadNature::RevenuePayment, false);
@@ -276,19 +292,21 @@ ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDa
             const QString current = side(excess, surplus, false), previous = side(excessBefore, surplus, true);
             if (current.isEmpty() && previous.isEmpty())
                 continue;
-            out.add(PdfHelper::grandTotalRow({surplus ? QStringLiteral("Excess of income over expenditure")
-                                                      : QStringLiteral("Excess of expenditure over income"),
-                                              current, previous},
-                                             b.twoPeriods()));
+            out.add(PdfHelper::grandTotalRow(
+                {surplus ? texts(QT_TRANSLATE_NOOP("Report", "Excess of income over expenditure"))
+                         : texts(QT_TRANSLATE_NOOP("Report", "Excess of expenditure over income")),
+                 current, previous},
+                b.twoPeriods()));
         }
     });
 }
 
-ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today)
+ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
-    const StatementBuilder b(s, read(d, s));
-    return b.document(QStringLiteral("Year-on-Year Summary"), today, [b](BlockSink& out) {
+    const StatementBuilder b(s, texts, read(d, s));
+    return b.document(texts(QT_TRANSLATE_NOOP("Report", "Year-on-Year Summary")), today, [b](BlockSink& out) {
         const Figures& f = b.figures();
+        const ReportTexts& texts = b.texts();
         const GlobalSettings& st = b.settings();
         // A change is at most the two years' sizes together, which the magnitude counts.
         const PdfHelper::Columns widths =
@@ -300,11 +318,12 @@ ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today)
                                         : QString();
             return QStringList{st.formatAmount(change), percent};
         };
-        auto section = [&](const QString& category) {
-            out.add(PdfHelper::sectionTitle(category));
-            out.add(PdfHelper::tableHeader({QStringLiteral("Account Head"), b.currentLabel(), b.previousLabel(),
-                                            QStringLiteral("Change (%1)").arg(st.currencySymbol),
-                                            QStringLiteral("Change %")},
+        auto section = [&](const QString& category, const QString& title) {
+            out.add(PdfHelper::sectionTitle(title));
+            out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Account Head")), b.currentLabel(),
+                                            b.previousLabel(),
+                                            texts(QT_TRANSLATE_NOOP("Report", "Change (%1)")).arg(st.currencySymbol),
+                                            texts(QT_TRANSLATE_NOOP("Report", "Change %"))},
                                            widths));
             int index = 0;
             for (const HeadTotals& h : f.ofCategory(category))
@@ -312,21 +331,21 @@ ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today)
                                                + changeCells(h.current.value_or(0), h.previous),
                                            index++, widths));
             const double total = f.sumOfCategory(category, false), before = f.sumOfCategory(category, true);
-            out.add(PdfHelper::subtotalRow(QStringList{QStringLiteral("Total ") + category, st.formatAmount(total),
-                                                       b.previousAmount(before)}
-                                               + changeCells(total, b.hasPrevious() ? std::optional(before)
-                                                                                    : std::nullopt),
-                                           widths));
+            out.add(
+                PdfHelper::subtotalRow(QStringList{texts(QT_TRANSLATE_NOOP("Report", "Total %1")).arg(title),
+                                                   st.formatAmount(total), b.previousAmount(before)} +
+                                           changeCells(total, b.hasPrevious() ? std::optional(before) : std::nullopt),
+                                       widths));
         };
-        section(incomeCategory);
+        section(incomeCategory, texts(QT_TRANSLATE_NOOP("Report", "Income")));
         out.add(SpaceBlock{20});
-        section(expenseCategory);
+        section(expenseCategory, texts(QT_TRANSLATE_NOOP("Report", "Expense")));
     });
 }
 
 namespace {
 
-using Builder = ReportDocument (*)(AppDatabase&, const GlobalSettings&, QDate);
+using Builder = ReportDocument (*)(AppDatabase&, const GlobalSettings&, QDate, const ReportTexts&);
 
 ReportEntry statementEntry(QString name, QString title, QString icon, QString filePrefix, Builder builder)
 {
@@ -334,8 +353,8 @@ ReportEntry statementEntry(QString name, QString title, QString icon, QString fi
         .name = std::move(name),
         .screen = {.section = ReportSection::Statements, .title = std::move(title), .icon = std::move(icon)},
         .baseName = [filePrefix](const ReportArgs&, QDate today) { return PdfHelper::datedName(filePrefix, today); },
-        .build = [builder](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return builder(d, s, today); },
+        .build = [builder](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return builder(d, s, today, a.texts()); },
     };
 }
 

@@ -43,9 +43,12 @@ struct Figures {
 
 Figures read(AppDatabase& d, const GlobalSettings& s);
 
-report::ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDate today);
-report::ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDate today);
-report::ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today);
+report::ReportDocument receiptsAndPayments(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                           const ReportTexts& texts = ReportTexts());
+report::ReportDocument incomeAndExpenditure(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                            const ReportTexts& texts = ReportTexts());
+report::ReportDocument yearOnYear(AppDatabase& d, const GlobalSettings& s, QDate today,
+                                  const ReportTexts& texts = ReportTexts());
 
 ReportEntry receiptsPaymentsEntry();  // receipts-payments
 ReportEntry incomeExpenditureEntry(); // income-expenditure

@@ -16,11 +16,15 @@ namespace {
 const QString incomeCategory = QStringLiteral("Income");
 const QString expenseCategory = QStringLiteral("Expense");
 
-QString amountLabel(const GlobalSettings& s) { return QStringLiteral("Total Amount (%1)").arg(s.currencySymbol); }
+QString amountLabel(const GlobalSettings& s, const ReportTexts& texts)
+{
+    return texts(QT_TRANSLATE_NOOP("Report", "Total Amount (%1)")).arg(s.currencySymbol);
+}
 
 } // namespace
 
-ReportDocument report::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today)
+ReportDocument report::summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today,
+                                         const ReportTexts& texts)
 {
     const QList<AccountHead> heads = d.accountHeads().select();
     QHash<QString, double> totals;
@@ -56,24 +60,27 @@ ReportDocument report::summaryOfAccounts(AppDatabase& d, bool alphabetical, cons
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
     doc.margins = {64, 32, 64, 32};
-    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s), today](int) {
-        return PdfHelper::reportHeader(org, period, QStringLiteral("Summary of Accounts"), today);
+    doc.header = [org = s.orgName, period = PdfHelper::periodLabel(s, texts), texts, today](int) {
+        return PdfHelper::reportHeader(org, period, texts(QT_TRANSLATE_NOOP("Report", "Summary of Accounts")), today,
+                                       texts);
     };
-    doc.continuedNote = PdfHelper::continuedNote();
+    doc.continuedNote = PdfHelper::continuedNote(texts);
     doc.body = [=](BlockSink& out) {
         auto section = [&](const QString& title, const QList<Line>& lines, double total) {
             out.add(PdfHelper::sectionTitle(title));
-            out.add(PdfHelper::tableHeader({QStringLiteral("Account Head"), amountLabel(s)}, widths));
+            out.add(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "Account Head")), amountLabel(s, texts)},
+                                           widths));
             for (int i = 0; i < lines.size(); ++i)
                 out.add(PdfHelper::dataRow({lines[i].head.headName, s.formatAmount(lines[i].total)}, i, widths));
-            out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + title, s.formatAmount(total)}, widths));
+            out.add(PdfHelper::subtotalRow(
+                {texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1")).arg(title), s.formatAmount(total)}, widths));
         };
-        section(incomeCategory, income, incomeTotal);
+        section(texts(QT_TRANSLATE_NOOP("Report", "Income")), income, incomeTotal);
         out.add(SpaceBlock{20});
-        section(expenseCategory, expense, expenseTotal);
+        section(texts(QT_TRANSLATE_NOOP("Report", "Expense")), expense, expenseTotal);
         out.add(SpaceBlock{16});
         out.add(PdfHelper::summaryBox(s.formatAmount(incomeTotal - expenseTotal), s.formatAmount(expenseTotal),
-                                      s.formatAmount(incomeTotal)));
+                                      s.formatAmount(incomeTotal), texts));
     };
     return doc;
 }
@@ -82,9 +89,11 @@ namespace {
 
 ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& donors, const QString& periodEnd,
                                   const QList<AccountHead>& heads, bool income, const GlobalSettings& s,
-                                  const QString& periodStart, QDate today)
+                                  const QString& periodStart, QDate today, const ReportTexts& texts)
 {
     const QString category = income ? incomeCategory : expenseCategory;
+    const QString categoryTitle =
+        income ? texts(QT_TRANSLATE_NOOP("Report", "Income")) : texts(QT_TRANSLATE_NOOP("Report", "Expense"));
     // The category's vouchers, spooled head by head: each head's run is drawn
     // from where it starts, in the order of the head names.
     struct Run {
@@ -128,12 +137,16 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
     const PdfHelper::Columns widths = PdfHelper::amountColumns({1, 6, 2}, {2}, PdfHelper::widestAmount(s, magnitude));
     const PdfHelper::Columns totalWidths = widths.merged(0, 2);
     // The same on every page: made once.
-    BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s), QStringLiteral("Ledger Report"), today);
-    header.push_back(PdfHelper::tableHeader(
-        {QStringLiteral("#"), QStringLiteral("Description"), QStringLiteral("Amount (%1)").arg(s.currencySymbol)}, widths));
+    BlockList header = PdfHelper::reportHeader(s.orgName, PdfHelper::periodLabel(s, texts),
+                                               texts(QT_TRANSLATE_NOOP("Report", "Ledger Report")), today, texts);
+    header.push_back(PdfHelper::tableHeader({texts(QT_TRANSLATE_NOOP("Report", "#")),
+                                             texts(QT_TRANSLATE_NOOP("Report", "Description")),
+                                             texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)},
+                                            widths));
     doc.header = [header](int) { return header; };
     doc.body = [=](BlockSink& out) {
-        out.add(PdfHelper::sectionTitle(category));
+        out.add(PdfHelper::sectionTitle(categoryTitle));
+        const QString subtotal = texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1"));
         VoucherNames voucherName(s);
         double grand = 0;
         for (const Group& g : groups) {
@@ -147,23 +160,25 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
                 out.add(std::move(row));
                 ++i;
             });
-            out.add(PdfHelper::subtotalRow({QStringLiteral("Sub Total of ") + g.headName, s.formatAmount(g.run.total)},
-                                           totalWidths));
+            out.add(PdfHelper::subtotalRow({subtotal.arg(g.headName), s.formatAmount(g.run.total)}, totalWidths));
             grand += g.run.total;
         }
         out.add(SpaceBlock{12});
-        out.add(PdfHelper::grandTotalRow({QStringLiteral("Grand Total of ") + category, s.formatAmount(grand)}, totalWidths));
+        out.add(PdfHelper::grandTotalRow(
+            {texts(QT_TRANSLATE_NOOP("Report", "Grand Total of %1")).arg(categoryTitle), s.formatAmount(grand)},
+            totalWidths));
     };
     return doc;
 }
 
 } // namespace
 
-ReportDocument report::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today)
+ReportDocument report::ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today,
+                              const ReportTexts& texts)
 {
     const QList<AccountHead> heads = d.accountHeads().select(
         Query{QStringLiteral("category = ?"), {income ? incomeCategory : expenseCategory}, QStringLiteral("head_name ASC")});
-    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today);
+    return generateLedgerFull(d, donorsById(d), s.periodEndText(), heads, income, s, s.periodStartText(), today, texts);
 }
 
 QString report::summaryBaseName(bool alphabetical, QDate today)
@@ -184,8 +199,8 @@ ReportEntry report::summaryOfAccountsEntry(bool alphabetical)
                                          : QStringLiteral("Summary of Accounts (Sequence)"),
                    .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
         .baseName = [alphabetical](const ReportArgs&, QDate today) { return summaryBaseName(alphabetical, today); },
-        .build = [alphabetical](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return summaryOfAccounts(d, alphabetical, s, today); },
+        .build = [alphabetical](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return summaryOfAccounts(d, alphabetical, s, today, a.texts()); },
     };
 }
 
@@ -196,7 +211,7 @@ ReportEntry report::ledgerEntry(bool income)
         .screen = {.title = income ? QStringLiteral("Ledger – Income") : QStringLiteral("Ledger – Expense"),
                    .icon = income ? QStringLiteral("trending_up") : QStringLiteral("trending_down")},
         .baseName = [income](const ReportArgs&, QDate today) { return ledgerBaseName(income, today); },
-        .build = [income](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
-            -> std::optional<BuiltReport> { return ledger(d, income, s, today); },
+        .build = [income](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
+            -> std::optional<BuiltReport> { return ledger(d, income, s, today, a.texts()); },
     };
 }

@@ -8,8 +8,10 @@ class AppDatabase;
 // ledgers. `today` is the print date.
 namespace report {
 
-ReportDocument summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today);
-ReportDocument ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today);
+ReportDocument summaryOfAccounts(AppDatabase& d, bool alphabetical, const GlobalSettings& s, QDate today,
+                                 const ReportTexts& texts = ReportTexts());
+ReportDocument ledger(AppDatabase& d, bool income, const GlobalSettings& s, QDate today,
+                      const ReportTexts& texts = ReportTexts());
 
 QString summaryBaseName(bool alphabetical, QDate today); // "Summary_Alpha_20260105"
 QString ledgerBaseName(bool income, QDate today);        // "Ledger_Income_20260105"

@@ -84,32 +84,40 @@ BlockList threeSignatures(const QList<QStringList>& labels)
     return {SpaceBlock{40}, lines, captions};
 }
 
-void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSettings& s)
+void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSettings& s, const ReportTexts& texts)
 {
     const bool receipt = kind == SlipKind::Receipt;
     if (v.duplicate)
         // Low on the page, clear of the amount and the signature above it.
         out.add(StampBlock{QStringLiteral("DUPLICATE"), {stampColor, 56, true}, 26, 0.78});
-    out.add(organisationHeader(s, receipt ? QStringLiteral("RECEIPT") : QStringLiteral("PAYMENT VOUCHER"), 16));
+    out.add(organisationHeader(s,
+                               receipt ? texts(QT_TRANSLATE_NOOP("Report", "RECEIPT"))
+                                       : texts(QT_TRANSLATE_NOOP("Report", "PAYMENT VOUCHER")),
+                               16));
     out.add(SpaceBlock{10});
-    out.add(rowOf({textCell((receipt ? QStringLiteral("Receipt No. ") : QStringLiteral("Voucher No. ")) + v.number,
-                            {palette::ink, 10, true}, 3),
-                   textCell(v.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
-                   textCell(QStringLiteral("Date: ") + v.date, {palette::ink, 10}, 3, Align::Right)}));
+    out.add(rowOf(
+        {textCell((receipt ? texts(QT_TRANSLATE_NOOP("Report", "Receipt No. "))
+                           : texts(QT_TRANSLATE_NOOP("Report", "Voucher No. "))) +
+                      v.number,
+                  {palette::ink, 10, true}, 3),
+         textCell(v.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
+         textCell(texts(QT_TRANSLATE_NOOP("Report", "Date: %1")).arg(v.date), {palette::ink, 10}, 3, Align::Right)}));
     out.add(SpaceBlock{8});
-    out.add(fieldRow(receipt ? QStringLiteral("Received with thanks from") : QStringLiteral("Paid to"), v.party, true));
-    out.add(fieldRow(QStringLiteral("towards"), v.towards));
-    out.add(fieldRow(QStringLiteral("the sum of"), v.amountWords));
+    out.add(fieldRow(receipt ? texts(QT_TRANSLATE_NOOP("Report", "Received with thanks from"))
+                             : texts(QT_TRANSLATE_NOOP("Report", "Paid to")),
+                     v.party, true));
+    out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "towards")), v.towards));
+    out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "the sum of")), v.amountWords));
     if (!v.remarks.isEmpty())
-        out.add(fieldRow(QStringLiteral("Remarks"), v.remarks));
+        out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "Remarks")), v.remarks));
     out.add(SpaceBlock{10});
     out.add(amountBox(v.amountFigures));
     if (receipt)
         out.add(signatureBlocks(s.signatureLabel));
     else
-        out.add(threeSignatures({{QStringLiteral("Prepared by")},
-                                 {QStringLiteral("Approved by"), s.signatureLabel},
-                                 {QStringLiteral("Received by")}}));
+        out.add(threeSignatures({{texts(QT_TRANSLATE_NOOP("Report", "Prepared by"))},
+                                 {texts(QT_TRANSLATE_NOOP("Report", "Approved by")), s.signatureLabel},
+                                 {texts(QT_TRANSLATE_NOOP("Report", "Received by"))}}));
 }
 
 } // namespace
@@ -185,18 +193,19 @@ VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Don
     return v;
 }
 
-ReportDocument slipDocument(SlipKind kind, QList<VoucherSlip> slips, const GlobalSettings& s, bool twoPerSheet)
+ReportDocument slipDocument(SlipKind kind, QList<VoucherSlip> slips, const GlobalSettings& s, bool twoPerSheet,
+                            const ReportTexts& texts)
 {
     ReportDocument doc;
     doc.format = PageFormat::A5Portrait;
     doc.margins = Margins::all(28);
     doc.twoPerSheet = twoPerSheet;
     doc.cutLineColor = palette::grey;
-    doc.body = [kind, slips = std::move(slips), s](BlockSink& out) {
+    doc.body = [kind, slips = std::move(slips), s, texts](BlockSink& out) {
         for (qsizetype i = 0; i < slips.size(); ++i) {
             if (i > 0)
                 out.add(PageBreakBlock{});
-            addSlip(out, kind, slips[i], s);
+            addSlip(out, kind, slips[i], s, texts);
         }
     };
     return doc;

@@ -3,6 +3,7 @@
 #include "database/head_natures.h"
 #include "database/records.h"
 #include "pdf/report_document.h"
+#include "reports/report_texts.h"
 #include "settings/global_settings.h"
 
 #include <optional>
@@ -47,7 +48,8 @@ VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Don
                    const QHash<QString, AccountHead>& heads, const GlobalSettings& s);
 
 // Slips one to a page, A5; two A5 pages to an A4 landscape sheet when `twoPerSheet`.
-ReportDocument slipDocument(SlipKind kind, QList<VoucherSlip> slips, const GlobalSettings& s, bool twoPerSheet);
+ReportDocument slipDocument(SlipKind kind, QList<VoucherSlip> slips, const GlobalSettings& s, bool twoPerSheet,
+                            const ReportTexts& texts = ReportTexts());
 
 // The organisation's name with its address and registration lines, a rule and a title under them.
 BlockList organisationHeader(const GlobalSettings& s, const QString& title, qreal nameSize);

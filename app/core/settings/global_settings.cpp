@@ -111,10 +111,13 @@ GlobalSettings GlobalSettings::copyWith(std::optional<QString> orgName_, std::op
 
 QString GlobalSettings::formatDate(const QString& text) const
 {
-    const QDateTime dt = parseIsoDateTime(text);
-    if (!dt.isValid())
+    // A stored date is read as a date alone: its start of day in local time
+    // would ask the system's time zone once for every row of a report.
+    const QString t = text.trimmed();
+    const QDate date = t.size() == 10 ? QDate::fromString(t, Qt::ISODate) : parseIsoDateTime(t).date();
+    if (!date.isValid())
         return text;
-    const QString formatted = englishLocale().toString(dt.date(), dateFormat);
+    const QString formatted = englishLocale().toString(date, dateFormat);
     return formatted.isEmpty() ? text : formatted;
 }
 

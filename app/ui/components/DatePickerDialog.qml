@@ -21,6 +21,7 @@ Dialog {
     readonly property var monthNames: [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"),
         qsTr("June"), qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
         qsTr("December")]
+    readonly property var dayNames: [qsTr("Sun"), qsTr("Mon"), qsTr("Tue"), qsTr("Wed"), qsTr("Thu"), qsTr("Fri"), qsTr("Sat")]
 
     function keyOf(text) {
         const p = text.split("-")
@@ -124,10 +125,12 @@ Dialog {
         DayOfWeekRow {
             Layout.fillWidth: true
             locale: grid.locale // qmllint disable type
+            // The names in the screens' language; the locale stays English for its digits.
+            // The delegate reaches the dialog unchecked, as the grid's do (see below).
             delegate: Label {
                 id: dayName
-                required property string shortName
-                text: dayName.shortName
+                required property int day // Qt.Sunday (0) … Qt.Saturday (6)
+                text: dialog.dayNames[dayName.day] // qmllint disable unqualified
                 font.pixelSize: Theme.labelSmall
                 color: Theme.secondaryText
                 horizontalAlignment: Text.AlignHCenter

@@ -1,11 +1,28 @@
 #include "ui/framework/report_screen_state.h"
 
 #include "reports/report_registry.h"
+#include "seams/interaction.h"
 #include "settings/global_settings.h"
 
 ReportScreenState::ReportScreenState(QObject* parent) : ScreenState(parent) {}
 
 QString ReportScreenState::orgName() const { return settings().orgName; }
+
+int ReportScreenState::reportLanguageIndex() const { return reportLanguage() == ReportLanguage::Malayalam ? 1 : 0; }
+
+void ReportScreenState::setReportLanguageIndex(int index)
+{
+    if (index < 0 || index >= reportLanguages().size() || index == reportLanguageIndex())
+        return;
+    try {
+        rememberReportLanguage(index == 1 ? ReportLanguage::Malayalam : ReportLanguage::English);
+    } catch (const std::exception& e) {
+        interaction().showSnack(QString::fromUtf8(e.what()), Interaction::SnackKind::Error);
+    }
+    emit reportLanguageChanged();
+}
+
+QStringList ReportScreenState::reportLanguages() { return {QStringLiteral("English"), QStringLiteral("മലയാളം")}; }
 
 void ReportScreenState::runReport(const QString& name)
 {

@@ -7,7 +7,9 @@
 #include "seams/interaction.h"
 #include "seams/page_navigator.h"
 #include "seams/report_sink.h"
+#include "settings/app_context.h"
 #include "settings/global_settings.h"
+#include "settings/preferences.h"
 #include "ui/framework/report_preview.h"
 
 #include <QPointer>
@@ -80,8 +82,29 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
         interaction().showSnack(nothingText);
 }
 
+namespace {
+
+const QString reportLanguageKey = QStringLiteral("reports/language");
+
+} // namespace
+
+ReportLanguage ScreenState::reportLanguage() const
+{
+    if (!m_services)
+        return ReportLanguage::English;
+    return stores().preferences().text(reportLanguageKey) == QLatin1String("ml") ? ReportLanguage::Malayalam
+                                                                                 : ReportLanguage::English;
+}
+
+void ScreenState::rememberReportLanguage(ReportLanguage language)
+{
+    stores().preferences().setText(reportLanguageKey,
+                                   language == ReportLanguage::Malayalam ? QStringLiteral("ml") : QStringLiteral("en"));
+}
+
 ScreenState::ReportGenerate ScreenState::reportNamed(const QString& name, ReportArgs args) const
 {
+    args.language = reportLanguage();
     return [this, name, args](ReportOutput out) {
         return generateReport(ReportRegistry::get(name), database(), args, settings(), out);
     };

@@ -104,7 +104,13 @@ protected:
     void startReport(ReportGenerate generate, QString nothingText = {});
     // The registry's report `name` with `args`, on the database and settings of
     // the moment it starts; an unknown name fails as the report.
+    // Every report a screen makes is in the report language last chosen on a
+    // reports screen (reportLanguage()).
     ReportGenerate reportNamed(const QString& name, ReportArgs args = {}) const;
+    // The report language remembered in the preferences: English until one is chosen.
+    ReportLanguage reportLanguage() const;
+    // Remembers it; throws when the preferences cannot store it.
+    void rememberReportLanguage(ReportLanguage language);
     // produceReport() of the registry's report, with the snack its entry gives
     // for a report that produced nothing.
     QCoro::Task<> produceReport(const QString& name, ReportArgs args = {});

@@ -7,7 +7,7 @@ import QtQuick.Layouts
 import Tandrel
 
 // The voucher entry form card. Every value lives in the state, so the two
-// layouts (a window 700 logical pixels and wider, or narrower) can swap on
+// layouts (a window 700 logical pixels and wider, or narrower; see `wide`) can swap on
 // resize without losing anything typed. The layouts follow the window's
 // width, as the app bar does, not the card's.
 Card {
@@ -15,7 +15,11 @@ Card {
     required property HomeScreenState home
     readonly property EntryFormState entry: home.entry
     property real windowWidth: width
-    readonly property bool wide: windowWidth >= 700
+    // The wide layout from 700 px, once its first row leaves the head field
+    // 150 px beside the Add Head button's text (longer in another language).
+    readonly property bool wide: windowWidth >= Math.max(700, 24 + 2 * padding + 150 + 190 + 3 * 10 + 150
+                                                          + Math.ceil(buttonMetrics.advanceWidth(qsTr("Add Head"))) + 50)
+    FontMetrics { id: buttonMetrics; font.pixelSize: Theme.buttonText; font.weight: Font.DemiBold }
     readonly property bool iconButtons: windowWidth < 420
     signal addHeadRequested(string name)
     padding: 14

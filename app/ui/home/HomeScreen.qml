@@ -28,12 +28,18 @@ Page {
     // Where the bar leads: the name shown and the screen's key; Help is the last.
     readonly property var places: [[qsTr("Home"), "home"], [qsTr("Data"), "data"], [qsTr("Reports"), "reports"],
         [qsTr("Settings"), "settings"], [qsTr("Global Settings"), "global_settings"], [qsTr("Help"), "help"]]
+    // The bar shows its buttons while they leave the title room (longer names
+    // in another language need a wider window), else the menu holds them.
+    FontMetrics { id: navMetrics; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+    readonly property real navButtonsWidth: places.slice(0, 5).reduce(
+        (sum, place) => sum + Math.max(48, Math.ceil(navMetrics.advanceWidth(place[0])) + 12), 48)
+    readonly property bool navInBar: wide && width - navButtonsWidth >= 220
 
     header: AppBarHeader {
         title: screenState.orgName
 
         Repeater {
-            model: page.wide ? page.places.slice(0, 5) : []
+            model: page.navInBar ? page.places.slice(0, 5) : []
             AppBarTextButton {
                 required property var modelData
                 required property int index
@@ -47,7 +53,7 @@ Page {
         }
         ToolButton {
             objectName: "nav_help"
-            visible: page.wide
+            visible: page.navInBar
             contentItem: Icon { name: "help_outline"; color: Theme.textOnPrimary; size: 24 }
             ToolTip.visible: hovered || visualFocus
             ToolTip.text: qsTr("Help (F1, Alt+6)")
@@ -56,7 +62,7 @@ Page {
         }
         ToolButton {
             objectName: "navMenuButton"
-            visible: !page.wide
+            visible: !page.navInBar
             contentItem: Icon { name: "menu"; color: Theme.textOnPrimary; size: 24 }
             onClicked: navMenu.open()
             Menu {

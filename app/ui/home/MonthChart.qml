@@ -78,9 +78,17 @@ Rectangle {
         RowLayout {
             visible: !chart.compact
             Layout.fillWidth: true
-            spacing: 16
+            spacing: 12
+            // Gives way (wraps) before the legend and the button do.
             Label {
+                id: chartTitle
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(titleMetrics.advanceWidth) + 1
+                Layout.maximumWidth: Layout.preferredWidth
+                Layout.minimumWidth: 100
+                TextMetrics { id: titleMetrics; font: chartTitle.font; text: chartTitle.text }
                 text: qsTr("Income and expense by month")
+                wrapMode: Text.WordWrap
                 color: Theme.text
                 font.pixelSize: Theme.titleSmall
                 font.weight: Font.DemiBold

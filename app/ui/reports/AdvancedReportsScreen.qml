@@ -53,6 +53,10 @@ Page {
                 Layout.fillWidth: true
                 actual: screenState.actualMode
             }
+            ReportLanguageRow {
+                Layout.fillWidth: true
+                screenState: screenState
+            }
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Dues reports list only Account Heads whose Type is \"Personal\" (set in Data → Edit Account Heads).")

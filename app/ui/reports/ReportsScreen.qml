@@ -68,7 +68,12 @@ Page {
                 Layout.fillWidth: true
                 actual: screenState.actualMode
             }
-            Item { Layout.preferredHeight: 20 }
+            Item { Layout.preferredHeight: 12 }
+            ReportLanguageRow {
+                Layout.fillWidth: true
+                screenState: screenState
+            }
+            Item { Layout.preferredHeight: 12 }
 
             ReportMenuList {
                 Layout.fillWidth: true

@@ -3,10 +3,23 @@
 #include "settings/interface_language.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QTranslator>
 
 #include <iostream>
+
+namespace {
+const QString translationsFolder = QStringLiteral(":/i18n");
+
+// Texts of Qt's own file dialog, which the screens open: translated with the screens' texts.
+[[maybe_unused]] const char* const qtDialogTexts[] = {
+    QT_TRANSLATE_NOOP("FileDialog", "File name"),
+    QT_TRANSLATE_NOOP("FileDialog", "Filter"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+} // namespace
 
 InterfaceTranslator::InterfaceTranslator(QQmlEngine& engine, InterfaceLanguageNotifier& language)
     : QObject(&engine), m_engine(engine), m_language(language)
@@ -15,25 +28,29 @@ InterfaceTranslator::InterfaceTranslator(QQmlEngine& engine, InterfaceLanguageNo
     apply();
 }
 
-InterfaceTranslator::~InterfaceTranslator()
-{
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-}
+InterfaceTranslator::~InterfaceTranslator() { removeTranslators(); }
 
-QString InterfaceTranslator::resourcePath() { return QStringLiteral(":/i18n/tandrel_ml.qm"); }
+QString InterfaceTranslator::resourcePath() { return translationsFolder + QStringLiteral("/tandrel_ml.qm"); }
+
+void InterfaceTranslator::removeTranslators()
+{
+    for (const auto& translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
+}
 
 void InterfaceTranslator::apply()
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
+    removeTranslators();
     if (m_language.language() == InterfaceLanguage::Malayalam) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(resourcePath()) && QCoreApplication::installTranslator(translator.get()))
-            m_translator = std::move(translator);
-        else
+        // Every Malayalam translation the program embeds: one per library that has texts.
+        const QString suffix = QStringLiteral("_%1.qm").arg(InterfaceLanguageNotifier::code(InterfaceLanguage::Malayalam));
+        for (const QString& name : QDir(translationsFolder).entryList({QLatin1Char('*') + suffix}, QDir::Files)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(QDir(translationsFolder).filePath(name)) && QCoreApplication::installTranslator(translator.get()))
+                m_translators.push_back(std::move(translator));
+        }
+        if (!QFile::exists(resourcePath()))
             std::cerr << "The Malayalam translation is missing from the program; the screens stay English.\n";
     }
     m_engine.retranslate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <QObject>
 
 class InterfaceLanguageNotifier;
@@ -8,9 +9,11 @@ class QQmlEngine;
 class QTranslator;
 
 // Puts an engine's screens in the chosen language: installs the embedded
-// translation in the application (or takes it out for English) and has the
-// engine re-evaluate every translated binding, at once and whenever the
-// choice changes. Numbers and dates are untouched: they follow the settings.
+// translations of that language in the application (the screens' own, and
+// those of the core's texts that the screens show, such as the reports'
+// names) or takes them out for English, and has the engine re-evaluate every
+// translated binding, at once and whenever the choice changes. Numbers and
+// dates are untouched: they follow the settings.
 class InterfaceTranslator : public QObject {
     Q_OBJECT
 public:
@@ -18,12 +21,13 @@ public:
     InterfaceTranslator(QQmlEngine& engine, InterfaceLanguageNotifier& language);
     ~InterfaceTranslator() override;
 
-    static QString resourcePath(); // the embedded Malayalam translation
+    static QString resourcePath(); // the screens' Malayalam translation
 
 private:
     void apply();
+    void removeTranslators();
 
     QQmlEngine& m_engine;
     InterfaceLanguageNotifier& m_language;
-    std::unique_ptr<QTranslator> m_translator; // installed while set
+    std::vector<std::unique_ptr<QTranslator>> m_translators; // installed while held
 };

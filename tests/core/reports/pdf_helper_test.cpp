@@ -77,7 +77,7 @@ TEST(PdfHelperTest, TotalRowsAreBoldWithTheirColours)
 
 TEST(PdfHelperTest, ReportHeaderLinesInOrder)
 {
-    const BlockList h = PdfHelper::reportHeader("Org", "Period: a to b", "Title", QDate(2026, 1, 5));
+    const BlockList h = PdfHelper::reportHeader("Org", "Period: a to b", "Title", QDate(2026, 1, 5), ReportTexts());
     QStringList texts;
     for (const Block& b : h)
         if (const auto* t = std::get_if<TextBlock>(&b))
@@ -91,7 +91,7 @@ TEST(PdfHelperTest, ReportHeaderLinesInOrder)
 
 TEST(PdfHelperTest, SummaryBoxHoldsIncomeBalanceExpense)
 {
-    const BlockList box = PdfHelper::summaryBox("70.00", "30.00", "100.00");
+    const BlockList box = PdfHelper::summaryBox("70.00", "30.00", "100.00", ReportTexts());
     const auto& b = std::get<BoxBlock>(box[0]);
     EXPECT_EQ(b.borderColor, palette::teal);
     EXPECT_EQ(b.radius, 4);
@@ -110,6 +110,6 @@ TEST(PdfHelperTest, PeriodLabelUsesTheDatePattern)
 {
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
     s.dateFormat = "dd-MM-yyyy";
-    EXPECT_EQ(PdfHelper::periodLabel(s), "Period: 01-04-2025 to 31-03-2026");
+    EXPECT_EQ(PdfHelper::periodLabel(s, ReportTexts()), "Period: 01-04-2025 to 31-03-2026");
     EXPECT_EQ(PdfHelper::fileDate(QDate(2026, 1, 5)), "20260105");
 }

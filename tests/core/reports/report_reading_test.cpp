@@ -11,9 +11,14 @@
 #include "test_context.h"
 #include "wait_for.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <QSemaphore>
-#include <thread>
+#include <QSet>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace report;
 
@@ -100,13 +105,14 @@ protected:
     }
 
     // The restore's commit: a voucher of 50 that a report must show whole or not at all.
-    void writeLateVoucher()
+    static void insertLateVoucher(AppDatabase& d)
     {
-        writer.transaction([&] {
-            writer.transactions().insert(
+        d.transaction([&] {
+            d.transactions().insert(
                 TransactionsCompanion::insert("late", "gift", 50, "2025-05-03", "L1", {}, std::optional<QString>("Restored later"), {}, std::optional<qint64>(103)));
         });
     }
+    void writeLateVoucher() { insertLateVoucher(writer); }
 
     // Reads the report as its generator does; the write is tried the moment
     // the report's second select starts, after its first one has read.
@@ -183,6 +189,110 @@ TEST_F(ReportMomentTest, AWriteCommittedWhileAReportReadsNeverMixesIntoIt)
     });
     EXPECT_TRUE(after.contains("Restored later"));
     EXPECT_TRUE(after.contains("120.00")); // the new balance
+}
+
+TEST_F(ReportMomentTest, ASaveWhileAReportReadsCommitsAtOnceAndStaysOutOfIt)
+{
+    const GlobalSettings s = settings;
+    const QDate today(2026, 1, 5);
+    QSemaphore reading, saved;
+    // The report has read the heads when the save is pressed, and reads the
+    // vouchers only once the save has committed.
+    const PdfHelper::Build cashBook = [s, today](AppDatabase& d) -> std::optional<ReportDocument> {
+        return report::cashBookDateOrder(d, s, today);
+    };
+    const PdfHelper::Build build = [&](AppDatabase& d) -> std::optional<ReportDocument> {
+        EXPECT_EQ(d.accountHeads().select().size(), 2);
+        reading.release();
+        saved.tryAcquire(1, 30000); // never blocks a broken run for ever
+        return cashBook(d);
+    };
+    std::optional<QStringList> texts;
+    auto report = [](Database& db, PdfHelper::Build build, std::optional<QStringList>& texts) -> QCoro::Task<> {
+        const std::optional<ReportDocument> doc = co_await PdfHelper::readAside(db, std::move(build));
+        texts = textsOf(doc->header(0)) + textsOf(collectBody(*doc));
+    }(db, build, texts);
+    ASSERT_TRUE(waitUntil([&] { return reading.available() > 0; }));
+
+    bool committed = false;
+    auto save = [](Database& db, bool& committed) -> QCoro::Task<> {
+        co_await db.run([](AppDatabase& d) { insertLateVoucher(d); });
+        committed = true;
+    }(db, committed);
+    // Neither the report's job nor its lock on the file holds the save back.
+    EXPECT_TRUE(waitUntil([&] { return committed; }));
+    saved.release();
+    ASSERT_TRUE(waitUntil([&] { return texts.has_value(); }));
+    EXPECT_FALSE(texts->contains("Restored later")) << texts->join(" | ").toStdString();
+    EXPECT_TRUE(texts->contains("70.00")) << texts->join(" | ").toStdString();
+
+    const std::optional<ReportDocument> next = waitForTask(PdfHelper::readAside(db, cashBook));
+    EXPECT_TRUE(textsOf(collectBody(*next)).contains("Restored later"));
+    EXPECT_TRUE(textsOf(collectBody(*next)).contains("120.00")); // the new balance
+}
+
+// Another program commits a voucher of 1 every few milliseconds while this one
+// makes cash books from copies of the books: every report's total (one
+// select) agrees with the vouchers it lists (another), so each copy is one
+// moment of the books.
+TEST(ReportCopyTest, ReportsMadeWhileAnotherProgramWritesEachShowOneMoment)
+{
+    TempDatabaseFile file;
+    Database db(std::make_unique<AppDatabase>(file.path()));
+    db.runSync([](AppDatabase& d) {
+        d.accountHeads().insert(AccountHeadsCompanion::insert("gift", "Gift", "Income"));
+        d.transactions().insert(TransactionsCompanion::insert("t1", "gift", 100, "2025-05-01", "G1"));
+        // Books of some megabytes, outside the period: a copy takes many reads.
+        d.transaction([&] {
+            for (int i = 0; i < 20000; ++i)
+                d.transactions().insert(TransactionsCompanion::insert(QStringLiteral("old%1").arg(i), "gift", 1, "2019-05-01", "O",
+                                                                      {}, std::optional<QString>(QString(200, QLatin1Char('o')))));
+        });
+    });
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(stop[1]);
+        fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        try {
+            AppDatabase writer(file.path());
+            char byte = 0;
+            for (int i = 0; i < 20000 && read(stop[0], &byte, 1) < 0 && errno == EAGAIN; ++i)
+            {
+                // Each commit changes the file's first pages and its last.
+                writer.transaction([&] {
+                    writer.rawStatement(QStringLiteral("UPDATE transactions SET remarks = ? WHERE id = 't1'"), {i});
+                    writer.transactions().insert(TransactionsCompanion::insert(QStringLiteral("x%1").arg(i), "gift", 1,
+                                                                               "2025-05-02", "X", {}, std::optional<QString>("Extra")));
+                });
+                usleep(2000); // a writer that never pauses would keep every reader out
+            }
+        } catch (const std::exception& e) {
+            fprintf(stderr, "The other program failed: %s\n", e.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(stop[0]);
+    const GlobalSettings settings = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
+    const PdfHelper::Build build = [settings](AppDatabase& d) -> std::optional<ReportDocument> {
+        EXPECT_EQ(d.scalar(QStringLiteral("PRAGMA quick_check")).toString(), "ok");
+        return report::cashBookDateOrder(d, settings, QDate(2026, 1, 5));
+    };
+    QSet<qsizetype> extrasSeen;
+    for (int i = 0; i < 30; ++i) {
+        const std::optional<ReportDocument> doc = waitForTask(PdfHelper::readAside(db, build));
+        const qsizetype extras = textsOf(collectBody(*doc)).count(QStringLiteral("Extra"));
+        const QString income = settings.formatAmount(100.0 + double(extras));
+        EXPECT_TRUE(textsOf(doc->header(0)).contains(income)) << "listed " << extras << " extra vouchers, total not " << income.toStdString();
+        extrasSeen.insert(extras);
+    }
+    close(stop[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(extrasSeen.size(), 2) << "the other program's commits did not fall between the reports";
 }
 
 TEST(ReportWorkerTest, TheDatabaseTakesOtherJobsWhileAReportIsDrawn)
