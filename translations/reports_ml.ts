@@ -435,5 +435,73 @@
         <source>Received by</source>
         <translation>കൈപ്പറ്റിയത്</translation>
     </message>
+    <message>
+        <source>Cash Book – Date Order</source>
+        <translation>ക്യാഷ് ബുക്ക് – തീയതി ക്രമം</translation>
+    </message>
+    <message>
+        <source>Cash Book – Manual Ledger Order</source>
+        <translation>ക്യാഷ് ബുക്ക് – പഴയ ലെഡ്ജർ ക്രമം</translation>
+    </message>
+    <message>
+        <source>Donor / Member Statement</source>
+        <translation>ദാതാവ് / അംഗം സ്റ്റേറ്റ്മെന്റ്</translation>
+    </message>
+    <message>
+        <source>No donor has the code %1.</source>
+        <translation>%1 എന്ന കോഡുള്ള ദാതാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Account Head Ledger for a Region</source>
+        <translation>ഒരു പ്രദേശത്തിന്റെ അക്കൗണ്ട് ഹെഡ് ലെഡ്ജർ</translation>
+    </message>
+    <message>
+        <source>Dues Report</source>
+        <translation>കുടിശ്ശിക റിപ്പോർട്ട്</translation>
+    </message>
+    <message>
+        <source>Comprehensive Dues Report</source>
+        <translation>സമഗ്ര കുടിശ്ശിക റിപ്പോർട്ട്</translation>
+    </message>
+    <message>
+        <source>This voucher no longer exists.</source>
+        <translation>ഈ വൗച്ചർ ഇപ്പോൾ നിലവിലില്ല.</translation>
+    </message>
+    <message>
+        <source>Payment Vouchers of the Period</source>
+        <translation>കാലയളവിലെ പേയ്മെന്റ് വൗച്ചറുകൾ</translation>
+    </message>
+    <message>
+        <source>No payments in the period.</source>
+        <translation>ഈ കാലയളവിൽ പേയ്മെന്റുകളൊന്നുമില്ല.</translation>
+    </message>
+    <message>
+        <source>No receipts in the period.</source>
+        <translation>ഈ കാലയളവിൽ രസീതുകളൊന്നുമില്ല.</translation>
+    </message>
+    <message>
+        <source>All Receipts of the Period</source>
+        <translation>കാലയളവിലെ എല്ലാ രസീതുകളും</translation>
+    </message>
+    <message>
+        <source>Giving Statements (All Donors)</source>
+        <translation>സംഭാവന സ്റ്റേറ്റ്മെന്റുകൾ (എല്ലാ ദാതാക്കളും)</translation>
+    </message>
+    <message>
+        <source>Summary of Accounts (Alphabetical)</source>
+        <translation>കണക്കുകളുടെ സംഗ്രഹം (അക്ഷരമാലാക്രമം)</translation>
+    </message>
+    <message>
+        <source>Summary of Accounts (Sequence)</source>
+        <translation>കണക്കുകളുടെ സംഗ്രഹം (ക്രമനമ്പർ ക്രമം)</translation>
+    </message>
+    <message>
+        <source>Ledger – Income</source>
+        <translation>ലെഡ്ജർ – വരവ്</translation>
+    </message>
+    <message>
+        <source>Ledger – Expense</source>
+        <translation>ലെഡ്ജർ – ചെലവ്</translation>
+    </message>
 </context>
 </TS>

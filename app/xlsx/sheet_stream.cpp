@@ -4,6 +4,7 @@
 #include "xlsx/workbook_error.h"
 
 #include <optional>
+#include <QCoreApplication>
 
 SheetStream::SheetStream(ZipArchive& zip, const QString& part, const SharedStrings& sharedStrings,
                          const WorkbookStyles& styles, bool system1904)
@@ -30,9 +31,10 @@ int SheetStream::columnOf(QByteArrayView reference)
 
 void SheetStream::outOfRange(const QString& reference)
 {
-    m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a cell or row reference \"%2\" "
-                                       "outside the sheet's limits.")
-                            .arg(m_part, reference));
+    m_xml.refuse(QCoreApplication::translate("SheetStream",
+        "The file is not a valid .xlsx workbook: %1 has a cell or row reference \"%2\" "
+        "outside the sheet's limits.")
+                     .arg(m_part, reference));
 }
 
 namespace {
@@ -123,9 +125,10 @@ QString SheetStream::readStringItem(XmlPart& xml, QByteArrayView itemName)
         if (xml.isStart("t")) {
             text += unescapeText(xml.readText());
             if (text.size() > XmlPart::maxTextLength)
-                xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: a string of more than %1 million "
-                                                   "characters.")
-                                        .arg(XmlPart::maxTextLength / (1024 * 1024)));
+                xml.refuse(QCoreApplication::translate("SheetStream",
+                    "The file is not a valid .xlsx workbook: a string of more than %1 million "
+                    "characters.")
+                               .arg(XmlPart::maxTextLength / (1024 * 1024)));
         } else if (xml.isStart("rPh")) {
             xml.skipElement();
         } else if (xml.isEnd(itemName)) {
@@ -166,10 +169,11 @@ bool SheetStream::nextRow(WorkbookRow& row)
             if (!m_xml.isStart("c"))
                 continue;
             if (++cells > maxColumns)
-                m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a row with more than "
-                                                   "%2 cells.")
-                                        .arg(m_part)
-                                        .arg(maxColumns));
+                m_xml.refuse(QCoreApplication::translate("SheetStream",
+                    "The file is not a valid .xlsx workbook: %1 has a row with more than "
+                    "%2 cells.")
+                                 .arg(m_part)
+                                 .arg(maxColumns));
             // The reference is read now: attribute views last only until the next token.
             const QByteArrayView reference = m_xml.rawAttribute("r");
             int column = nextColumn;
@@ -184,8 +188,9 @@ bool SheetStream::nextRow(WorkbookRow& row)
             nextColumn = column + 1;
             row.append(column, std::move(cell));
             if (row.textLength() > maxRowTextLength)
-                m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 has a row (row %2) with more than "
-                                            "%3 million characters of text.")
+                m_xml.refuse(QCoreApplication::translate("SheetStream",
+                    "The file is not a valid .xlsx workbook: %1 has a row (row %2) with more than "
+                    "%3 million characters of text.")
                                  .arg(m_part)
                                  .arg(index + 1)
                                  .arg(maxRowTextLength / (1024 * 1024)));
@@ -236,9 +241,10 @@ WorkbookCell SheetStream::readCell(int column)
         bool ok = false;
         const int i = value.trimmed().toInt(&ok);
         if (!ok || i < 0 || i >= m_sharedStrings.size())
-            m_xml.refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 refers to a shared string "
-                                               "that does not exist (%2).")
-                                    .arg(m_part, value.trimmed() + QStringLiteral(" in column %1").arg(column + 1)));
+            m_xml.refuse(QCoreApplication::translate("SheetStream",
+                "The file is not a valid .xlsx workbook: %1 refers to a shared string "
+                "that does not exist (%2).")
+                             .arg(m_part, value.trimmed() + QStringLiteral(" in column %1").arg(column + 1)));
         cell.kind = WorkbookCell::Kind::Text;
         cell.text = m_sharedStrings.at(i);
     } else if (type == Type::Text || inlineText) {

@@ -5,6 +5,8 @@
 #include "xlsx/workbook_error.h"
 #include "xlsx/xml_part.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The folder part of a zip entry name, with a trailing slash.
@@ -46,7 +48,8 @@ Workbook::Workbook(const QString& path, ZipLimits limits) : m_zip(path, limits)
                 workbookPart = it.key();
     }
     if (!m_zip.contains(workbookPart))
-        throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: it holds no workbook part."));
+        throw WorkbookError(QCoreApplication::translate(
+            "Workbook", "The file is not a valid .xlsx workbook: it holds no workbook part."));
     readWorkbookPart(workbookPart);
 }
 
@@ -122,13 +125,15 @@ void Workbook::readSharedStrings(const QString& entry)
         if (!xml.isStart("si"))
             continue;
         if (m_sharedStrings.size() >= most)
-            throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 holds more strings than its sheets "
-                                               "could use.")
+            throw WorkbookError(QCoreApplication::translate("Workbook",
+                "The file is not a valid .xlsx workbook: %1 holds more strings than its sheets "
+                "could use.")
                                     .arg(entry));
         const QByteArray text = SheetStream::readStringItem(xml, "si").toUtf8();
         if (m_sharedStrings.bytes() + text.size() > maxSharedStringBytes)
-            throw WorkbookError(QStringLiteral("The workbook holds more than %1 MB of shared text (%2), more than any backup of "
-                                               "books could; it was not read.")
+            throw WorkbookError(QCoreApplication::translate("Workbook",
+                "The workbook holds more than %1 MB of shared text (%2), more than any backup of "
+                "books could; it was not read.")
                                     .arg(maxSharedStringBytes / (1024 * 1024))
                                     .arg(entry));
         m_sharedStrings.appendUtf8(text);

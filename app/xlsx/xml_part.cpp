@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace {
 
@@ -54,7 +55,8 @@ void XmlPart::refuse(const QString& message) const
 
 void XmlPart::fail(const QString& why) const
 {
-    refuse(QStringLiteral("The file is not a valid .xlsx workbook: %1 cannot be read as XML (at byte %2: %3).")
+    refuse(QCoreApplication::translate(
+        "XmlPart", "The file is not a valid .xlsx workbook: %1 cannot be read as XML (at byte %2: %3).")
                .arg(m_device->entry())
                .arg(m_consumed + m_pos)
                .arg(why));
@@ -204,7 +206,8 @@ void XmlPart::parseMarkup()
         return;
     }
     if (ensure(9) && QByteArrayView(m_buffer).sliced(m_pos, 9) == "<!DOCTYPE")
-        throw WorkbookError(QStringLiteral("The file is not a valid .xlsx workbook: %1 holds a document type declaration.")
+        throw WorkbookError(QCoreApplication::translate(
+            "XmlPart", "The file is not a valid .xlsx workbook: %1 holds a document type declaration.")
                                 .arg(m_device->entry()));
     fail(QStringLiteral("markup that is not XML"));
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include <QFile>
@@ -51,20 +52,25 @@ QString megabytes(qint64 bytes) { return QString::number((bytes + 1024 * 1024 - 
 
 QString damaged(const QString& entry, const QString& what)
 {
-    return QStringLiteral("The backup file is damaged (%1: %2).").arg(entry, what);
+    return QCoreApplication::translate("ZipArchive", "The backup file is damaged (%1: %2).").arg(entry, what);
 }
 
-QString invalid(const QString& why) { return QStringLiteral("The file is not a valid .xlsx workbook: ") + why; }
+QString invalid(const QString& why)
+{
+    return QCoreApplication::translate("ZipArchive", "The file is not a valid .xlsx workbook: %1").arg(why);
+}
 
 QString tooLarge(const QString& entry, qint64 inflated, qint64 packed, const ZipLimits& limits)
 {
     if (inflated > limits.maxEntryBytes)
-        return invalid(QStringLiteral("%1 unpacks to more than %2 MB, the most a workbook part may hold.")
+        return invalid(QCoreApplication::translate(
+            "ZipArchive", "%1 unpacks to more than %2 MB, the most a workbook part may hold.")
                            .arg(entry, megabytes(limits.maxEntryBytes)));
-    return invalid(QStringLiteral("%1 unpacks to %2 MB from %3 KB, more than %4 times its packed size: no real workbook "
-                                  "part packs that tightly.")
+    return invalid(QCoreApplication::translate("ZipArchive",
+        "%1 unpacks to %2 MB from %3 KB, more than %4 times its packed size: no real workbook "
+        "part packs that tightly.")
                        .arg(entry, megabytes(inflated), QString::number((packed + 1023) / 1024),
-                            QString::number(limits.maxRatio)));
+                           QString::number(limits.maxRatio)));
 }
 
 } // namespace
@@ -175,7 +181,7 @@ qint64 ZipEntryDevice::inflate(char* data, qint64 maxSize)
         return 0;
     const int n = unzReadCurrentFile(m_archive->zip, data, unsigned(qMin<qint64>(maxSize, 1 << 20)));
     if (n < 0)
-        return fail(damaged(m_entry, QStringLiteral("its data cannot be unpacked")));
+        return fail(damaged(m_entry, QCoreApplication::translate("ZipArchive", "its data cannot be unpacked")));
     if (n == 0) {
         finish(true);
         return m_failure.isEmpty() ? 0 : -1;
@@ -183,7 +189,7 @@ qint64 ZipEntryDevice::inflate(char* data, qint64 maxSize)
     m_total += n;
     m_crc = quint32(crc32(m_crc, reinterpret_cast<const Bytef*>(data), uInt(n)));
     if (m_total > m_expected.size) // minizip stops at the directory's size; this is the second fence
-        return fail(damaged(m_entry, QStringLiteral("checksum mismatch")));
+        return fail(damaged(m_entry, QCoreApplication::translate("ZipArchive", "checksum mismatch")));
     return n;
 }
 
@@ -213,7 +219,7 @@ void ZipEntryDevice::finish(bool readToEnd)
         return;
     // The data must be exactly what the directory promises: its size and its CRC-32.
     if (closed == UNZ_CRCERROR || m_total != m_expected.size || m_crc != m_expected.crc)
-        m_failure = damaged(m_entry, QStringLiteral("checksum mismatch"));
+        m_failure = damaged(m_entry, QCoreApplication::translate("ZipArchive", "checksum mismatch"));
 }
 
 void ZipEntryDevice::throwIfFailed() const
@@ -228,7 +234,8 @@ ZipArchive::ZipArchive(const QString& path, ZipLimits limits)
     m_handle->path = path;
     m_handle->raw.setFileName(path);
     if (!m_handle->raw.open(QIODevice::ReadOnly))
-        throw WorkbookError(QStringLiteral("Cannot read \"%1\": %2").arg(path, m_handle->raw.errorString()));
+        throw WorkbookError(
+            QCoreApplication::translate("ZipArchive", "Cannot read \"%1\": %2").arg(path, m_handle->raw.errorString()));
     zlib_filefunc64_def io{};
     io.zopen64_file = openFile;
     io.zread_file = readFile;
@@ -239,7 +246,8 @@ ZipArchive::ZipArchive(const QString& path, ZipLimits limits)
     io.zerror_file = errorFile;
     m_handle->zip = unzOpen2_64(&m_handle->path, &io);
     if (!m_handle->zip)
-        throw WorkbookError(invalid(QStringLiteral("it is not a zip archive, or the archive is damaged or incomplete.")));
+        throw WorkbookError(invalid(QCoreApplication::translate(
+            "ZipArchive", "it is not a zip archive, or the archive is damaged or incomplete.")));
     readDirectory();
 }
 
@@ -250,14 +258,16 @@ void ZipArchive::readDirectory()
 {
     unz_global_info64 global{};
     if (unzGetGlobalInfo64(m_handle->zip, &global) != UNZ_OK || global.number_entry > ZPOS64_T(m_handle->raw.size() / 46))
-        throw WorkbookError(invalid(QStringLiteral("the zip archive's directory is damaged.")));
+        throw WorkbookError(
+            invalid(QCoreApplication::translate("ZipArchive", "the zip archive's directory is damaged.")));
     char name[1024];
     for (int more = unzGoToFirstFile(m_handle->zip); more == UNZ_OK; more = unzGoToNextFile(m_handle->zip)) {
         unz_file_info64 info{};
         unz64_file_pos pos{};
         if (unzGetCurrentFileInfo64(m_handle->zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK
             || unzGetFilePos64(m_handle->zip, &pos) != UNZ_OK)
-            throw WorkbookError(invalid(QStringLiteral("the zip archive's directory is damaged.")));
+            throw WorkbookError(
+                invalid(QCoreApplication::translate("ZipArchive", "the zip archive's directory is damaged.")));
         // The first of two entries of one name wins, as a search from the start would find it.
         const QString entry = QString::fromUtf8(name, qsizetype(qstrnlen(name, sizeof name)));
         if (!m_handle->entries.contains(entry))
@@ -289,25 +299,27 @@ void ZipArchive::checkLocalName(const QString& entry)
     const int extra = unzGetLocalExtrafield(m_handle->zip, nullptr, 0);
     const qint64 at = data - qMax(extra, 0) - name.size();
     if (extra < 0 || at < 0 || !m_handle->raw.seek(at) || m_handle->raw.read(name.size()) != name)
-        throw WorkbookError(damaged(entry, QStringLiteral("its headers disagree")));
+        throw WorkbookError(damaged(entry, QCoreApplication::translate("ZipArchive", "its headers disagree")));
 }
 
 std::unique_ptr<ZipEntryDevice> ZipArchive::open(const QString& entry)
 {
     if (!m_handle->locate(entry))
-        throw WorkbookError(invalid(QStringLiteral("%1 is missing.").arg(entry)));
+        throw WorkbookError(invalid(QCoreApplication::translate("ZipArchive", "%1 is missing.").arg(entry)));
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(m_handle->zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        throw WorkbookError(damaged(entry, QStringLiteral("its directory entry cannot be read")));
+        throw WorkbookError(
+            damaged(entry, QCoreApplication::translate("ZipArchive", "its directory entry cannot be read")));
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
-        throw WorkbookError(invalid(QStringLiteral("%1 is packed with a method other than deflate.").arg(entry)));
+        throw WorkbookError(invalid(
+            QCoreApplication::translate("ZipArchive", "%1 is packed with a method other than deflate.").arg(entry)));
     // The packed bytes cannot be more than the file holds, whatever the header says.
     const qint64 packed = qMin<qint64>(qint64(qMin<ZPOS64_T>(info.compressed_size, ZPOS64_T(1) << 62)), m_handle->raw.size());
     const qint64 most = m_limits.mostFor(packed);
     if (info.uncompressed_size > ZPOS64_T(most))
         throw WorkbookError(tooLarge(entry, qint64(qMin<ZPOS64_T>(info.uncompressed_size, ZPOS64_T(1) << 62)), packed, m_limits));
     if (unzOpenCurrentFile(m_handle->zip) != UNZ_OK)
-        throw WorkbookError(damaged(entry, QStringLiteral("its headers disagree")));
+        throw WorkbookError(damaged(entry, QCoreApplication::translate("ZipArchive", "its headers disagree")));
     try {
         checkLocalName(entry);
     } catch (...) {

@@ -61,7 +61,7 @@ TEST_F(CloseYear, ClosingWritesTheVouchersMovesThePeriodOnAndRemembersTheRemaind
     ASSERT_EQ(dialogs.results.size(), 1);
     EXPECT_EQ(dialogs.results[0].title, "Year Closed");
     EXPECT_TRUE(dialogs.results[0].message.startsWith("The year 2025–26 is closed: ₹5,000.00 brought forward in 1 "
-                                                      "voucher(s) dated 01/04/2026.\n\nThe accounting period is now "
+                                                      "voucher dated 01/04/2026.\n\nThe accounting period is now "
                                                       "01/04/2026 to 31/03/2027."))
         << dialogs.results[0].message.toStdString();
 

@@ -8,6 +8,7 @@
 #include "database/bulk_writer.h"
 #include "xlsx/workbook.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -23,7 +24,8 @@ QStringList sheetsRead(Mode mode)
 
 QString nothingDone(Mode mode)
 {
-    return mode == Mode::Merge ? QStringLiteral("nothing was merged") : QStringLiteral("nothing was restored");
+    return mode == Mode::Merge ? QCoreApplication::translate("BackupImport", "nothing was merged")
+                               : QCoreApplication::translate("BackupImport", "nothing was restored");
 }
 
 // The sheets of a workbook that a run reads, by our names; each found in any
@@ -76,7 +78,10 @@ public:
                         ++m_result.imported;
                         continue;
                     }
-                    m_result.errors << QStringLiteral("%1 row %2: %3").arg(sheet).arg(row.index).arg(*error);
+                    m_result.errors << QCoreApplication::translate("BackupImport", "%1 row %2: %3")
+                                           .arg(sheet)
+                                           .arg(row.index)
+                                           .arg(*error);
                     if (sheet == BackupLayout::accountHeads)
                         m_references.refusedHead(batch.values.textAt(row.values, 0), row.index);
                     else if (sheet == BackupLayout::donors)
@@ -148,10 +153,13 @@ ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSet
         if (!found.contains(sheet))
             missing << sheet;
     if (!missing.isEmpty())
-        return ImportResult::refusal(QStringLiteral("Invalid backup file. Missing sheets: ") + missing.join(QStringLiteral(", ")));
+        return ImportResult::refusal(
+            QCoreApplication::translate("BackupImport", "Invalid backup file. Missing sheets: %1")
+                .arg(missing.join(QStringLiteral(", "))));
     const QStringList backupSheets = sheetsRead(mode);
     if (std::none_of(backupSheets.cbegin(), backupSheets.cend(), [&](const QString& s) { return found.contains(s); }))
-        return ImportResult::refusal(QStringLiteral("The workbook has none of the sheets %1: it is not a backup; %2.")
+        return ImportResult::refusal(QCoreApplication::translate(
+            "BackupImport", "The workbook has none of the sheets %1: it is not a backup; %2.")
                                          .arg(backupSheets.join(QStringLiteral(", ")), nothingDone(mode)));
     for (const QString& sheet : sheetsRead(mode)) { // in order, so the first problem is always the one told
         const auto it = found.find(sheet);
@@ -176,7 +184,10 @@ ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSet
             const auto at = found.constFind(sheet);
             if (at == found.cend()) {
                 if (!BackupLayout::isOptional(sheet))
-                    result.errors << QStringLiteral("No sheet %1: no %2 were merged.").arg(sheet, BackupLayout::sheet(sheet).records);
+                    result.errors << QCoreApplication::translate("BackupImport", "No sheet %1: no %2 were merged.")
+                                         .arg(sheet,
+                                             QCoreApplication::translate("BackupLayout",
+                                                 BackupLayout::sheet(sheet).records.toUtf8().constData()));
                 continue;
             }
             if (sheet == BackupLayout::transactions)

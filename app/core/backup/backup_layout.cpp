@@ -2,19 +2,21 @@
 
 #include "xlsx/workbook_cell.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace BackupLayout {
 
 const QList<Sheet>& sheets()
 {
-    static const QList<Sheet> all{{accountHeads, schema::accountHeads(), QStringLiteral("account heads")},
-                                  {regions, schema::regions(), QStringLiteral("regions")},
-                                  {relationships, schema::relationships(), QStringLiteral("relationships")},
-                                  {donors, schema::donors(), QStringLiteral("donors")},
-                                  {transactions, schema::transactions(), QStringLiteral("vouchers")},
-                                  {receipts, schema::receipts(), QStringLiteral("receipt prints")},
-                                  {headNatures, schema::headNatures(), QStringLiteral("head natures")}};
+    static const QList<Sheet> all{
+        {accountHeads, schema::accountHeads(), QT_TRANSLATE_NOOP("BackupLayout", "account heads")},
+        {regions, schema::regions(), QT_TRANSLATE_NOOP("BackupLayout", "regions")},
+        {relationships, schema::relationships(), QT_TRANSLATE_NOOP("BackupLayout", "relationships")},
+        {donors, schema::donors(), QT_TRANSLATE_NOOP("BackupLayout", "donors")},
+        {transactions, schema::transactions(), QT_TRANSLATE_NOOP("BackupLayout", "vouchers")},
+        {receipts, schema::receipts(), QT_TRANSLATE_NOOP("BackupLayout", "receipt prints")},
+        {headNatures, schema::headNatures(), QT_TRANSLATE_NOOP("BackupLayout", "head natures")}};
     return all;
 }
 
@@ -113,7 +115,8 @@ bool RepeatedHeader::matches(const WorkbookRow& row) const
 
 QString RepeatedHeader::refusal(const Sheet& sheet, const WorkbookRow& row, const QString& nothingDone)
 {
-    return QStringLiteral("The sheet %1 has a header in row %2; the header belongs in row 1 only: the backup was changed; %3.")
+    return QCoreApplication::translate("BackupLayout",
+        "The sheet %1 has a header in row %2; the header belongs in row 1 only: the backup was changed; %3.")
         .arg(sheet.name)
         .arg(row.index + 1)
         .arg(nothingDone);
@@ -134,7 +137,9 @@ std::optional<QString> headerProblem(const Sheet& sheet, const QList<WorkbookRow
         if (row->index > 0 && repeated.matches(*row))
             return RepeatedHeader::refusal(sheet, *row, nothingDone);
     if (header.index != 0)
-        return QStringLiteral("The sheet %1 has no header in row 1: the backup was changed; %2.").arg(sheet.name, nothingDone);
+        return QCoreApplication::translate(
+            "BackupLayout", "The sheet %1 has no header in row 1: the backup was changed; %2.")
+            .arg(sheet.name, nothingDone);
 
     const QStringList names = sheet.header();
     const QStringList known = foldedNames(names);
@@ -145,21 +150,26 @@ std::optional<QString> headerProblem(const Sheet& sheet, const QList<WorkbookRow
             continue;
         named = column + 1;
         if (looksLikeData(cell))
-            return QStringLiteral("%1: row 1 holds data (\"%2\" in column %3) where the header with \"%4\" belongs; %5.")
-                .arg(sheet.name, shown(cell), columnLetter(column), column < names.size() ? names[column] : names.first(),
-                     nothingDone);
+            return QCoreApplication::translate(
+                "BackupLayout", "%1: row 1 holds data (\"%2\" in column %3) where the header with \"%4\" belongs; %5.")
+                .arg(sheet.name, shown(cell), columnLetter(column),
+                    column < names.size() ? names[column] : names.first(), nothingDone);
         const qsizetype at = known.indexOf(folded(cell.toText()));
         if (at >= 0 && at != column)
-            return QStringLiteral("%1: column %2 of the header reads \"%3\" where \"%4\" belongs (that column goes in "
-                                  "%5); %6.")
+            return QCoreApplication::translate("BackupLayout",
+                "%1: column %2 of the header reads \"%3\" where \"%4\" belongs (that column goes in "
+                "%5); %6.")
                 .arg(sheet.name, columnLetter(column), shown(cell),
-                     column < names.size() ? names[column] : QStringLiteral("nothing"), columnLetter(int(at)), nothingDone);
+                    column < names.size() ? names[column] : QCoreApplication::translate("BackupLayout", "nothing"),
+                    columnLetter(int(at)), nothingDone);
     }
     if (named < columnsRead) {
         const QStringList missing = names.mid(named, columnsRead - named);
-        return QStringLiteral("The sheet %1 has no %2 %3: the backup was changed; %4.")
-            .arg(sheet.name, missing.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
-                 missing.join(QStringLiteral(", ")), nothingDone);
+        return (missing.size() == 1 ? QCoreApplication::translate(
+                    "BackupLayout", "The sheet %1 has no column %2: the backup was changed; %3.")
+                                    : QCoreApplication::translate(
+                                        "BackupLayout", "The sheet %1 has no columns %2: the backup was changed; %3."))
+            .arg(sheet.name, missing.join(QStringLiteral(", ")), nothingDone);
     }
     return std::nullopt;
 }

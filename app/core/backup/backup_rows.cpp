@@ -7,6 +7,7 @@
 #include "xlsx/workbook_cell.h"
 
 #include <exception>
+#include <QCoreApplication>
 
 // A code that must be the only one of its kind: a row refused for it is
 // told whose it is.
@@ -58,11 +59,14 @@ const BackupRows::Rules& rulesOf(const QString& sheet)
     static const QList<Rules> all{
         {BackupLayout::accountHeads, {0, 1}, adjustAccountHead, nullptr, {}},
         {BackupLayout::regions, {0, 1}, nullptr, nullptr,
-         {2, "region code", "SELECT region_name FROM regions WHERE region_code IS ? AND id <> ?"}},
+            {2, QT_TRANSLATE_NOOP("BackupRows", "region code"),
+                "SELECT region_name FROM regions WHERE region_code IS ? AND id <> ?"}},
         {BackupLayout::relationships, {0, 1}, nullptr, nullptr,
-         {1, "relation code", "SELECT relation FROM relationships WHERE relation_code IS ? AND id <> ?"}},
+            {1, QT_TRANSLATE_NOOP("BackupRows", "relation code"),
+                "SELECT relation FROM relationships WHERE relation_code IS ? AND id <> ?"}},
         {BackupLayout::donors, {0, 1, 2}, nullptr, nullptr,
-         {1, "donor code", "SELECT donor_name FROM donors WHERE donor_code = ? AND id <> ?"}},
+            {1, QT_TRANSLATE_NOOP("BackupRows", "donor code"),
+                "SELECT donor_name FROM donors WHERE donor_code = ? AND id <> ?"}},
         {BackupLayout::transactions, {0, 1, 3}, adjustTransaction, nullptr, {}},
         // A merge never makes a receipt look printed fewer times, or first printed later.
         {BackupLayout::receipts, {0, 1}, nullptr, ReceiptLog::putSql, {}},
@@ -213,13 +217,14 @@ std::optional<QString> BackupRows::codeTaken(AppDatabase& db, const ValueRows& v
     const QVariant owner = db.scalar(QString::fromLatin1(code.ownerSql), {value, id});
     if (!owner.isValid())
         return std::nullopt;
-    const QString what = QString::fromLatin1(code.what);
+    const QString what = QCoreApplication::translate("BackupRows", code.what);
     QString named;
     if (whole)
-        named = what + u' ' + value.toString();
+        named = QCoreApplication::translate("BackupRows", "%1 %2").arg(what, value.toString());
     else if (value.toString().isEmpty())
-        named = QStringLiteral("the empty ") + what;
+        named = QCoreApplication::translate("BackupRows", "the empty %1").arg(what);
     else
-        named = QStringLiteral("%1 \"%2\"").arg(what, value.toString());
-    return QStringLiteral("%1 already belongs to %2").arg(named, owner.toString());
+        named = QCoreApplication::translate("BackupRows", "%1 \"%2\"").arg(what, value.toString());
+    //: %1: the code ("donor code 7"); %2: the name of the row that has it.
+    return QCoreApplication::translate("BackupRows", "%1 already belongs to %2").arg(named, owner.toString());
 }

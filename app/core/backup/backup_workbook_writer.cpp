@@ -8,6 +8,7 @@
 #include "database/streamed_read.h"
 
 #include <cerrno>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -71,7 +72,10 @@ private:
     static void check(lxw_error e)
     {
         if (e != LXW_NO_ERROR)
-            throw std::runtime_error(std::string("The workbook could not be built: ") + lxw_strerror(e));
+            throw std::runtime_error(
+                QCoreApplication::translate("BackupWorkbookWriter", "The workbook could not be built: %1")
+                    .arg(QString::fromUtf8(lxw_strerror(e)))
+                    .toStdString());
     }
     lxw_worksheet* m_sheet;
     lxw_format* m_blank;
@@ -90,7 +94,9 @@ public:
         options.tmpdir = m_tmpdir.data();
         m_book = workbook_new_opt(m_path.constData(), &options);
         if (!m_book)
-            throw std::runtime_error("The workbook could not be created.");
+            throw std::runtime_error(
+                QCoreApplication::translate("BackupWorkbookWriter", "The workbook could not be created.")
+                    .toStdString());
         m_header = workbook_add_format(m_book);
         format_set_bold(m_header);
         format_set_pattern(m_header, LXW_PATTERN_SOLID);
@@ -109,7 +115,9 @@ public:
         const QByteArray utf8 = name.toUtf8();
         lxw_worksheet* ws = workbook_add_worksheet(m_book, utf8.constData());
         if (!ws)
-            throw std::runtime_error("The workbook could not be built: a sheet could not be added.");
+            throw std::runtime_error(QCoreApplication::translate(
+                "BackupWorkbookWriter", "The workbook could not be built: a sheet could not be added.")
+                                         .toStdString());
         SheetWriter writer(ws, m_blank, m_sheets++, m_exact);
         writer.headerRow(header, m_header);
         return writer;

@@ -2,6 +2,7 @@
 
 #include "database/app_database.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace BooksCheck {
@@ -10,7 +11,9 @@ namespace {
 
 [[noreturn]] void damaged(const QString& what)
 {
-    throw DatabaseError(QStringLiteral("The books file is damaged (%1); restore a backup.").arg(what), SQLITE_CORRUPT);
+    throw DatabaseError(
+        QCoreApplication::translate("BooksCheck", "The books file is damaged (%1); restore a backup.").arg(what),
+        SQLITE_CORRUPT);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "settings/amount_text.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -51,9 +52,10 @@ std::optional<qint64> wholeNumber(const WorkbookRow& row, int i, const QString& 
         value = *v;
     }
     if (!(std::fabs(value) < limit) || std::floor(value) != value)
-        throw std::runtime_error(QStringLiteral("%1 must be a whole number below 10^15, not %2")
-                                     .arg(what, WorkbookCell::numberText(value))
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("CellReaders", "%1 must be a whole number below 10^15, not %2")
+                .arg(what, WorkbookCell::numberText(value))
+                .toStdString());
     return qint64(value);
 }
 
@@ -68,7 +70,10 @@ QString shown(const QString& text) { return text.size() > 40 ? text.left(40) + Q
 
 [[noreturn]] void notADate(const QString& text, const QString& pattern)
 {
-    throw std::runtime_error(QStringLiteral("the date \"%1\" is not a date as %2 or yyyy-MM-dd").arg(shown(text), pattern).toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("CellReaders", "the date \"%1\" is not a date as %2 or yyyy-MM-dd")
+            .arg(shown(text), pattern)
+            .toStdString());
 }
 
 std::optional<QString> dateOfText(const QString& text, const QString& pattern)
@@ -86,11 +91,12 @@ double amount(const WorkbookRow& row, int i, const QString& currencySymbol)
         return cell.number;
     const QString text = str(row, i);
     if (text.isEmpty())
-        throw std::runtime_error("the amount is empty");
+        throw std::runtime_error(QCoreApplication::translate("CellReaders", "the amount is empty").toStdString());
     if (cell.kind == WorkbookCell::Kind::Text)
         if (const std::optional<double> value = parseAmount(text, currencySymbol))
             return *value;
-    throw std::runtime_error(QStringLiteral("the amount \"%1\" is not a number").arg(shown(text)).toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("CellReaders", "the amount \"%1\" is not a number").arg(shown(text)).toStdString());
 }
 
 QString date(const WorkbookRow& row, int i, const QString& pattern)

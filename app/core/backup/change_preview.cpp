@@ -7,6 +7,7 @@
 #include "settings/global_settings.h"
 #include "xlsx/workbook.h"
 
+#include <QCoreApplication>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -21,12 +22,12 @@ struct PreviewedTable {
 const QList<PreviewedTable>& previewedTables()
 {
     static const QList<PreviewedTable> tables = {
-        {"account_heads", BackupLayout::accountHeads, QStringLiteral("Account Heads")},
-        {"regions", BackupLayout::regions, QStringLiteral("Regions")},
-        {"relationships", BackupLayout::relationships, QStringLiteral("Relationships")},
-        {"donors", BackupLayout::donors, QStringLiteral("Donors")},
-        {"transactions", BackupLayout::transactions, QStringLiteral("Transactions")},
-        {"donor_families", QString(), QStringLiteral("Family Members")},
+        {"account_heads", BackupLayout::accountHeads, QT_TRANSLATE_NOOP("ChangePreview", "Account Heads")},
+        {"regions", BackupLayout::regions, QT_TRANSLATE_NOOP("ChangePreview", "Regions")},
+        {"relationships", BackupLayout::relationships, QT_TRANSLATE_NOOP("ChangePreview", "Relationships")},
+        {"donors", BackupLayout::donors, QT_TRANSLATE_NOOP("ChangePreview", "Donors")},
+        {"transactions", BackupLayout::transactions, QT_TRANSLATE_NOOP("ChangePreview", "Transactions")},
+        {"donor_families", QString(), QT_TRANSLATE_NOOP("ChangePreview", "Family Members")},
     };
     return tables;
 }
@@ -183,31 +184,32 @@ QString ChangePreview::describe(Kind kind, const GlobalSettings& settings) const
             continue; // not in the file and left alone
         QStringList parts;
         if (t.inFile >= 0)
-            parts << QStringLiteral("%1 in the file").arg(t.inFile);
-        parts << QStringLiteral("%1 in the books now").arg(t.inBooks);
-        QStringList effects{QStringLiteral("%1 added").arg(t.added)};
+            parts << tr("%1 in the file").arg(t.inFile);
+        parts << tr("%1 in the books now").arg(t.inBooks);
+        QStringList effects{tr("%1 added").arg(t.added)};
         if (kind == Kind::Merge || kind == Kind::Overwrite)
-            effects << QStringLiteral("%1 replaced").arg(t.replaced);
+            effects << tr("%1 replaced").arg(t.replaced);
         if (kind == Kind::Restore || kind == Kind::Overwrite)
-            effects << QStringLiteral("%1 removed").arg(t.removed);
-        lines << QStringLiteral("%1: %2 — would be %3.").arg(t.title, parts.join(QStringLiteral(", ")),
-                                                             effects.join(QStringLiteral(", ")));
+            effects << tr("%1 removed").arg(t.removed);
+        lines << tr("%1: %2 — would be %3.")
+                     .arg(tr(t.title.toUtf8().constData()), parts.join(QStringLiteral(", ")),
+                         effects.join(QStringLiteral(", ")));
     }
     if (lines.isEmpty())
-        lines << QStringLiteral("Nothing in the books would change.");
+        lines << tr("Nothing in the books would change.");
     const auto money = [&](double v) { return settings.formatCurrency(v); };
-    lines << QString()
-          << QStringLiteral("This accounting period (%1 – %2):")
-                 .arg(settings.formatDate(settings.periodStartText()), settings.formatDate(settings.periodEndText()))
-          << QStringLiteral("Now: income %1, expense %2, balance %3")
-                 .arg(money(now.income), money(now.expense), money(now.balance()))
-          << QStringLiteral("After: income %1, expense %2, balance %3")
-                 .arg(money(after.income), money(after.expense), money(after.balance()));
+    lines
+        << QString()
+        << tr("This accounting period (%1 – %2):")
+               .arg(settings.formatDate(settings.periodStartText()), settings.formatDate(settings.periodEndText()))
+        << tr("Now: income %1, expense %2, balance %3").arg(money(now.income), money(now.expense), money(now.balance()))
+        << tr("After: income %1, expense %2, balance %3")
+               .arg(money(after.income), money(after.expense), money(after.balance()));
     if (result.hasErrors())
         lines << QString()
-              << (result.errors.size() == 1 ? QStringLiteral("1 row of the file would not be read: %1")
-                                            : QStringLiteral("%1 rows of the file would not be read; the first: %2"))
+              << (result.errors.size() == 1 ? tr("1 row of the file would not be read: %1")
+                                            : tr("%1 rows of the file would not be read; the first: %2"))
                      .arg(result.errors.size() == 1 ? result.errors.first() : QString::number(result.errors.size()),
-                          result.errors.first());
+                         result.errors.first());
     return lines.join(u'\n');
 }

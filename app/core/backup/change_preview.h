@@ -3,6 +3,7 @@
 #include "backup/import_result.h"
 
 #include <functional>
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -15,8 +16,11 @@ struct GlobalSettings;
 // commits or rolls back: the figures are exactly what the run does, with
 // no second copy of its rules.
 struct ChangePreview {
+    Q_DECLARE_TR_FUNCTIONS(ChangePreview)
+
+public:
     struct TableChange {
-        QString title;       // "Transactions"
+        QString title; // "Transactions", untranslated
         int inFile = -1;     // data rows of its sheet; -1 when the file has no such sheet
         qint64 inBooks = 0;  // rows in the books now
         qint64 added = 0;    // rows the books would gain

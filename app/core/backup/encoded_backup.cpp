@@ -4,6 +4,7 @@
 #include "backup/write_failure.h"
 
 #include <cerrno>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -17,7 +18,9 @@ EncodedBackup EncodedBackup::encode(AppDatabase& db)
 {
     EncodedBackup backup;
     if (!backup.m_dir->isValid())
-        throw std::runtime_error("No temporary folder is available for building the workbook.");
+        throw std::runtime_error(
+            QCoreApplication::translate("EncodedBackup", "No temporary folder is available for building the workbook.")
+                .toStdString());
     BackupWorkbookWriter::write(db, backup.encodedPath());
     return backup;
 }

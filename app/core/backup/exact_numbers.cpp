@@ -4,6 +4,7 @@
 #include <cmath>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <stdexcept>
 
@@ -25,7 +26,9 @@ int significantDigits(std::string_view text)
 
 [[noreturn]] void failed(const QString& path, const char* what)
 {
-    throw std::runtime_error(QStringLiteral("The workbook could not be built: %1 (%2).").arg(QLatin1String(what), path).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("ExactNumbers", "The workbook could not be built: %1 (%2).")
+                                 .arg(QLatin1String(what), path)
+                                 .toStdString());
 }
 
 // Copies one sheet part from `in` to `out`, inflated, with the value of each

@@ -6,11 +6,15 @@
 #include "database/database.h"
 #include "seams/file_chooser.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
-QStringList ExcelService::xlsxFilters() { return {QStringLiteral("Excel workbook (*.xlsx)")}; }
+QStringList ExcelService::xlsxFilters()
+{
+    return {QCoreApplication::translate("ExcelService", "Excel workbook (*.xlsx)")};
+}
 
 QString ExcelService::backupFileName(const QDateTime& now)
 {
@@ -63,7 +67,7 @@ QFuture<QString> ExcelService::saveBackup(const EncodedBackup& backup, const QSt
 QCoro::Task<std::optional<QString>> ExcelService::exportAllTables(Database& db, FileChooser& chooser, QDateTime now)
 {
     EncodedBackup backup = co_await encodeAllTables(db);
-    const QString title = QStringLiteral("Save Backup File");
+    const QString title = QCoreApplication::translate("ExcelService", "Save Backup File");
     const QString suggested = backupFileName(now);
     const QStringList filters = xlsxFilters();
     std::optional<QString> path = co_await chooser.saveFile(title, suggested, filters);
@@ -110,7 +114,8 @@ QCoro::Task<std::optional<ImportResult>> chooseAndImport(Database& db, FileChoos
 
 QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    std::optional<QString> path = co_await chooseBackup(chooser, QStringLiteral("Select Backup / Migration File"));
+    std::optional<QString> path
+        = co_await chooseBackup(chooser, QCoreApplication::translate("ExcelService", "Select Backup / Migration File"));
     if (!path)
         co_return std::nullopt;
     ImportResult result = co_await ExcelService::migrateFromTandrel(db, *path, settings);
@@ -121,18 +126,20 @@ QCoro::Task<std::optional<ImportResult>> chooseAndMigrate(Database& db, FileChoo
 
 QCoro::Task<std::optional<ImportResult>> ExcelService::importAllTables(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Merge, std::move(settings));
+    return chooseAndImport(db, chooser, QCoreApplication::translate("ExcelService", "Select Backup File"),
+        BackupImport::Mode::Merge, std::move(settings));
 }
 
 QCoro::Task<std::optional<ImportResult>> ExcelService::resetAndRestore(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File to Restore"), BackupImport::Mode::Restore,
-                           std::move(settings));
+    return chooseAndImport(db, chooser, QCoreApplication::translate("ExcelService", "Select Backup File to Restore"),
+        BackupImport::Mode::Restore, std::move(settings));
 }
 
 QCoro::Task<std::optional<ImportResult>> ExcelService::overwriteTransactions(Database& db, FileChooser& chooser, GlobalSettings settings)
 {
-    return chooseAndImport(db, chooser, QStringLiteral("Select Backup File"), BackupImport::Mode::Overwrite, std::move(settings));
+    return chooseAndImport(db, chooser, QCoreApplication::translate("ExcelService", "Select Backup File"),
+        BackupImport::Mode::Overwrite, std::move(settings));
 }
 
 QCoro::Task<std::optional<ImportResult>> ExcelService::migrateFromTandrel(Database& db, FileChooser& chooser, GlobalSettings settings)

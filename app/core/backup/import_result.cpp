@@ -1,16 +1,15 @@
 #include "backup/import_result.h"
 
-#include "settings/count_text.h"
-
 QString ImportResult::summary() const
 {
-    QString text = countText(imported, QStringLiteral("record")) + QStringLiteral(" imported");
+    // English needs no plural forms of its own: one is said apart.
+    QString text = imported == 1 ? tr("1 record imported") : tr("%n records imported", nullptr, imported);
     if (skipped > 0)
-        text += QStringLiteral(", %1 skipped").arg(skipped);
+        text += tr(", %1 skipped").arg(skipped);
     if (!errors.isEmpty())
-        text += QStringLiteral(", ") + countText(errors.size(), QStringLiteral("error"));
+        text += errors.size() == 1 ? tr(", 1 error") : tr(", %n errors", nullptr, int(errors.size()));
     if (!markedPersonal.isEmpty())
-        text += QStringLiteral("\nMarked as Personal: ") + markedPersonal.join(QStringLiteral(", "));
+        text += u'\n' + tr("Marked as Personal: %1").arg(markedPersonal.join(QStringLiteral(", ")));
     return text;
 }
 

@@ -112,7 +112,7 @@ PendingSafetyCopy SafetyCopies::takePending(AppDatabase& books, const QDateTime&
 {
     books.connection(); // open, so that a change a kill left half-done is rolled back first
     if (!QDir().mkpath(m_folder))
-        throw DatabaseError(QStringLiteral("Could not make the folder \"%1\" for the safety copy.").arg(m_folder));
+        throw DatabaseError(tr("Could not make the folder \"%1\" for the safety copy.").arg(m_folder));
     removeStaleLeftovers();
     const QDateTime takenAt = toSecond(now);
     const QString stem = QDir(m_folder).filePath(QStringLiteral(".%1-%2-%3")
@@ -120,7 +120,7 @@ PendingSafetyCopy SafetyCopies::takePending(AppDatabase& books, const QDateTime&
                                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     std::unique_ptr<QLockFile> lock = lockFor(stem);
     if (!lock->tryLock(0))
-        throw DatabaseError(QStringLiteral("Could not write in the folder \"%1\" for the safety copy.").arg(m_folder));
+        throw DatabaseError(tr("Could not write in the folder \"%1\" for the safety copy.").arg(m_folder));
     const QString partial = stem + QStringLiteral(".part");
     const quint32 counter = writeDatabaseCopy(books.path(), partial);
     const QString pending = stem + QStringLiteral(".pending-%1").arg(counter);
@@ -235,7 +235,7 @@ BooksSummary SafetyCopies::summarize(const QString& copyPath)
     if (sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "cannot open");
         sqlite3_close_v2(handle);
-        throw DatabaseError(QStringLiteral("Could not read \"%1\": %2").arg(copyPath, reason));
+        throw DatabaseError(tr("Could not read \"%1\": %2").arg(copyPath, reason));
     }
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> owner(handle, &sqlite3_close_v2);
     sqlite3_stmt* stmt = nullptr;
@@ -245,8 +245,7 @@ BooksSummary SafetyCopies::summarize(const QString& copyPath)
         " TOTAL(CASE WHEN COALESCE(h.category, 'Income') = 'Income' THEN 0 ELSE t.amount END)"
         " FROM transactions t LEFT JOIN account_heads h ON h.id = t.head_id";
     if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("Could not read \"%1\": %2")
-                                .arg(copyPath, QString::fromUtf8(sqlite3_errmsg(handle))));
+        throw DatabaseError(tr("Could not read \"%1\": %2").arg(copyPath, QString::fromUtf8(sqlite3_errmsg(handle))));
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(stmt, &sqlite3_finalize);
     BooksSummary s;
     if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -259,7 +258,26 @@ BooksSummary SafetyCopies::summarize(const QString& copyPath)
 
 QString SafetyCopies::notice(const SafetyCopy& copy, const QString& operationText)
 {
-    return QStringLiteral("A safety copy of the books before this %1: %2").arg(operationText, QDir::toNativeSeparators(copy.path));
+    //: %1: the operation ("restore", "closing of the year"); %2: the copy's file.
+    return tr("A safety copy of the books before this %1: %2").arg(operationText, QDir::toNativeSeparators(copy.path));
+}
+
+QString SafetyCopies::operationText(const QString& operation)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("SafetyCopies", "merge"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "restore"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "overwrite"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "migration"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "erase"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "undo"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "daily"),
+        QT_TRANSLATE_NOOP("SafetyCopies", "closing"),
+    };
+    for (const char* name : names)
+        if (operation == QLatin1String(name))
+            return tr(name);
+    return operation;
 }
 
 bool hasBooksFile(const Database& db)

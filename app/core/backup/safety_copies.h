@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -42,6 +43,8 @@ struct BooksSummary {
 // A copy taken for a change is pending (a hidden name) until the change
 // committed; only then is it listed and undone to.
 class SafetyCopies {
+    Q_DECLARE_TR_FUNCTIONS(SafetyCopies)
+
 public:
     static constexpr int keptCopies = 20;
     static constexpr int keptDays = 30;
@@ -71,6 +74,8 @@ public:
 
     // The sentence a result dialog or the command line adds.
     static QString notice(const SafetyCopy& copy, const QString& operationText);
+    // An operation as the screens name it ("restore"), in the interface's language.
+    static QString operationText(const QString& operation);
 
 private:
     friend class PendingSafetyCopy;

@@ -7,6 +7,7 @@
 #include "database/new_id.h"
 #include "xlsx/workbook.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -33,7 +34,7 @@ int columnsRead(const QString& sheet)
     return 9;
 }
 
-const QString nothingDone = QStringLiteral("nothing was migrated");
+QString nothingDone() { return QCoreApplication::translate("TandrelMigration", "nothing was migrated"); }
 
 // A sheet of the workbook by our name, found in any letter case, with its header row.
 struct FoundSheet {
@@ -75,7 +76,10 @@ private:
             refuseRepeatedHeader(repeated, sheet, row);
             Outcome outcome = Outcome::PassedOver;
             if (const auto error = m_writer.tryRow([&] { outcome = handle(row); })) {
-                m_result.errors << QStringLiteral("%1 row %2: %3").arg(sheet).arg(row.index).arg(*error);
+                m_result.errors << QCoreApplication::translate("TandrelMigration", "%1 row %2: %3")
+                                       .arg(sheet)
+                                       .arg(row.index)
+                                       .arg(*error);
                 return;
             }
             if (outcome == Outcome::Written)
@@ -88,7 +92,8 @@ private:
     static void refuseRepeatedHeader(const BackupLayout::RepeatedHeader& repeated, const QString& sheet, const WorkbookRow& row)
     {
         if (repeated.matches(row))
-            throw BackupLayout::BackupRefusal{BackupLayout::RepeatedHeader::refusal(BackupLayout::sheet(sheet), row, nothingDone)};
+            throw BackupLayout::BackupRefusal{
+                BackupLayout::RepeatedHeader::refusal(BackupLayout::sheet(sheet), row, nothingDone())};
     }
 
     // Regions and relationships: a row names a code and a text, both needed;
@@ -200,14 +205,19 @@ private:
                     return;
                 amount = CellReaders::amount(row, 2, m_settings.currencySymbol);
             } catch (const std::exception& e) {
-                m_result.errors << QStringLiteral("Transactions row %1: %2").arg(row.index).arg(QString::fromUtf8(e.what()));
+                m_result.errors << QCoreApplication::translate("TandrelMigration", "Transactions row %1: %2")
+                                       .arg(row.index)
+                                       .arg(QString::fromUtf8(e.what()));
                 return;
             }
             int head = headById.value(headText, -1);
             if (head < 0)
                 head = headByFoldedName.value(headText.toCaseFolded(), -1);
             if (head < 0) {
-                m_result.errors << QStringLiteral("Transactions row %1: Account Head \"%2\" not found.").arg(row.index).arg(headText);
+                m_result.errors << QCoreApplication::translate(
+                    "TandrelMigration", "Transactions row %1: Account Head \"%2\" not found.")
+                                       .arg(row.index)
+                                       .arg(headText);
                 return;
             }
             const QString voucherNo = voucherText.isEmpty() ? QStringLiteral("-") : voucherText;
@@ -232,7 +242,9 @@ private:
                     optional(safeStr(row, 7)), OptInt(CellReaders::wholeNumber(row, 8, QStringLiteral("pre_digitization_ref")))));
             });
             if (error) {
-                m_result.errors << QStringLiteral("Transactions row %1: %2").arg(row.index).arg(*error);
+                m_result.errors << QCoreApplication::translate("TandrelMigration", "Transactions row %1: %2")
+                                       .arg(row.index)
+                                       .arg(*error);
                 return;
             }
             ++m_result.imported;
@@ -285,13 +297,15 @@ ImportResult run(AppDatabase& db, Workbook& workbook, const GlobalSettings& sett
         if (const std::optional<QString> name = workbook.findSheet(sheet))
             sheets.insert(sheet, {*name, std::nullopt});
     if (!sheets.contains(BackupLayout::accountHeads) && !sheets.contains(BackupLayout::transactions))
-        return ImportResult::refusal(QStringLiteral("File must contain at least an AccountHeads or Transactions sheet."));
+        return ImportResult::refusal(QCoreApplication::translate(
+            "TandrelMigration", "File must contain at least an AccountHeads or Transactions sheet."));
     for (const QString& sheet : order) { // in order, so the first problem is always the one told
         const auto it = sheets.find(sheet);
         if (it == sheets.end())
             continue;
         const QList<WorkbookRow> first = workbook.firstRows(it->name, BackupLayout::headerRowsRead);
-        if (const auto problem = BackupLayout::headerProblem(BackupLayout::sheet(sheet), first, columnsRead(sheet), nothingDone))
+        if (const auto problem
+            = BackupLayout::headerProblem(BackupLayout::sheet(sheet), first, columnsRead(sheet), nothingDone()))
             return ImportResult::refusal(*problem);
         if (!first.isEmpty() && first.first().index == 0)
             it->header = first.first();

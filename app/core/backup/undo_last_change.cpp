@@ -7,6 +7,7 @@
 #include "database/schema.h"
 #include "database/sqlite_connection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -25,11 +26,14 @@ void checkCanPutBack(const QString& copy)
         userVersion.step();
         version = int(userVersion.integer(0));
     } catch (const DatabaseError&) {
-        throw DatabaseError(QStringLiteral("The safety copy \"%1\" is damaged; the books were left unchanged.").arg(shown));
+        throw DatabaseError(QCoreApplication::translate(
+            "UndoLastChange", "The safety copy \"%1\" is damaged; the books were left unchanged.")
+                                .arg(shown));
     }
     if (version < 1 || version > schema::version)
-        throw DatabaseError(QStringLiteral("The safety copy \"%1\" is not books of this program (schema version %2); "
-                                           "the books were left unchanged.")
+        throw DatabaseError(QCoreApplication::translate("UndoLastChange",
+            "The safety copy \"%1\" is not books of this program (schema version %2); "
+            "the books were left unchanged.")
                                 .arg(shown)
                                 .arg(version));
 }
@@ -40,12 +44,12 @@ UndoneChange undoLastChange(AppDatabase& books, const QDateTime& now)
 {
     books.connection();
     if (books.path() == QLatin1String(AppDatabase::memoryPath))
-        throw DatabaseError(QStringLiteral("The sample database has no safety copies."));
+        throw DatabaseError(QCoreApplication::translate("UndoLastChange", "The sample database has no safety copies."));
     const SafetyCopies copies = SafetyCopies::besideBooks(books.path());
     copies.settlePending(books);
     const std::optional<SafetyCopy> last = copies.newestUndoable();
     if (!last)
-        throw DatabaseError(QStringLiteral("There is no safety copy to put back."));
+        throw DatabaseError(QCoreApplication::translate("UndoLastChange", "There is no safety copy to put back."));
     checkCanPutBack(last->path);
     // A change committed between the undo's own copy and the put-back would
     // be in neither: then the copy is taken again.
@@ -57,7 +61,8 @@ UndoneChange undoLastChange(AppDatabase& books, const QDateTime& now)
             return UndoneChange{*last, before.makeFinal()};
         }
         if (attempt == 3)
-            throw DatabaseError(QStringLiteral("The books kept changing while the undo started; nothing was undone."));
+            throw DatabaseError(QCoreApplication::translate(
+                "UndoLastChange", "The books kept changing while the undo started; nothing was undone."));
     }
 }
 

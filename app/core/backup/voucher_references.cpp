@@ -3,15 +3,25 @@
 #include "database/app_database.h"
 #include "database/value_rows.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int headColumn = 1, donorColumn = 5;
 
-QString missing(const char* what, QByteArrayView id, const char* sheet, const QHash<QByteArray, int>& refused)
+enum class Missing { Head, Donor };
+
+QString missing(Missing what, QByteArrayView id, const QHash<QByteArray, int>& refused)
 {
-    QString message = QStringLiteral("the %1 \"%2\" is not in the books").arg(QLatin1String(what), QString::fromUtf8(id));
+    const bool head = what == Missing::Head;
+    QString message
+        = (head ? QCoreApplication::translate("VoucherReferences", "the account head \"%1\" is not in the books")
+                : QCoreApplication::translate("VoucherReferences", "the donor \"%1\" is not in the books"))
+              .arg(QString::fromUtf8(id));
     if (const auto row = refused.constFind(id.toByteArray()); row != refused.cend())
-        message += QStringLiteral(": %1 row %2 was refused").arg(QLatin1String(sheet)).arg(*row);
+        message += (head ? QCoreApplication::translate("VoucherReferences", ": AccountHeads row %1 was refused")
+                         : QCoreApplication::translate("VoucherReferences", ": Donors row %1 was refused"))
+                       .arg(*row);
     return message;
 }
 
@@ -30,11 +40,11 @@ std::optional<QString> VoucherReferences::problem(const ValueRows& values, qsize
 {
     const QByteArrayView head = values.textAt(row, headColumn);
     if (!m_heads.contains(head.toByteArray()))
-        return missing("account head", head, "AccountHeads", m_refusedHeads);
+        return missing(Missing::Head, head, m_refusedHeads);
     if (!values.isNullAt(row, donorColumn)) {
         const QByteArrayView donor = values.textAt(row, donorColumn);
         if (!m_donors.contains(donor.toByteArray()))
-            return missing("donor", donor, "Donors", m_refusedDonors);
+            return missing(Missing::Donor, donor, m_refusedDonors);
     }
     return std::nullopt;
 }

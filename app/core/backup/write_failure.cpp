@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStorageInfo>
 #ifdef Q_OS_WIN
@@ -23,12 +24,12 @@ QString reason(int errorNumber, const QString& path, const QString& fallback)
         const QStorageInfo storage(QFileInfo(path).absolutePath());
         full = storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < 4096;
     }
-    return full ? QStringLiteral("the disk is full") : fallback;
+    return full ? QCoreApplication::translate("WriteFailure", "the disk is full") : fallback;
 }
 
 QString message(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Could not write \"%1\": %2").arg(path, reason);
+    return QCoreApplication::translate("WriteFailure", "Could not write \"%1\": %2").arg(path, reason);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "books/typed_date.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -63,10 +64,11 @@ QString unreadableDateMessage(const QString& typed, const QString& pattern)
 {
     const QString text = typed.trimmed();
     if (parseDateText(text, pattern))
-        return QStringLiteral("Enter a date from %1 to %2.")
-            .arg(QLocale::c().toString(firstPickableDate(), pattern), QLocale::c().toString(lastPickableDate(), pattern));
+        return QCoreApplication::translate("TypedDate", "Enter a date from %1 to %2.")
+            .arg(QLocale::c().toString(firstPickableDate(), pattern),
+                QLocale::c().toString(lastPickableDate(), pattern));
     if (writtenAs(text, pattern) || writtenAs(text, QStringLiteral("yyyy-MM-dd")))
         return QStringLiteral("%1 is not a date.").arg(text);
-    return QStringLiteral("Enter the date as %1 or yyyy-MM-dd.").arg(pattern);
+    return QCoreApplication::translate("TypedDate", "Enter the date as %1 or yyyy-MM-dd.").arg(pattern);
 }
 

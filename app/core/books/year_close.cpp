@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 #include <QSet>
 
 namespace YearClose {
@@ -40,10 +41,10 @@ Plan plan(AppDatabase& d, const GlobalSettings& s, QDate today, const QString& p
     p.periodEnd = s.periodEnd.date();
     p.periodName = periodName(p.periodStart, p.periodEnd);
     if (p.periodEnd > today)
-        throw Refused(QStringLiteral("The year %1 has not ended: it ends on %2.")
+        throw Refused(QCoreApplication::translate("YearClose", "The year %1 has not ended: it ends on %2.")
                           .arg(p.periodName, p.periodEnd.toString(s.dateFormat)));
     if (isClosed(d, p.periodStart, p.periodEnd))
-        throw Refused(QStringLiteral("The year %1 is already closed.").arg(p.periodName));
+        throw Refused(QCoreApplication::translate("YearClose", "The year %1 is already closed.").arg(p.periodName));
 
     QList<AccountHead> heads = d.accountHeads().select();
     std::stable_sort(heads.begin(), heads.end(),
@@ -72,8 +73,9 @@ Plan plan(AppDatabase& d, const GlobalSettings& s, QDate today, const QString& p
         if (natures.value(h.id) == HeadNature::OpeningBalance)
             p.shares << Share{h, 0};
     if (p.shares.isEmpty())
-        throw Refused(QStringLiteral("No account head holds opening balances: give one the nature \"Opening balance\" "
-                                     "on the Account Heads screen."));
+        throw Refused(QCoreApplication::translate("YearClose",
+            "No account head holds opening balances: give one the nature \"Opening balance\" "
+            "on the Account Heads screen."));
     const bool preferredFits = std::any_of(p.shares.cbegin(), p.shares.cend(),
                                            [&](const Share& sh) { return sh.head.id == preferredRemainderHeadId; });
     p.remainderHeadId = preferredFits ? preferredRemainderHeadId : p.shares.first().head.id;
@@ -101,7 +103,7 @@ std::optional<QString> mismatch(const Plan& plan, const QList<Share>& shares, co
         sum += sh.paise;
     if (sum == plan.closingPaise)
         return std::nullopt;
-    return QStringLiteral("The amounts add up to %1; the closing balance is %2.")
+    return QCoreApplication::translate("YearClose", "The amounts add up to %1; the closing balance is %2.")
         .arg(money(s, sum), money(s, plan.closingPaise));
 }
 
@@ -115,7 +117,8 @@ QList<Transaction> close(AppDatabase& d, const GlobalSettings& s, QDate today, c
             openingHeads.insert(sh.head.id);
         for (const Share& sh : shares)
             if (!openingHeads.contains(sh.head.id))
-                throw Refused(QStringLiteral("\"%1\" does not hold opening balances.").arg(sh.head.headName));
+                throw Refused(QCoreApplication::translate("YearClose", "\"%1\" does not hold opening balances.")
+                                  .arg(sh.head.headName));
         if (const std::optional<QString> wrong = mismatch(p, shares, s))
             throw Refused(*wrong);
 

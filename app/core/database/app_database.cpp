@@ -2,6 +2,7 @@
 
 #include "database/schema.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -33,7 +34,7 @@ void AppDatabase::open()
         if (m_path.isEmpty() && m_locate)
             m_path = m_locate();
         if (m_path.isEmpty())
-            throw DatabaseError(QStringLiteral("No database location is known."));
+            throw DatabaseError(QCoreApplication::translate("AppDatabase", "No database location is known."));
         auto c = std::make_unique<SqliteConnection>(SqliteConnection::open(m_path));
         migrate(*c);
         m_connection = std::move(c);
@@ -52,13 +53,16 @@ void AppDatabase::migrate(SqliteConnection& c)
         version = int(stmt.integer(0));
     } catch (const DatabaseError& e) {
         if ((e.sqliteCode() & 0xff) == SQLITE_NOTADB)
-            throw DatabaseError(QStringLiteral("\"%1\" is not a database file; it was left unchanged.").arg(m_path),
-                                e.sqliteCode());
+            throw DatabaseError(
+                QCoreApplication::translate("AppDatabase", "\"%1\" is not a database file; it was left unchanged.")
+                    .arg(m_path),
+                e.sqliteCode());
         throw;
     }
     if (version > schema::version)
-        throw DatabaseError(QStringLiteral("\"%1\" has schema version %2, but this program knows only versions up to %3; "
-                                           "it was left unchanged. Use a newer version of Tandrel Plus.")
+        throw DatabaseError(QCoreApplication::translate("AppDatabase",
+            "\"%1\" has schema version %2, but this program knows only versions up to %3; "
+            "it was left unchanged. Use a newer version of Tandrel Plus.")
                                 .arg(m_path)
                                 .arg(version)
                                 .arg(schema::version));

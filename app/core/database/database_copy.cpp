@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ namespace {
 
 QString copyFailure(const QString& target, const QString& reason)
 {
-    return QStringLiteral("Could not copy the books to \"%1\": %2").arg(target, reason);
+    return QCoreApplication::translate("DatabaseCopy", "Could not copy the books to \"%1\": %2").arg(target, reason);
 }
 
 // The bytes of a file reach the disk, or the write counts as failed.
@@ -64,7 +65,7 @@ sqlite3_file* sqliteFile(sqlite3* db)
 {
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
-        throw DatabaseError(QStringLiteral("The books file cannot be read."));
+        throw DatabaseError(QCoreApplication::translate("DatabaseCopy", "The books file cannot be read."));
     return file;
 }
 
@@ -77,7 +78,9 @@ quint32 lockedChangeCounter(sqlite3* db)
     if (rc == SQLITE_IOERR_SHORT_READ)
         return 0; // a new, empty file: nothing committed yet
     if (rc != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("The books file cannot be read: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))), rc);
+        throw DatabaseError(QCoreApplication::translate("DatabaseCopy", "The books file cannot be read: %1")
+                                .arg(QString::fromUtf8(sqlite3_errstr(rc))),
+            rc);
     return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
 }
 
@@ -92,8 +95,9 @@ void backup(sqlite3* from, sqlite3* to, const QString& target)
     sqlite3_backup_finish(job);
     if (step != SQLITE_DONE) {
         const int code = sqlite3_extended_errcode(to);
-        const QString reason = (code & 0xff) == SQLITE_FULL || step == SQLITE_FULL ? QStringLiteral("the disk is full")
-                                                                                    : QString::fromUtf8(sqlite3_errstr(step));
+        const QString reason = (code & 0xff) == SQLITE_FULL || step == SQLITE_FULL
+            ? QCoreApplication::translate("DatabaseCopy", "the disk is full")
+            : QString::fromUtf8(sqlite3_errstr(step));
         throw DatabaseError(copyFailure(target, reason), code ? code : step);
     }
 }
@@ -113,7 +117,8 @@ void copyBytes(sqlite3* from, const QString& to, Sync sync = Sync::ToDisk)
     sqlite3_file* file = sqliteFile(from);
     sqlite3_int64 size = 0;
     if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-        throw DatabaseError(copyFailure(to, QStringLiteral("the books file cannot be read")));
+        throw DatabaseError(
+            copyFailure(to, QCoreApplication::translate("DatabaseCopy", "the books file cannot be read")));
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw DatabaseError(copyFailure(to, out.errorString()));
@@ -121,12 +126,13 @@ void copyBytes(sqlite3* from, const QString& to, Sync sync = Sync::ToDisk)
     for (sqlite3_int64 at = 0; at < size; at += chunk.size()) {
         chunk.resize(int(std::min<sqlite3_int64>(size - at, 1 << 20)));
         if (file->pMethods->xRead(file, chunk.data(), int(chunk.size()), at) != SQLITE_OK)
-            throw DatabaseError(copyFailure(to, QStringLiteral("the books file cannot be read")));
+            throw DatabaseError(
+                copyFailure(to, QCoreApplication::translate("DatabaseCopy", "the books file cannot be read")));
         if (out.write(chunk) != chunk.size())
             throw DatabaseError(copyFailure(to, out.errorString()));
     }
     if (sync == Sync::ToDisk && !syncFile(out))
-        throw DatabaseError(copyFailure(to, QStringLiteral("the copy did not reach the disk")));
+        throw DatabaseError(copyFailure(to, QCoreApplication::translate("DatabaseCopy", "the copy did not reach the disk")));
     if (!out.flush())
         throw DatabaseError(copyFailure(to, out.errorString()));
 }
@@ -150,13 +156,14 @@ int stepWaiting(sqlite3_backup* job, int pages)
 [[noreturn]] void putBackFailed(sqlite3* books, const QString& copy, int rc)
 {
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        throw DatabaseError(QStringLiteral("Another program is changing the books; nothing was changed. "
-                                           "Try again once it has finished."),
-                            rc);
+        throw DatabaseError(QCoreApplication::translate("DatabaseCopy",
+                                "Another program is changing the books; nothing was changed. "
+                                "Try again once it has finished."),
+            rc);
     const int code = sqlite3_extended_errcode(books);
-    throw DatabaseError(QStringLiteral("Could not put back \"%1\": %2")
+    throw DatabaseError(QCoreApplication::translate("DatabaseCopy", "Could not put back \"%1\": %2")
                             .arg(copy, QString::fromUtf8(code ? sqlite3_errmsg(books) : sqlite3_errstr(rc))),
-                        code ? code : rc);
+        code ? code : rc);
 }
 
 struct BackupFinisher {
@@ -177,7 +184,8 @@ quint32 fileChangeCounter(SqliteConnection& connection)
 quint32 writeDatabaseCopy(const QString& booksPath, const QString& copyPath)
 {
     if (QFileInfo::exists(copyPath))
-        throw DatabaseError(copyFailure(copyPath, QStringLiteral("the file exists already")));
+        throw DatabaseError(
+            copyFailure(copyPath, QCoreApplication::translate("DatabaseCopy", "the file exists already")));
     try {
         // The reader opens read-write so that it may roll back a change a kill left half-done.
         SqliteConnection reader = SqliteConnection::open(booksPath, false);
@@ -205,7 +213,7 @@ quint32 writeDatabaseCopy(const QString& booksPath, const QString& copyPath)
 void writeReadingCopy(SqliteConnection& books, const QString& copyPath)
 {
     if (sqlite3_get_autocommit(books.handle()) == 0)
-        throw DatabaseError(copyFailure(copyPath, QStringLiteral("the books are inside a transaction")));
+        throw DatabaseError(copyFailure(copyPath, QCoreApplication::translate("DatabaseCopy", "the books are inside a transaction")));
     try {
         SqliteTransaction read(books, SqliteTransaction::Kind::Read);
         takeReadLock(books); // nobody commits while the bytes are copied: they are one moment of the books
@@ -220,10 +228,12 @@ void writeReadingCopy(SqliteConnection& books, const QString& copyPath)
 void renameDurably(const QString& from, const QString& to)
 {
     if (QFileInfo::exists(to) || !QFile::rename(from, to))
-        throw DatabaseError(QStringLiteral("Could not write \"%1\".").arg(to));
+        throw DatabaseError(QCoreApplication::translate("DatabaseCopy", "Could not write \"%1\".").arg(to));
     if (!syncFolder(QFileInfo(to).absolutePath())) {
         QFile::rename(to, from);
-        throw DatabaseError(QStringLiteral("Could not write \"%1\": the folder did not reach the disk.").arg(to));
+        throw DatabaseError(
+            QCoreApplication::translate("DatabaseCopy", "Could not write \"%1\": the folder did not reach the disk.")
+                .arg(to));
     }
 }
 

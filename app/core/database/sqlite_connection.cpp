@@ -3,6 +3,7 @@
 #include "database/database_error.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <sqlite3.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -10,9 +11,26 @@
 
 namespace {
 
+// SQLite's own words for the failures a user meets (the books in use, a full
+// disk, a damaged file), so that they are shown in the interface's language;
+// any other message of SQLite's is shown as it comes.
+[[maybe_unused]] const char* const sqliteWords[] = {
+    QT_TRANSLATE_NOOP("SqliteConnection", "database is locked"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "database table is locked"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "database or disk is full"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "database disk image is malformed"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "file is not a database"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "unable to open database file"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "attempt to write a readonly database"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "disk I/O error"),
+    QT_TRANSLATE_NOOP("SqliteConnection", "access permission denied"),
+};
+
+QString sqliteSays(const char* message) { return QCoreApplication::translate("SqliteConnection", message); }
+
 [[noreturn]] void throwFrom(sqlite3* db, int rc, const QString& context = {})
 {
-    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString detail = sqliteSays(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     const int code = db ? sqlite3_extended_errcode(db) : rc;
     throw DatabaseError(context.isEmpty() ? detail : context + QStringLiteral(": ") + detail, code);
 }
@@ -29,8 +47,8 @@ sqlite3* openHandle(const QString& path, int flags)
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = QStringLiteral("Cannot open database \"%1\": %2")
-                                    .arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        const QString message = QCoreApplication::translate("SqliteConnection", "Cannot open database \"%1\": %2")
+                                    .arg(path, sqliteSays(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close_v2(db);
         throw DatabaseError(message, rc);
     }
@@ -110,7 +128,8 @@ void SqliteStatement::bindReal(int index, double value)
 {
     // SQLite would store NaN as NULL and keep infinities: neither is an amount.
     if (!std::isfinite(value))
-        throw DatabaseError(QStringLiteral("A number that is not finite cannot be stored."));
+        throw DatabaseError(
+            QCoreApplication::translate("SqliteConnection", "A number that is not finite cannot be stored."));
     check(sqlite3_bind_double(m_stmt.get(), index, value));
 }
 

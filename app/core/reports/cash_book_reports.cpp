@@ -284,7 +284,7 @@ ReportEntry report::cashBookDateOrderEntry()
 {
     return {
         .name = QStringLiteral("cashbook-date"),
-        .screen = {.title = QStringLiteral("Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_DateOrder"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
             -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today, a.texts()); },
@@ -295,7 +295,7 @@ ReportEntry report::cashBookManualOrderEntry()
 {
     return {
         .name = QStringLiteral("cashbook-manual"),
-        .screen = {.title = QStringLiteral("Cash Book – Manual Ledger Order"), .icon = QStringLiteral("menu_book")},
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Cash Book – Manual Ledger Order"), .icon = QStringLiteral("menu_book")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("CashBook_ManualOrder"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
             -> std::optional<BuiltReport> { return cashBookManualOrder(d, s, today, a.texts()); },

@@ -9,6 +9,7 @@
 #include "reports/voucher_spool.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace report;
@@ -284,10 +285,12 @@ ReportEntry report::donorStatementEntry()
                         .nothing = [](Database&, const QStringList& a) {
                             return QStringLiteral("No donor has the code %1.").arg(a.value(0));
                         }},
-        .screen = {.title = QStringLiteral("Donor / Member Statement"),
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Donor / Member Statement"),
                    .icon = QStringLiteral("person"),
                    .ask = ReportAsk::DonorCode,
-                   .nothing = [](const ReportArgs& a) { return QStringLiteral("No donor has the code %1.").arg(a.donorCode); }},
+                   .nothing = [](const ReportArgs& a) {
+                       return QCoreApplication::translate("Report", "No donor has the code %1.").arg(a.donorCode);
+                   }},
         .baseName = [](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(QStringLiteral("DonorStatement_%1").arg(a.donorCode), today);
         },
@@ -301,7 +304,7 @@ ReportEntry report::regionSummaryEntry()
 {
     return {
         .name = QStringLiteral("region-summary"),
-        .screen = {.title = QStringLiteral("Region Summary"), .icon = QStringLiteral("map")},
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Region Summary"), .icon = QStringLiteral("map")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionSummary"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return regionSummary(d, s, today, a.texts());
@@ -313,7 +316,7 @@ ReportEntry report::regionAccountSummaryEntry()
 {
     return {
         .name = QStringLiteral("region-account-summary"),
-        .screen = {.title = QStringLiteral("Region Account Head Summary"), .icon = QStringLiteral("account_tree")},
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Region Account Head Summary"), .icon = QStringLiteral("account_tree")},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("RegionAcctSummary"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             return regionAccountSummary(d, s, today, a.texts());
@@ -330,7 +333,7 @@ ReportEntry report::regionHeadLedgerEntry()
                             return ReportArgs{.regionCode = a[0], .headId = headIdNamed(db, a[1])};
                         },
                         .nothing = [](Database& db, const QStringList& a) { return regionHeadLedgerStop(db, a.value(0), a.value(1)); }},
-        .screen = {.title = QStringLiteral("Account Head Ledger for a Region"),
+        .screen = {.title = QT_TRANSLATE_NOOP("Report", "Account Head Ledger for a Region"),
                    .icon = QStringLiteral("filter_alt"),
                    .ask = ReportAsk::RegionAndDonorHead},
         .baseName = [](const ReportArgs& a, QDate today) {

@@ -85,7 +85,7 @@ ReportEntry report::membersListEntry()
                         .read = [](Database& db, const QStringList& a) { return ReportArgs{.regionCode = knownRegion(db, a, 0)}; },
                         .nothing = cliSays(QStringLiteral("No region has that code."))},
         .screen = {.section = ReportSection::Advanced,
-                   .title = QStringLiteral("Members List"),
+                   .title = QT_TRANSLATE_NOOP("Report", "Members List"),
                    .icon = QStringLiteral("groups"),
                    .ask = ReportAsk::Region},
         .baseName = [](const ReportArgs& a, QDate today) { return membersListBaseName(a.regionCode, today); },

@@ -117,8 +117,8 @@ ReportEntry report::parentSummaryEntry(bool alphabetical)
     return {
         .name = alphabetical ? QStringLiteral("parent-summary-alpha") : QStringLiteral("parent-summary-seq"),
         .screen = {.section = ReportSection::Advanced,
-                   .title = alphabetical ? QStringLiteral("Summary of Parent Accounts (Alphabetical)")
-                                         : QStringLiteral("Summary of Parent Accounts (Sequence)"),
+                   .title = alphabetical ? QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Alphabetical)")
+                                         : QT_TRANSLATE_NOOP("Report", "Summary of Parent Accounts (Sequence)"),
                    .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
         .baseName = [alphabetical](const ReportArgs&, QDate today) { return parentSummaryBaseName(alphabetical, today); },
         .build = [alphabetical](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)

@@ -37,7 +37,7 @@ ReportEntry report::paymentVoucherEntry()
                         .nothing = cliSays(QStringLiteral("No such voucher."))},
         .screen = {.section = ReportSection::VoucherRow,
                    .ask = ReportAsk::Voucher,
-                   .nothing = screenSays(QStringLiteral("This voucher no longer exists."))},
+                   .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "This voucher no longer exists."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVoucher"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) -> std::optional<BuiltReport> {
             std::optional<VoucherSlip> slip = paymentVoucherSlip(d, a.voucherId, s);
@@ -57,9 +57,9 @@ ReportEntry report::paymentVouchersEntry()
         .name = QStringLiteral("payment-vouchers"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no payments."))},
         .screen = {.section = ReportSection::Receipts,
-                   .title = QStringLiteral("Payment Vouchers of the Period"),
+                   .title = QT_TRANSLATE_NOOP("Report", "Payment Vouchers of the Period"),
                    .icon = QStringLiteral("request_quote"),
-                   .nothing = screenSays(QStringLiteral("No payments in the period."))},
+                   .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No payments in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("PaymentVouchers"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate) -> std::optional<BuiltReport> {
             QList<VoucherSlip> slips = periodPaymentVouchers(d, s);

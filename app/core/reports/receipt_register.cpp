@@ -157,7 +157,7 @@ ReportEntry registerEntry(QString name, ReportEntry::CommandLine commandLine, Re
 {
     commandLine.nothing = cliSays(QStringLiteral("The period has no receipts."));
     screen.section = ReportSection::Receipts;
-    screen.nothing = screenSays(QStringLiteral("No receipts in the period."));
+    screen.nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No receipts in the period."));
     return {
         .name = std::move(name),
         .commandLine = std::move(commandLine),
@@ -183,13 +183,13 @@ ReportEntry report::receiptRegisterEntry()
                                   throw ReportArgumentError{ReportArgumentError::Usage, {}};
                               return ReportArgs{.byHead = !a.isEmpty()};
                           }},
-                         {.title = QStringLiteral("Receipt Register"), .icon = QStringLiteral("list")},
+                         {.title = QT_TRANSLATE_NOOP("Report", "Receipt Register"), .icon = QStringLiteral("list")},
                          [](const ReportArgs& a) { return a.byHead ? ReceiptSeries::ByHead : ReceiptSeries::One; });
 }
 
 ReportEntry report::receiptRegisterByHeadEntry()
 {
     return registerEntry(QStringLiteral("receipt-register-by-head"), {},
-                         {.title = QStringLiteral("Receipt Register (by Head)"), .icon = QStringLiteral("format_list_numbered")},
+                         {.title = QT_TRANSLATE_NOOP("Report", "Receipt Register (by Head)"), .icon = QStringLiteral("format_list_numbered")},
                          [](const ReportArgs&) { return ReceiptSeries::ByHead; });
 }

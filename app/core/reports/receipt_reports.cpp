@@ -270,7 +270,7 @@ ReportEntry report::receiptEntry()
                         .nothing = cliSays(QStringLiteral("No such voucher."))},
         .screen = {.section = ReportSection::VoucherRow,
                    .ask = ReportAsk::Voucher,
-                   .nothing = screenSays(QStringLiteral("This voucher no longer exists."))},
+                   .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "This voucher no longer exists."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipt"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) {
             return receiptsReport(oneReceipt(d, a.voucherId, s), s, false, today, a.texts());
@@ -287,9 +287,9 @@ ReportEntry report::receiptsEntry()
         .name = QStringLiteral("receipts"),
         .commandLine = {.nothing = cliSays(QStringLiteral("The period has no receipts."))},
         .screen = {.section = ReportSection::Receipts,
-                   .title = QStringLiteral("All Receipts of the Period"),
+                   .title = QT_TRANSLATE_NOOP("Report", "All Receipts of the Period"),
                    .icon = QStringLiteral("receipt"),
-                   .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+                   .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No receipts in the period."))},
         .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(QStringLiteral("Receipts"), today); },
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) {
             return receiptsReport(periodReceipts(d, s), s, true, today, a.texts());
@@ -311,9 +311,9 @@ ReportEntry report::givingStatementsEntry()
                                                : QStringLiteral("Donor %1 gave nothing in the period.").arg(a[0].toLongLong());
                         }},
         .screen = {.section = ReportSection::Receipts,
-                   .title = QStringLiteral("Giving Statements (All Donors)"),
+                   .title = QT_TRANSLATE_NOOP("Report", "Giving Statements (All Donors)"),
                    .icon = QStringLiteral("favorite"),
-                   .nothing = screenSays(QStringLiteral("No receipts in the period."))},
+                   .nothing = screenSays(QT_TRANSLATE_NOOP("Report", "No receipts in the period."))},
         .baseName = [](const ReportArgs& a, QDate today) {
             return PdfHelper::datedName(a.donorCode != 0 ? QStringLiteral("GivingStatement_%1").arg(a.donorCode)
                                                          : QStringLiteral("GivingStatements"),

@@ -8,15 +8,16 @@
 #include "seams/clock.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 std::function<QString(Database&, const QStringList&)> cliSays(QString text)
 {
     return [text = std::move(text)](Database&, const QStringList&) { return text; };
 }
 
-std::function<QString(const ReportArgs&)> screenSays(QString text)
+std::function<QString(const ReportArgs&)> screenSays(const char* text)
 {
-    return [text = std::move(text)](const ReportArgs&) { return text; };
+    return [text](const ReportArgs&) { return QCoreApplication::translate("Report", text); };
 }
 
 namespace {

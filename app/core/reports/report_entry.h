@@ -28,7 +28,7 @@ class Database;
 // report_registry.cpp; `report --list` and its screen section show it in that
 // order. A report without parameters needs no more than
 //   return {.name = QStringLiteral("cashbook-date"),
-//           .screen = {.title = QStringLiteral("Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
+//           .screen = {.title = QT_TRANSLATE_NOOP("Report", "Cash Book – Date Order"), .icon = QStringLiteral("calendar_today")},
 //           .baseName = [](const ReportArgs&, QDate today) { return PdfHelper::datedName(…, today); },
 //           .build = [](AppDatabase& d, const ReportArgs&, const GlobalSettings& s, QDate today)
 //               -> std::optional<BuiltReport> { return cashBookDateOrder(d, s, today); }};
@@ -102,7 +102,7 @@ struct ReportEntry {
 
     struct Screen {
         ReportSection section = ReportSection::Standard;
-        QString title; // the menu button: "Summary of Accounts (Alphabetical)"
+        QString title; // the menu button, untranslated: "Summary of Accounts (Alphabetical)"
         QString icon;  // its Material icon: "sort_by_alpha"
         ReportAsk ask = ReportAsk::Nothing;
         // The snack when the report produced nothing; empty function or text: none.
@@ -127,8 +127,10 @@ struct ReportEntry {
 };
 
 // A text that does not depend on the arguments, for the `nothing` members.
+// The screens' texts are marked QT_TRANSLATE_NOOP("Report", …) and shown
+// in the interface's language, as are the menu titles; the command line's stay English.
 std::function<QString(Database&, const QStringList&)> cliSays(QString text);
-std::function<QString(const ReportArgs&)> screenSays(QString text);
+std::function<QString(const ReportArgs&)> screenSays(const char* text);
 
 // The report frame: the fonts, `build` in one job of `db`, the rendering off
 // the worker, then the sink (output.sink); a counted report goes to the sink

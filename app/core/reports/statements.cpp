@@ -362,19 +362,19 @@ ReportEntry statementEntry(QString name, QString title, QString icon, QString fi
 
 ReportEntry receiptsPaymentsEntry()
 {
-    return statementEntry(QStringLiteral("receipts-payments"), QStringLiteral("Receipts and Payments Account"),
+    return statementEntry(QStringLiteral("receipts-payments"), QT_TRANSLATE_NOOP("Report", "Receipts and Payments Account"),
                           QStringLiteral("account_balance"), QStringLiteral("ReceiptsPayments"), receiptsAndPayments);
 }
 
 ReportEntry incomeExpenditureEntry()
 {
-    return statementEntry(QStringLiteral("income-expenditure"), QStringLiteral("Income and Expenditure Account"),
+    return statementEntry(QStringLiteral("income-expenditure"), QT_TRANSLATE_NOOP("Report", "Income and Expenditure Account"),
                           QStringLiteral("assessment"), QStringLiteral("IncomeExpenditure"), incomeAndExpenditure);
 }
 
 ReportEntry yearOnYearEntry()
 {
-    return statementEntry(QStringLiteral("year-on-year"), QStringLiteral("Year-on-Year Summary"),
+    return statementEntry(QStringLiteral("year-on-year"), QT_TRANSLATE_NOOP("Report", "Year-on-Year Summary"),
                           QStringLiteral("compare_arrows"), QStringLiteral("YearOnYear"), yearOnYear);
 }
 

@@ -195,8 +195,8 @@ ReportEntry report::summaryOfAccountsEntry(bool alphabetical)
 {
     return {
         .name = alphabetical ? QStringLiteral("summary-alpha") : QStringLiteral("summary-seq"),
-        .screen = {.title = alphabetical ? QStringLiteral("Summary of Accounts (Alphabetical)")
-                                         : QStringLiteral("Summary of Accounts (Sequence)"),
+        .screen = {.title = alphabetical ? QT_TRANSLATE_NOOP("Report", "Summary of Accounts (Alphabetical)")
+                                         : QT_TRANSLATE_NOOP("Report", "Summary of Accounts (Sequence)"),
                    .icon = alphabetical ? QStringLiteral("sort_by_alpha") : QStringLiteral("format_list_numbered")},
         .baseName = [alphabetical](const ReportArgs&, QDate today) { return summaryBaseName(alphabetical, today); },
         .build = [alphabetical](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)
@@ -208,7 +208,7 @@ ReportEntry report::ledgerEntry(bool income)
 {
     return {
         .name = income ? QStringLiteral("ledger-income") : QStringLiteral("ledger-expense"),
-        .screen = {.title = income ? QStringLiteral("Ledger – Income") : QStringLiteral("Ledger – Expense"),
+        .screen = {.title = income ? QT_TRANSLATE_NOOP("Report", "Ledger – Income") : QT_TRANSLATE_NOOP("Report", "Ledger – Expense"),
                    .icon = income ? QStringLiteral("trending_up") : QStringLiteral("trending_down")},
         .baseName = [income](const ReportArgs&, QDate today) { return ledgerBaseName(income, today); },
         .build = [income](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today)

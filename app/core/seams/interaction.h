@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QDate>
 #include <QString>
@@ -19,7 +20,7 @@ public:
         QString message;
         QString confirmText;              // the raised button; "Cancel" is always first
         ButtonColor confirmColor = ButtonColor::Default;
-        QString cancelText = QStringLiteral("Cancel");
+        QString cancelText = QCoreApplication::translate("Interaction", "Cancel");
         QString iconName{};               // Material icon before the title, in the confirming colour
         bool destructive = false;         // discards or deletes: Enter answers "Cancel" (always so for red)
     };

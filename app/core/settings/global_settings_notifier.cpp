@@ -15,7 +15,7 @@ void GlobalSettingsNotifier::ensureLoaded()
     m_loaded = true;
     try {
         if (!m_preferences.readable())
-            throw std::runtime_error("The preferences store cannot be read.");
+            throw std::runtime_error(tr("The preferences store cannot be read.").toStdString());
         GlobalSettings s = GlobalSettings::defaultSettings(m_clock);
         auto textOr = [this](const char* key, const QString& fallback) {
             return m_preferences.text(QString::fromLatin1(key)).value_or(fallback);
@@ -81,3 +81,4 @@ void GlobalSettingsNotifier::updatePeriod(const QDateTime& start, const QDateTim
 {
     save(current().copyWith({}, {}, {}, {}, start, end));
 }
+#include <QCoreApplication>

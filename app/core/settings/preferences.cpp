@@ -1,5 +1,6 @@
 #include "settings/preferences.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <stdexcept>
 
@@ -28,7 +29,7 @@ void SettingsPreferences::setText(const QString& key, const QString& value)
     m_settings->setValue(key, value);
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
-        throw std::runtime_error(QStringLiteral("Cannot save the preference \"%1\" to %2.")
+        throw std::runtime_error(QCoreApplication::translate("Preferences", "Cannot save the preference \"%1\" to %2.")
                                      .arg(key, m_settings->fileName())
                                      .toStdString());
 }

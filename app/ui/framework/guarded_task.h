@@ -3,6 +3,7 @@
 #include "seams/interaction.h"
 
 #include <iostream>
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QString>
 
@@ -21,9 +22,12 @@ inline void startGuarded(QCoro::Task<> task, QString what, Interaction& interact
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         } catch (...) {
-            error = QStringLiteral("unknown error");
+            error = QCoreApplication::translate("ScreenState", "unknown error");
         }
-        const QString message = (label.isEmpty() ? QStringLiteral("Operation") : label) + QStringLiteral(" failed: ") + error;
+        if (label.isEmpty())
+            label = QCoreApplication::translate("ScreenState", "Operation");
+        //: A screen's operation failed; %1 names it ("Saving the donor"), %2 says why.
+        const QString message = QCoreApplication::translate("ScreenState", "%1 failed: %2").arg(label, error);
         std::cerr << message.toStdString() << '\n';
         shown.showSnack(message, Interaction::SnackKind::Error);
     }(std::move(task), std::move(what), interaction);

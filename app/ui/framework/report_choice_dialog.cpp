@@ -25,16 +25,19 @@ QString ReportChoiceDialog::kindName() const
 QString ReportChoiceDialog::title() const
 {
     switch (m_kind) {
-    case Kind::Members: return QStringLiteral("Members List");
-    case Kind::Dues: return QStringLiteral("Dues Report");
-    case Kind::Comprehensive: return QStringLiteral("Comprehensive Dues Report");
+    case Kind::Members:
+        return tr("Members List");
+    case Kind::Dues:
+        return tr("Dues Report");
+    case Kind::Comprehensive:
+        return tr("Comprehensive Dues Report");
     }
     return {};
 }
 
 QStringList ReportChoiceDialog::regionLabels() const
 {
-    QStringList labels{QStringLiteral("All Regions")};
+    QStringList labels{tr("All Regions")};
     for (const Region& r : m_regions)
         labels << report::regionLabel(r);
     return labels;
@@ -66,15 +69,15 @@ QVariantList ReportChoiceDialog::ticks() const
 
 QString ReportChoiceDialog::selectionLine() const
 {
-    return QStringLiteral("Select 2 to 6 Account Heads  (%1 selected)").arg(m_ticked.size());
+    return tr("Select 2 to 6 Account Heads  (%n selected)", nullptr, int(m_ticked.size()));
 }
 
 QString ReportChoiceDialog::hint() const
 {
     if (m_ticked.size() == 1)
-        return QStringLiteral("Use the Dues Report for Single Head");
+        return tr("Use the Dues Report for Single Head");
     if (m_ticked.size() >= 4)
-        return QStringLiteral("Landscape layout will be used");
+        return tr("Landscape layout will be used");
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include "seams/interaction.h"
 #include "settings/global_settings.h"
 
+#include <QCoreApplication>
+
 ReportScreenState::ReportScreenState(QObject* parent) : ScreenState(parent) {}
 
 QString ReportScreenState::orgName() const { return settings().orgName; }
@@ -32,7 +34,8 @@ void ReportScreenState::runReport(const QString& name)
     if (entry && entry->screen.ask != ReportAsk::Nothing) {
         if (!askFor(*entry))
             startReport([name](ReportOutput) -> QCoro::Task<> {
-                throw std::runtime_error(("The report " + name + " cannot be asked for on this screen.").toStdString());
+                throw std::runtime_error(
+                    tr("The report %1 cannot be asked for on this screen.").arg(name).toStdString());
             });
         return;
     }
@@ -44,7 +47,7 @@ QVariantList ReportScreenState::menuOf(ReportSection section)
     QVariantList menu;
     for (const ReportEntry& e : ReportRegistry::inSection(section))
         menu << QVariantMap{{QStringLiteral("name"), e.name},
-                            {QStringLiteral("title"), e.screen.title},
-                            {QStringLiteral("icon"), e.screen.icon}};
+            {QStringLiteral("title"), QCoreApplication::translate("Report", e.screen.title.toUtf8())},
+            {QStringLiteral("icon"), e.screen.icon}};
     return menu;
 }

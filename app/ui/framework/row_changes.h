@@ -112,6 +112,14 @@ class RowChangingModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // The interface's language changed: the views read the `roles` that hold
+    // translated texts again, in every row.
+    void retranslateRoles(const QList<int>& roles)
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), roles);
+    }
+
 protected:
     // Past this many removes, moves and inserts, one reset is cheaper for the views.
     static constexpr int maxSteps = 100;

@@ -54,7 +54,7 @@ private:
 void ScreenState::startReport(ReportGenerate generate, QString nothingText)
 {
     if (!busy())
-        start(produceReport(std::move(generate), std::move(nothingText)), "Report");
+        start(produceReport(std::move(generate), std::move(nothingText)), tr("Report"));
 }
 
 QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothingText)
@@ -70,14 +70,14 @@ QCoro::Task<> ScreenState::produceReport(ReportGenerate generate, QString nothin
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {
-            failure = QStringLiteral("unknown error");
+            failure = tr("unknown error");
         }
     };
     co_await whileBusy(guarded);
     if (!self)
         co_return; // closed: the sink dropped the report
     if (failure)
-        interaction().showSnack(QStringLiteral("Error generating report: ") + *failure, Interaction::SnackKind::Error);
+        interaction().showSnack(tr("Error generating report: %1").arg(*failure), Interaction::SnackKind::Error);
     else if (!sink.produced && !nothingText.isEmpty())
         interaction().showSnack(nothingText);
 }
@@ -129,7 +129,7 @@ QCoro::Task<> ScreenState::produceReport(const QString& name, ReportArgs args)
 void ScreenState::startReport(const QString& name, ReportArgs args)
 {
     if (!busy())
-        start(produceReport(name, std::move(args)), "Report");
+        start(produceReport(name, std::move(args)), tr("Report"));
 }
 
 QCoro::Task<> ScreenState::producePrint(QString voucherId, report::SlipKind kind)
@@ -141,5 +141,5 @@ QCoro::Task<> ScreenState::producePrint(QString voucherId, report::SlipKind kind
 void ScreenState::startPrint(QString voucherId, report::SlipKind kind)
 {
     if (!busy())
-        start(producePrint(std::move(voucherId), kind), "Report");
+        start(producePrint(std::move(voucherId), kind), tr("Report"));
 }

@@ -7,6 +7,7 @@
 #include "settings/global_settings_notifier.h"
 #include "ui/framework/form_state.h"
 #include "ui/framework/guarded_task.h"
+#include "ui/framework/language_watch.h"
 #include "ui/framework/screen_services.h"
 #include "ui/shell/window_services.h"
 
@@ -14,7 +15,13 @@
 #include <QTimer>
 #include <stdexcept>
 
-ScreenState::ScreenState(QObject* parent) : QObject(parent) {}
+ScreenState::ScreenState(QObject* parent) : QObject(parent)
+{
+    connect(&LanguageWatch::instance(), &LanguageWatch::languageChanged, this, [this] {
+        emit languageChanged();
+        retranslate();
+    });
+}
 
 void ScreenState::attach(ScreenServices& services)
 {
@@ -66,12 +73,9 @@ bool ScreenState::actualDatabase() const
     return m_services && m_services->stores().dbMode().effectiveMode() == DbMode::Actual;
 }
 
-void ScreenState::start(QCoro::Task<> task, const char* what)
-{
-    startGuarded(std::move(task), QString::fromLatin1(what), interaction());
-}
+void ScreenState::start(QCoro::Task<> task, const QString& what) { startGuarded(std::move(task), what, interaction()); }
 
-void ScreenState::run(Action action, const char* what)
+void ScreenState::run(Action action, const QString& what)
 {
     if (!m_busy)
         start(whileBusy(std::move(action)), what);
@@ -106,7 +110,7 @@ QCoro::Task<bool> ScreenState::confirmDelete(QString title, QString message)
     Interaction::Confirm request;
     request.title = std::move(title);
     request.message = std::move(message);
-    request.confirmText = QStringLiteral("Delete");
+    request.confirmText = tr("Delete");
     request.confirmColor = Interaction::ButtonColor::Red;
     co_return co_await interaction().confirm(std::move(request));
 }
@@ -114,10 +118,10 @@ QCoro::Task<bool> ScreenState::confirmDelete(QString title, QString message)
 QCoro::Task<bool> ScreenState::confirmDiscardEntry()
 {
     Interaction::Confirm request;
-    request.title = QStringLiteral("Discard this entry?");
-    request.message = QStringLiteral("What you typed is not saved.");
-    request.confirmText = QStringLiteral("Discard");
-    request.cancelText = QStringLiteral("Keep Typing");
+    request.title = tr("Discard this entry?");
+    request.message = tr("What you typed is not saved.");
+    request.confirmText = tr("Discard");
+    request.cancelText = tr("Keep Typing");
     request.confirmColor = Interaction::ButtonColor::Orange;
     request.destructive = true;
     co_return co_await interaction().confirm(std::move(request));

@@ -58,10 +58,15 @@ signals:
     void busyChanged();
     void settingsChanged(); // the stored settings changed
     void modeChanged();     // the database mode changed
+    void languageChanged(); // the interface's language changed; retranslate() follows
 
 protected:
     // Called once the services are there: connect to the stores, take first values.
     virtual void attached() {}
+    // The interface's language changed (after languageChanged()): make again
+    // the texts shown now (emit their properties' signals, re-make a message
+    // kept in a member).
+    virtual void retranslate() { }
 
     ScreenServices& services() const; // throws before attach()
     AppContext& stores() const;
@@ -87,10 +92,11 @@ protected:
     // `doneText` (when given) shows in green. A failing write keeps the form open.
     QCoro::Task<> writeCloseAndReload(FormState& form, std::function<void(AppDatabase&)> write,
                                       std::function<QCoro::Task<>()> reload, QString doneText = {});
-    // Starts an operation; a failure is reported (standard error, red snack) and changes nothing.
-    void start(QCoro::Task<> task, const char* what);
+    // Starts an operation; a failure is reported (standard error, red snack)
+    // as "{what} failed: …" and changes nothing. `what` is shown: tr() it.
+    void start(QCoro::Task<> task, const QString& what);
     // Starts whileBusy(action) the same way.
-    void run(Action action, const char* what);
+    void run(Action action, const QString& what);
 
     // Writes one report into its sink and hands back nothing else.
     using ReportGenerate = std::function<QCoro::Task<>(ReportOutput)>;

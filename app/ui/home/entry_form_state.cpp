@@ -10,12 +10,6 @@
 #include <algorithm>
 #include <QPointer>
 
-namespace {
-
-const QString savedText = QStringLiteral("Transaction saved successfully.");
-
-} // namespace
-
 EntryFormState::EntryFormState(QObject* parent) : ScreenState(parent) {}
 
 void EntryFormState::attached()
@@ -153,7 +147,7 @@ bool EntryFormState::takeHead()
     // Typed, with the list open or closed (the add-head dialog closed it): the highlighted match.
     const std::optional<AccountHead> head = m_headMatches.highlightedHead();
     if (!head) {
-        showSnack(QStringLiteral("No account head matches \"%1\". Ctrl+H adds it.").arg(m_headText.trimmed()));
+        showSnack(tr("No account head matches \"%1\". Ctrl+H adds it.").arg(m_headText.trimmed()));
         return false;
     }
     setSelectedHeadId(head->id);
@@ -176,8 +170,8 @@ void EntryFormState::showSnack(const QString& message, bool isSuccess)
     interaction().showSnack(message, isSuccess ? Interaction::SnackKind::Success : Interaction::SnackKind::Default);
 }
 
-void EntryFormState::pickDate() { start(selectDate(), "Choosing the date"); }
-void EntryFormState::openDonorSearch() { start(openDonorSearchDialog(), "Donor search"); }
+void EntryFormState::pickDate() { start(selectDate(), tr("Choosing the date")); }
+void EntryFormState::openDonorSearch() { start(openDonorSearchDialog(), tr("Donor search")); }
 
 void EntryFormState::save()
 {
@@ -187,7 +181,7 @@ void EntryFormState::save()
     // head is taken, as Enter and Tab take it.
     if (m_headListOpen && !takeHead())
         return;
-    start(saveTransactionRecord(), "Saving the voucher");
+    start(saveTransactionRecord(), tr("Saving the voucher"));
 }
 
 QStringList EntryFormState::headNames() const
@@ -241,7 +235,7 @@ void EntryFormState::offerVoucherNo(const QString& number)
 void EntryFormState::repeatLast()
 {
     if (!m_lastSaved) {
-        showSnack(QStringLiteral("No voucher saved yet to repeat."));
+        showSnack(tr("No voucher saved yet to repeat."));
         return;
     }
     const Repeatable last = *m_lastSaved;
@@ -265,7 +259,7 @@ bool EntryFormState::hasTypedEntry() const
 void EntryFormState::discardEntry()
 {
     if (hasTypedEntry())
-        start(confirmDiscard(), "Discarding the entry");
+        start(confirmDiscard(), tr("Discarding the entry"));
 }
 
 QCoro::Task<> EntryFormState::confirmDiscard()
@@ -355,7 +349,7 @@ QCoro::Task<std::optional<Donor>> EntryFormState::performDonorLookup()
     bool isNumber = false;
     const qint64 number = code.toLongLong(&isNumber);
     if (!isNumber) {
-        showSnack(QStringLiteral("Donor code must be a number."));
+        showSnack(tr("Donor code must be a number."));
         co_return std::nullopt;
     }
     QPointer<EntryFormState> self(this);
@@ -366,7 +360,7 @@ QCoro::Task<std::optional<Donor>> EntryFormState::performDonorLookup()
         co_return donor;
     setFoundDonor(donor);
     if (!donor)
-        showSnack(QStringLiteral("Donor code not found."));
+        showSnack(tr("Donor code not found."));
     co_return donor;
 }
 
@@ -375,20 +369,20 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
     if (busy())
         co_return;
     if (!m_selectedHeadId) {
-        showSnack(QStringLiteral("Please select an Account Head."));
+        showSnack(tr("Please select an Account Head."));
         co_return;
     }
     if (m_amount.trimmed().isEmpty()) {
-        showSnack(QStringLiteral("Please enter an amount."));
+        showSnack(tr("Please enter an amount."));
         co_return;
     }
     const std::optional<double> amount = parseAmount(m_amount, settings().currencySymbol);
     if (!amount) {
-        showSnack(QStringLiteral("Enter a valid amount."));
+        showSnack(tr("Enter a valid amount."));
         co_return;
     }
     if (m_voucherNo.trimmed().isEmpty()) {
-        showSnack(QStringLiteral("Please enter a Voucher / Receipt No."));
+        showSnack(tr("Please enter a Voucher / Receipt No."));
         co_return;
     }
 
@@ -411,9 +405,10 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
         if (!refreshFailure.isEmpty()) {
             // The voucher is stored: say so, and let the next reload count the numbers again.
             m_ownReloads = std::max(0, m_ownReloads - 1);
-            const QString saved = *savedMessage == savedText ? QStringLiteral("Saved.") : *savedMessage;
-            interaction().showSnack(saved + QStringLiteral(" The list could not be refreshed: ") + refreshFailure,
-                                    Interaction::SnackKind::Error);
+            const QString saved = *savedMessage == savedText() ? tr("Saved.") : *savedMessage;
+            //: %1: "Saved." or what the save said about the donor; %2: why the list was not read again.
+            interaction().showSnack(
+                tr("%1 The list could not be refreshed: %2").arg(saved, refreshFailure), Interaction::SnackKind::Error);
             co_return;
         }
     }
@@ -429,7 +424,7 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
 
     // A typed code that finds no donor does not stop the save; the saved
     // message says so, after the lookup's own message.
-    QString message = savedText;
+    QString message = savedText();
     if (!m_foundDonor && !m_donorCode.trimmed().isEmpty()) {
         const QString code = m_donorCode.trimmed();
         co_await performDonorLookup();
@@ -438,20 +433,21 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
         if (!m_foundDonor) {
             bool isNumber = false;
             code.toLongLong(&isNumber);
-            message = isNumber ? QStringLiteral("Transaction saved without a donor: donor code %1 not found.").arg(code)
-                                : QStringLiteral("Transaction saved without a donor: donor code %1 is not a number.").arg(code);
+            message = isNumber ? tr("Transaction saved without a donor: donor code %1 not found.").arg(code)
+                               : tr("Transaction saved without a donor: donor code %1 is not a number.").arg(code);
         }
     }
 
     const GlobalSettings s = settings();
     if (!s.isWithinPeriod(m_date)) {
         Interaction::Confirm request;
-        request.title = QStringLiteral("Date Outside Accounting Period");
-        request.message = QStringLiteral("The transaction date %1 is outside the current accounting period\n(%2 — %3)."
-                                         "\n\nDo you want to save it anyway?")
-                              .arg(s.formatDate(m_date), s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
-        request.confirmText = QStringLiteral("Save Anyway");
-        request.cancelText = QStringLiteral("Change Date");
+        request.title = tr("Date Outside Accounting Period");
+        request.message
+            = tr("The transaction date %1 is outside the current accounting period\n(%2 — %3)."
+                 "\n\nDo you want to save it anyway?")
+                  .arg(s.formatDate(m_date), s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
+        request.confirmText = tr("Save Anyway");
+        request.cancelText = tr("Change Date");
         request.confirmColor = Interaction::ButtonColor::Orange;
         request.iconName = QStringLiteral("warning");
         const bool yes = co_await interaction().confirm(request);

@@ -123,6 +123,7 @@ signals:
     void dateToBeChanged();  // "Change Date" for a date outside the period: the focus goes to the date
 
 private:
+    static QString savedText() { return tr("Transaction saved successfully."); }
     friend struct HomeScreenStateProbe; // tests drive the operations below
 
     void attached() override;

@@ -142,16 +142,16 @@ void HomeScreenState::openDonorsScreen()
     navigator().push(QStringLiteral("ManageDonorsScreen"));
 }
 
-void HomeScreenState::reload() { start(refreshDatabaseState(), "Reload"); }
-void HomeScreenState::switchDatabase() { start(switchMode(), "Switching the database"); }
-void HomeScreenState::pickPeriodStart() { start(pickPeriodDate(true), "Changing the period"); }
-void HomeScreenState::pickPeriodEnd() { start(pickPeriodDate(false), "Changing the period"); }
+void HomeScreenState::reload() { start(refreshDatabaseState(), tr("Reload")); }
+void HomeScreenState::switchDatabase() { start(switchMode(), tr("Switching the database")); }
+void HomeScreenState::pickPeriodStart() { start(pickPeriodDate(true), tr("Changing the period")); }
+void HomeScreenState::pickPeriodEnd() { start(pickPeriodDate(false), tr("Changing the period")); }
 
 bool HomeScreenState::addHead(const QString& name, const QString& category)
 {
     if (name.trimmed().isEmpty())
         return false;
-    start(addAccountHead(name.trimmed(), category), "Adding the head");
+    start(addAccountHead(name.trimmed(), category), tr("Adding the head"));
     return true;
 }
 
@@ -196,15 +196,15 @@ QCoro::Task<> HomeScreenState::switchMode()
     const bool toActual = !actualMode();
     Interaction::Confirm request;
     if (toActual) {
-        request.title = QStringLiteral("Switch to Actual Database?");
-        request.message = QStringLiteral("You will now work with your real, saved data. Any entries and reports will "
-                                         "use your actual database.");
+        request.title = tr("Switch to Actual Database?");
+        request.message = tr("You will now work with your real, saved data. Any entries and reports will "
+                             "use your actual database.");
     } else {
-        request.title = QStringLiteral("Switch to Sample Database?");
-        request.message = QStringLiteral("You will switch to fictitious demo data. Changes in Sample Mode are NOT "
-                                         "saved and reset on next launch.");
+        request.title = tr("Switch to Sample Database?");
+        request.message = tr("You will switch to fictitious demo data. Changes in Sample Mode are NOT "
+                             "saved and reset on next launch.");
     }
-    request.confirmText = QStringLiteral("Switch");
+    request.confirmText = tr("Switch");
     const bool yes = co_await interaction().confirm(request);
     if (!yes || !self)
         co_return;

@@ -97,6 +97,11 @@ private:
     QCoro::Task<> addAccountHead(QString name, QString category);
 
     void attached() override;
+    void retranslate() override
+    {
+        m_rows.retranslate();
+        m_months.retranslate();
+    }
     void onDatabaseChanged(Database* previous, Database* next);
     void filterMonth(QDate month);
 

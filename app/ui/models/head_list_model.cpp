@@ -1,5 +1,7 @@
 #include "ui/models/head_list_model.h"
 
+#include "ui/framework/stored_words.h"
+
 QList<qsizetype> HeadListModel::sections(const QList<qsizetype>& matching)
 {
     QList<qsizetype> income, expense;
@@ -31,10 +33,13 @@ QVariant HeadListModel::data(const QModelIndex& index, int role) const
     const bool inIncomeSection = index.row() < m_incomeRows;
     switch (role) {
     case NameRole: return h->headName;
-    case ParentLineRole: return QStringLiteral("Parent: ") + (h->parentHead.isEmpty() ? h->headName : h->parentHead);
-    case TypeRole: return h->headType;
+    case ParentLineRole:
+        return tr("Parent: %1").arg(h->parentHead.isEmpty() ? h->headName : h->parentHead);
+    case TypeRole:
+        return headTypeText(h->headType);
     case PersonalRole: return h->headType == QStringLiteral("Personal");
-    case SequenceRole: return QStringLiteral("seq: %1").arg(h->sequence);
+    case SequenceRole:
+        return tr("seq: %1").arg(h->sequence);
     case IncomeRole: return h->category == QStringLiteral("Income");
     case SectionRole: return inIncomeSection ? QStringLiteral("INCOME") : QStringLiteral("EXPENSE");
     case ShadedRole: return (inIncomeSection ? index.row() : index.row() - m_incomeRows) % 2 == 0;

@@ -25,6 +25,8 @@ public:
     void replaceMatching(QList<AccountHead> records, const QList<qsizetype>& matching);
     void showMatching(const QList<qsizetype>& matching);
 
+    void retranslate() { retranslateRoles({ParentLineRole, TypeRole, SequenceRole}); }
+
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 

@@ -33,7 +33,8 @@ QVariant HomeRowsModel::data(const QModelIndex& index, int role) const
     const size_t row = ref.row;
     switch (role) {
     case IsIncomeRole: return rows.isIncome(row);
-    case TypeTextRole: return rows.isIncome(row) ? QStringLiteral("Income") : QStringLiteral("Expense");
+    case TypeTextRole:
+        return rows.isIncome(row) ? tr("Income") : tr("Expense");
     case DateVoucherRole: return rows.transactionDate(row) + QStringLiteral("  |  ") + rows.voucherNo(row);
     case DetailsRole: return detailsLine(rows.head(row).headName, rows.computedDescription(row), rows.remarks(row));
     case AmountTextRole: return m_settings.formatCurrency(rows.amount(row));

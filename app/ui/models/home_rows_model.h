@@ -51,6 +51,7 @@ public:
     void reset(HomeRows rows);
     void clear() { reset({}); }
     void setSettings(const GlobalSettings& settings);
+    void retranslate() { retranslateRoles({TypeTextRole}); }
 
     // The head's name, the computed description and the remarks, the empty ones left out.
     static QString detailsLine(const QString& headName, const QString& computedDesc, const OptText& remarks);

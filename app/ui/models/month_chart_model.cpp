@@ -97,9 +97,15 @@ QString MonthChartModel::topText() const { return m_months.isEmpty() ? QString()
 
 QString MonthChartModel::summary(const MonthTotal& m) const
 {
-    return QStringLiteral("Income %1, expense %2, balance %3")
+    return tr("Income %1, expense %2, balance %3")
         .arg(m_settings.formatCurrency(m.income), m_settings.formatCurrency(m.expense),
-             m_settings.formatCurrency(m.balance));
+            m_settings.formatCurrency(m.balance));
+}
+
+void MonthChartModel::retranslate()
+{
+    changeAll({SummaryRole});
+    emit monthsChanged();
 }
 
 QString MonthChartModel::description() const

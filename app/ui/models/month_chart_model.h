@@ -42,6 +42,7 @@ public:
     void setMonths(QList<MonthTotal> months);
     void setSettings(const GlobalSettings& settings);
     void setSelected(QDate month); // invalid: none
+    void retranslate(); // the summaries are made again in the interface's language
     const QList<MonthTotal>& months() const { return m_months; }
 
     int count() const { return int(m_months.size()); }

@@ -5,6 +5,7 @@
 #include "ui/framework/report_preview.h"
 #include "ui/preview/report_sharing.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDir>
 #include <QPointer>
@@ -34,7 +35,7 @@ QUrl PdfPreviewScreenState::source() const { return m_report ? QUrl::fromLocalFi
 
 void PdfPreviewScreenState::download()
 {
-    run([this] { return downloadReport(); }, "Download");
+    run([this] { return downloadReport(); }, tr("Download"));
 }
 
 namespace {
@@ -71,7 +72,7 @@ QCoro::Task<QString> issueCopy(IssueCopy issue, HandOver handOver)
 {
     try {
         if (!co_await issue(std::move(handOver)))
-            co_return QStringLiteral("There is nothing to print any more.");
+            co_return QCoreApplication::translate("PdfPreviewScreenState", "There is nothing to print any more.");
     } catch (const std::exception& e) {
         co_return QString::fromUtf8(e.what());
     }
@@ -86,13 +87,13 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     const std::optional<ReportFile> report = m_report; // keeps the file while it is copied
     const IssueCopy issue = m_issue;
     if (!report) {
-        interaction().showSnack(QStringLiteral("Could not save: The report is no longer available."),
-                                Interaction::SnackKind::Error);
+        interaction().showSnack(
+            tr("Could not save: %1").arg(tr("The report is no longer available.")), Interaction::SnackKind::Error);
         co_return;
     }
     const QString suggested = m_baseName + QLatin1String(".pdf");
-    const QString title = QStringLiteral("Save report");
-    const QStringList filters{QStringLiteral("PDF document (*.pdf)")};
+    const QString title = tr("Save report");
+    const QStringList filters{tr("PDF document (*.pdf)")};
     std::optional<QString> chosen;
     try {
         chosen = co_await fileChooser().saveFile(title, suggested, filters);
@@ -113,15 +114,15 @@ QCoro::Task<> PdfPreviewScreenState::downloadReport()
     if (!self)
         co_return;
     if (error.isEmpty())
-        interaction().showSnack(QStringLiteral("Report saved: ") + QDir::toNativeSeparators(target),
-                                Interaction::SnackKind::Success);
+        interaction().showSnack(
+            tr("Report saved: %1").arg(QDir::toNativeSeparators(target)), Interaction::SnackKind::Success);
     else
-        interaction().showSnack(QStringLiteral("Could not save: ") + error, Interaction::SnackKind::Error);
+        interaction().showSnack(tr("Could not save: %1").arg(error), Interaction::SnackKind::Error);
 }
 
 void PdfPreviewScreenState::share()
 {
-    run([this] { return shareReport(); }, "Share");
+    run([this] { return shareReport(); }, tr("Share"));
 }
 
 QCoro::Task<> PdfPreviewScreenState::shareReport()
@@ -131,7 +132,7 @@ QCoro::Task<> PdfPreviewScreenState::shareReport()
     const IssueCopy issue = m_issue;
     QString failure;
     if (!report) {
-        failure = QStringLiteral("The report is no longer available.");
+        failure = tr("The report is no longer available.");
     } else if (issue) {
         // A counted report shares a copy issued now.
         failure = co_await issueCopy(issue, [](ReportFile copy) { return shareCopy(std::move(copy)); });
@@ -143,5 +144,5 @@ QCoro::Task<> PdfPreviewScreenState::shareReport()
         }
     }
     if (self && !failure.isEmpty())
-        interaction().showSnack(QStringLiteral("Could not share: ") + failure, Interaction::SnackKind::Error);
+        interaction().showSnack(tr("Could not share: %1").arg(failure), Interaction::SnackKind::Error);
 }

@@ -1,5 +1,6 @@
 #include "pdf_page_source.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -13,13 +14,13 @@ public:
     {
         QList<QSizeF> sizes;
         if (!QFileInfo::exists(path)) {
-            error = QStringLiteral("The report file is no longer there.");
+            error = QCoreApplication::translate("PdfPageSource", "The report file is no longer there.");
             return sizes;
         }
         m_document = Poppler::Document::load(path);
         if (!m_document || m_document->isLocked() || m_document->numPages() == 0) {
             m_document.reset();
-            error = QStringLiteral("The report file cannot be read.");
+            error = QCoreApplication::translate("PdfPageSource", "The report file cannot be read.");
             return sizes;
         }
         m_document->setRenderHint(Poppler::Document::Antialiasing);

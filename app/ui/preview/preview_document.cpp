@@ -21,7 +21,7 @@ void PreviewDocument::setSource(const QUrl& source)
         return;
     }
     if (!source.isLocalFile()) {
-        setStatus(Status::Failed, QStringLiteral("The report file cannot be read."));
+        setStatus(Status::Failed, tr("The report file cannot be read."));
         return;
     }
     m_renderer = std::make_unique<PdfPageRenderer>(source.toLocalFile());

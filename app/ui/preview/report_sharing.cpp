@@ -1,5 +1,6 @@
 #include "ui/preview/report_sharing.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCoroProcess>
 #include <QDateTime>
@@ -16,6 +17,11 @@
 #include <stdexcept>
 
 namespace {
+
+std::string noOpenerText()
+{
+    return QCoreApplication::translate("ReportSharing", "No application to open PDF files was found.").toStdString();
+}
 
 const QString folderPattern = QStringLiteral("tandrel-share-");
 
@@ -64,7 +70,8 @@ QString openerFailure(QProcess& process)
     const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(u'\n', 0, 0);
     if (!said.isEmpty())
         return said;
-    return QStringLiteral("The PDF viewer could not open the file (%1 ended with code %2).")
+    return QCoreApplication::translate(
+        "ReportSharing", "The PDF viewer could not open the file (%1 ended with code %2).")
         .arg(QFileInfo(process.program()).fileName())
         .arg(process.exitCode());
 }
@@ -75,7 +82,10 @@ QString openerFailure(QProcess& process)
 QString ReportSharing::shareFolder()
 {
     if (!folder().isValid())
-        throw std::runtime_error(("Cannot make a folder for the shared file: " + folder().errorString()).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("ReportSharing", "Cannot make a folder for the shared file: %1")
+                .arg(folder().errorString())
+                .toStdString());
     return folder().path();
 }
 
@@ -91,7 +101,7 @@ QCoro::Task<> ReportSharing::share(ReportFile report)
     const QString program = opener().contains(u'/') ? (QFileInfo(opener()).isExecutable() ? opener() : QString())
                                                      : QStandardPaths::findExecutable(opener());
     if (program.isEmpty())
-        throw std::runtime_error("No application to open PDF files was found.");
+        throw std::runtime_error(noOpenerText());
 #endif
     const QString path = QDir(shareFolder()).filePath(report.fileName());
     QString copyError = co_await QtConcurrent::run([report, path] {
@@ -108,14 +118,14 @@ QCoro::Task<> ReportSharing::share(ReportFile report)
 #ifdef Q_OS_WIN
     // The shell answers at once whether an application took the file.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        throw std::runtime_error("No application to open PDF files was found.");
+        throw std::runtime_error(noOpenerText());
 #else
     auto process = std::make_unique<QProcess>();
     process->setProgram(program);
     process->setArguments({path});
     process->setStandardOutputFile(QProcess::nullDevice());
     if (!co_await qCoro(*process).start(QIODevice::ReadOnly, std::chrono::seconds(5)))
-        throw std::runtime_error("No application to open PDF files was found.");
+        throw std::runtime_error(noOpenerText());
     if (!co_await qCoro(*process).waitForFinished(std::chrono::seconds(3))) {
         letRun(std::move(process));
         co_return;

@@ -57,8 +57,8 @@ Page {
                 model: screenState.heads
                 section.property: "section"
                 section.delegate: ListSectionHeader {
-                    required property string section
-                    title: section
+                    required property string section // the key, "INCOME" or "EXPENSE"
+                    title: section === "INCOME" ? qsTr("INCOME") : qsTr("EXPENSE")
                     tint: section === "INCOME" ? Theme.incomeDark : Theme.expenseDark
                 }
                 delegate: Rectangle {
@@ -178,10 +178,11 @@ Page {
             form: screenState.form
             key: "nature"
             caption: qsTr("Nature (for the auditor's statements)")
-            model: screenState.natureChoices(form.fields.category)
+            model: screenState.natureLabels(form.fields.category)
+            values: screenState.natureChoices(form.fields.category)
             // Another category offers other natures: its first until one is chosen.
-            onModelChanged: if (form.open && model.indexOf(form.fields.nature) < 0)
-                                form.fields.nature = model[0]
+            onValuesChanged: if (form.open && values.indexOf(form.fields.nature) < 0)
+                                 form.fields.nature = values[0]
         }
         FormComboBox {
             Layout.fillWidth: true

@@ -4,8 +4,8 @@
 #include "database/head_natures.h"
 #include "database/new_id.h"
 #include "seams/interaction.h"
-#include "ui/framework/list_texts.h"
 #include "ui/framework/queries.h"
+#include "ui/framework/stored_words.h"
 
 #include <QPointer>
 
@@ -27,19 +27,23 @@ void ManageAccountHeadsScreenState::setSearchText(const QString& text)
 
 QString ManageAccountHeadsScreenState::countText() const
 {
-    return searchCountText(m_filtered.size(), QStringLiteral("head"), !m_searchText.isEmpty());
+    // English needs no plural forms of its own: one is said apart.
+    const int n = int(m_filtered.size());
+    if (m_searchText.isEmpty())
+        return n == 1 ? tr("1 head total") : tr("%n heads total", nullptr, n);
+    return n == 1 ? tr("1 head found") : tr("%n heads found", nullptr, n);
 }
 
 QString ManageAccountHeadsScreenState::emptyText() const
 {
     if (noHeads())
-        return QStringLiteral("No account heads yet.");
+        return tr("No account heads yet.");
     if (m_filtered.isEmpty())
-        return QStringLiteral("No account heads match your search.");
+        return tr("No account heads match your search.");
     return {};
 }
 
-void ManageAccountHeadsScreenState::load() { start(loadAsync(), "Loading account heads"); }
+void ManageAccountHeadsScreenState::load() { start(loadAsync(), tr("Loading account heads")); }
 
 QCoro::Task<> ManageAccountHeadsScreenState::loadAsync()
 {
@@ -78,6 +82,14 @@ QStringList ManageAccountHeadsScreenState::natureChoices(const QString& category
     return texts;
 }
 
+QStringList ManageAccountHeadsScreenState::natureLabels(const QString& category) const
+{
+    QStringList labels;
+    for (const QString& nature : natureChoices(category))
+        labels << natureText(nature);
+    return labels;
+}
+
 void ManageAccountHeadsScreenState::openForm(int row)
 {
     const AccountHead* head = m_heads.shownAt(row);
@@ -100,7 +112,7 @@ void ManageAccountHeadsScreenState::openForm(int row)
                        {QStringLiteral("nature"), HeadNatures::text(nature)}});
 }
 
-void ManageAccountHeadsScreenState::save() { start(saveAsync(), "Saving the account head"); }
+void ManageAccountHeadsScreenState::save() { start(saveAsync(), tr("Saving the account head")); }
 
 QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
 {
@@ -153,14 +165,14 @@ QCoro::Task<> ManageAccountHeadsScreenState::saveAsync()
 void ManageAccountHeadsScreenState::deleteItem(int row)
 {
     if (const AccountHead* head = m_heads.shownAt(row))
-        start(deleteAsync(*head), "Deleting the account head");
+        start(deleteAsync(*head), tr("Deleting the account head"));
 }
 
 QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
 {
     QPointer<ManageAccountHeadsScreenState> self(this);
-    QString question = QStringLiteral("Delete \"%1\"?\n\nThis will fail if transactions exist for this head.").arg(head.headName);
-    const bool yes = co_await confirmDelete(QStringLiteral("Delete Account Head"), std::move(question));
+    QString question = tr("Delete \"%1\"?\n\nThis will fail if transactions exist for this head.").arg(head.headName);
+    const bool yes = co_await confirmDelete(tr("Delete Account Head"), std::move(question));
     if (!self || !yes)
         co_return;
     bool deleted = false;
@@ -182,11 +194,10 @@ QCoro::Task<> ManageAccountHeadsScreenState::deleteAsync(AccountHead head)
     if (!self)
         co_return;
     if (!deleted) {
-        interaction().showSnack(QStringLiteral("Cannot delete — transactions exist for this head."),
-                                Interaction::SnackKind::Error);
+        interaction().showSnack(tr("Cannot delete — transactions exist for this head."), Interaction::SnackKind::Error);
         co_return;
     }
     co_await loadAsync();
     if (self)
-        interaction().showSnack(QStringLiteral("Account head deleted."));
+        interaction().showSnack(tr("Account head deleted."));
 }

@@ -42,8 +42,9 @@ public:
     Q_INVOKABLE void openForm(int row = -1); // -1: a new head
     Q_INVOKABLE void save();
     Q_INVOKABLE void deleteItem(int row);
-    // The natures a head of `category` may have, as the form's choice shows them.
+    // The natures a head of `category` may have, as stored, and as the form's choice shows them.
     Q_INVOKABLE QStringList natureChoices(const QString& category) const;
+    Q_INVOKABLE QStringList natureLabels(const QString& category) const;
 
     QCoro::Task<> loadAsync();
     QCoro::Task<> saveAsync();
@@ -54,6 +55,11 @@ signals:
     void listChanged();
 
 private:
+    void retranslate() override
+    {
+        m_heads.retranslate();
+        emit listChanged();
+    }
     HeadListModel m_heads;
     SearchIndex m_search{4};
     QList<qsizetype> m_filtered;

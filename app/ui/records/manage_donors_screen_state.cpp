@@ -3,7 +3,6 @@
 #include "database/database.h"
 #include "database/new_id.h"
 #include "seams/interaction.h"
-#include "ui/framework/list_texts.h"
 #include "ui/framework/queries.h"
 
 #include <QPointer>
@@ -21,19 +20,23 @@ void ManageDonorsScreenState::setSearchText(const QString& text)
 
 QString ManageDonorsScreenState::countText() const
 {
-    return searchCountText(m_donors.shownCount(), QStringLiteral("donor"), !m_searchText.isEmpty());
+    // English needs no plural forms of its own: one is said apart.
+    const int n = int(m_donors.shownCount());
+    if (m_searchText.isEmpty())
+        return n == 1 ? tr("1 donor total") : tr("%n donors total", nullptr, n);
+    return n == 1 ? tr("1 donor found") : tr("%n donors found", nullptr, n);
 }
 
 QString ManageDonorsScreenState::emptyText() const
 {
     if (m_donors.records().isEmpty())
-        return QStringLiteral("No donors yet. Tap \"Add Donor\" to create one.");
+        return tr("No donors yet. Tap \"Add Donor\" to create one.");
     if (m_donors.shownCount() == 0)
-        return QStringLiteral("No donors match your search.");
+        return tr("No donors match your search.");
     return {};
 }
 
-void ManageDonorsScreenState::load() { start(loadAsync(), "Loading donors"); }
+void ManageDonorsScreenState::load() { start(loadAsync(), tr("Loading donors")); }
 
 QCoro::Task<> ManageDonorsScreenState::loadAsync()
 {
@@ -59,7 +62,7 @@ void ManageDonorsScreenState::applyFilter()
 void ManageDonorsScreenState::openForm(int row)
 {
     const Donor* donor = m_donors.shownAt(row);
-    start(openFormAsync(donor ? std::optional<Donor>(*donor) : std::nullopt), "Opening the donor form");
+    start(openFormAsync(donor ? std::optional<Donor>(*donor) : std::nullopt), tr("Opening the donor form"));
 }
 
 QCoro::Task<> ManageDonorsScreenState::openFormAsync(std::optional<Donor> donor)
@@ -69,7 +72,7 @@ QCoro::Task<> ManageDonorsScreenState::openFormAsync(std::optional<Donor> donor)
     const QList<Region> regions = co_await database().run(std::move(job));
     if (!self)
         co_return;
-    m_regionNames = {QStringLiteral("-- None --")};
+    m_regionNames = {tr("-- None --")};
     m_regionCodes = {QString()};
     for (const Region& r : regions) {
         m_regionNames << r.regionName;
@@ -89,7 +92,7 @@ QCoro::Task<> ManageDonorsScreenState::openFormAsync(std::optional<Donor> donor)
                  {QStringLiteral("regionCode"), shown.regionCode.value_or(QString())}});
 }
 
-void ManageDonorsScreenState::save() { start(saveAsync(), "Saving the donor"); }
+void ManageDonorsScreenState::save() { start(saveAsync(), tr("Saving the donor")); }
 
 QCoro::Task<> ManageDonorsScreenState::saveAsync()
 {
@@ -97,7 +100,7 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
     bool isNumber = false;
     const qint64 code = m_form.text(QStringLiteral("code")).trimmed().toLongLong(&isNumber);
     if (name.isEmpty() || !isNumber || code <= 0) {
-        interaction().showSnack(QStringLiteral("Donor Code (number) and Name are required."));
+        interaction().showSnack(tr("Donor Code (number) and Name are required."));
         co_return;
     }
     const OptText familyName = m_form.optionalText(QStringLiteral("familyName"));
@@ -137,7 +140,7 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
         if (!self)
             co_return;
         if (!inserted) {
-            interaction().showSnack(QStringLiteral("Donor Code %1 already exists.").arg(code));
+            interaction().showSnack(tr("Donor Code %1 already exists.").arg(code));
             co_return;
         }
     }
@@ -150,15 +153,16 @@ QCoro::Task<> ManageDonorsScreenState::saveAsync()
 void ManageDonorsScreenState::deleteItem(int row)
 {
     if (const Donor* donor = m_donors.shownAt(row))
-        start(deleteAsync(*donor), "Deleting the donor");
+        start(deleteAsync(*donor), tr("Deleting the donor"));
 }
 
 QCoro::Task<> ManageDonorsScreenState::deleteAsync(Donor donor)
 {
     // Only the donor row: vouchers and family members keep their reference.
     return confirmAndDelete(
-        QStringLiteral("Delete Donor"),
-        QStringLiteral("Delete \"%1 (%2)\"?\n\nThis cannot be undone.").arg(donor.donorName, donor.donorFamilyName.value_or(QString())),
+        tr("Delete Donor"),
+        tr("Delete \"%1 (%2)\"?\n\nThis cannot be undone.")
+            .arg(donor.donorName, donor.donorFamilyName.value_or(QString())),
         [id = donor.id](AppDatabase& db) { db.donors().remove(queries::byId(id)); }, [this] { return loadAsync(); },
-        QStringLiteral("Donor deleted."));
+        tr("Donor deleted."));
 }

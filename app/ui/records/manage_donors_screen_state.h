@@ -53,6 +53,7 @@ signals:
     void regionChoicesChanged();
 
 private:
+    void retranslate() override { emit listChanged(); }
     DonorListModel m_donors;
     SearchIndex m_search{3};
     FormState m_form;

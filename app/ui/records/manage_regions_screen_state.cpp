@@ -11,10 +11,10 @@ ManageRegionsScreenState::ManageRegionsScreenState(QObject* parent) : ScreenStat
 
 QString ManageRegionsScreenState::emptyText() const
 {
-    return m_regions.shownCount() == 0 ? QStringLiteral("No regions yet.") : QString();
+    return m_regions.shownCount() == 0 ? tr("No regions yet.") : QString();
 }
 
-void ManageRegionsScreenState::load() { start(loadAsync(), "Loading regions"); }
+void ManageRegionsScreenState::load() { start(loadAsync(), tr("Loading regions")); }
 
 QCoro::Task<> ManageRegionsScreenState::loadAsync()
 {
@@ -35,7 +35,7 @@ void ManageRegionsScreenState::openForm(int row)
                                     {QStringLiteral("name"), region ? region->regionName : QString()}});
 }
 
-void ManageRegionsScreenState::save() { start(saveAsync(), "Saving the region"); }
+void ManageRegionsScreenState::save() { start(saveAsync(), tr("Saving the region")); }
 
 QCoro::Task<> ManageRegionsScreenState::saveAsync()
 {
@@ -52,7 +52,7 @@ QCoro::Task<> ManageRegionsScreenState::saveAsync()
         // A taken code is refused in words, in the same job as the insert: the dialog stays open.
         write = [row = RegionsCompanion::insert(newId(), name, code), code](AppDatabase& db) {
             if (db.regions().count(Query{QStringLiteral("region_code = ?"), {code}, {}}) > 0)
-                throw DatabaseError(QStringLiteral("Region code %1 already exists.").arg(code));
+                throw DatabaseError(tr("Region code %1 already exists.").arg(code));
             db.regions().insert(row);
         };
     }
@@ -68,12 +68,12 @@ QCoro::Task<> ManageRegionsScreenState::saveAsync()
 void ManageRegionsScreenState::deleteItem(int row)
 {
     if (const Region* region = m_regions.shownAt(row))
-        start(deleteAsync(*region), "Deleting the region");
+        start(deleteAsync(*region), tr("Deleting the region"));
 }
 
 QCoro::Task<> ManageRegionsScreenState::deleteAsync(Region region)
 {
     return confirmAndDelete(
-        QStringLiteral("Delete Region"), QStringLiteral("Delete \"%1\"?").arg(region.regionName),
+        tr("Delete Region"), tr("Delete \"%1\"?").arg(region.regionName),
         [id = region.id](AppDatabase& db) { db.regions().remove(queries::byId(id)); }, [this] { return loadAsync(); });
 }

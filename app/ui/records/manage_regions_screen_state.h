@@ -36,6 +36,7 @@ signals:
     void listChanged();
 
 private:
+    void retranslate() override { emit listChanged(); }
     RegionListModel m_regions;
     FormState m_form;
     std::optional<Region> m_editing;

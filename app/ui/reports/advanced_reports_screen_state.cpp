@@ -9,10 +9,10 @@
 
 namespace {
 
-const QString noRegions = QStringLiteral("No regions found.");
-const QString noPersonalHead =
-    QStringLiteral("No account heads of Type \"Personal\". Set the Type in Data → Edit Account Heads.");
-const QString tooFewPersonalHeads = QStringLiteral(
+const char* const noRegions = QT_TRANSLATE_NOOP("AdvancedReportsScreenState", "No regions found.");
+const char* const noPersonalHead = QT_TRANSLATE_NOOP(
+    "AdvancedReportsScreenState", "No account heads of Type \"Personal\". Set the Type in Data → Edit Account Heads.");
+const char* const tooFewPersonalHeads = QT_TRANSLATE_NOOP("AdvancedReportsScreenState",
     "At least two account heads of Type \"Personal\" are needed. Set the Type in Data → Edit Account Heads.");
 
 } // namespace
@@ -34,13 +34,13 @@ bool AdvancedReportsScreenState::askFor(const ReportEntry& entry)
 {
     switch (entry.screen.ask) {
     case ReportAsk::Region:
-        start(membersDialog(entry.name), "Members list");
+        start(membersDialog(entry.name), tr("Members list"));
         return true;
     case ReportAsk::RegionAndHead:
-        start(duesDialog(entry.name), "Dues report");
+        start(duesDialog(entry.name), tr("Dues report"));
         return true;
     case ReportAsk::RegionAndHeads:
-        start(comprehensiveDialog(entry.name), "Comprehensive dues report");
+        start(comprehensiveDialog(entry.name), tr("Comprehensive dues report"));
         return true;
     default:
         return false;
@@ -101,7 +101,7 @@ QCoro::Task<> AdvancedReportsScreenState::membersDialog(QString name)
     if (!self)
         co_return;
     if (regions.isEmpty()) {
-        snack(noRegions);
+        snack(tr(noRegions));
         co_return;
     }
     const std::shared_ptr<ReportChoiceDialog> dialog =
@@ -124,7 +124,7 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
     if (!self)
         co_return std::shared_ptr<ReportChoiceDialog>();
     if (regions.isEmpty()) {
-        snack(noRegions);
+        snack(tr(noRegions));
         co_return std::shared_ptr<ReportChoiceDialog>();
     }
     if (heads.size() < minimumHeads) {
@@ -139,8 +139,8 @@ QCoro::Task<std::shared_ptr<ReportChoiceDialog>> AdvancedReportsScreenState::ask
 
 QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 {
-    const std::shared_ptr<ReportChoiceDialog> dialog =
-        co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, noPersonalHead);
+    const std::shared_ptr<ReportChoiceDialog> dialog
+        = co_await askWithHeads(ReportChoiceDialog::Kind::Dues, 1, tr(noPersonalHead));
     if (!dialog)
         co_return;
     const QString head = dialog->headId();
@@ -150,8 +150,8 @@ QCoro::Task<> AdvancedReportsScreenState::duesDialog(QString name)
 
 QCoro::Task<> AdvancedReportsScreenState::comprehensiveDialog(QString name)
 {
-    const std::shared_ptr<ReportChoiceDialog> dialog =
-        co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tooFewPersonalHeads);
+    const std::shared_ptr<ReportChoiceDialog> dialog
+        = co_await askWithHeads(ReportChoiceDialog::Kind::Comprehensive, 2, tr(tooFewPersonalHeads));
     if (!dialog)
         co_return;
     const QStringList ticked = dialog->tickedHeadIds();

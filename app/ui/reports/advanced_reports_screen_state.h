@@ -15,7 +15,7 @@
 class AdvancedReportsScreenState : public ReportScreenState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList reports READ reports CONSTANT) // [{name, title, icon}]
+    Q_PROPERTY(QVariantList reports READ reports NOTIFY languageChanged) // [{name, title, icon}]
     Q_PROPERTY(ReportChoiceDialog* dialog READ dialog NOTIFY dialogChanged)
 
 public:

@@ -18,7 +18,7 @@ bool ReportsScreenState::askFor(const ReportEntry& entry)
         emit donorCodeRequested();
         return true;
     case ReportAsk::RegionAndDonorHead:
-        start(askRegionAndHead(entry.name), "Region head dialog");
+        start(askRegionAndHead(entry.name), tr("Region head dialog"));
         return true;
     default:
         return false;

@@ -15,9 +15,9 @@
 class ReportsScreenState : public ReportScreenState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList standardReports READ standardReports CONSTANT) // [{name, title, icon}]
-    Q_PROPERTY(QVariantList receiptReports READ receiptReports CONSTANT)
-    Q_PROPERTY(QVariantList statementReports READ statementReports CONSTANT)
+    Q_PROPERTY(QVariantList standardReports READ standardReports NOTIFY languageChanged) // [{name, title, icon}]
+    Q_PROPERTY(QVariantList receiptReports READ receiptReports NOTIFY languageChanged)
+    Q_PROPERTY(QVariantList statementReports READ statementReports NOTIFY languageChanged)
     Q_PROPERTY(QVariantList regions READ regions NOTIFY regionDialogChanged)       // [{code, label}]
     Q_PROPERTY(QString selectedRegion READ selectedRegion NOTIFY regionDialogChanged)
     Q_PROPERTY(QVariantList heads READ heads NOTIFY regionDialogChanged)           // [{id, name}]

@@ -18,14 +18,11 @@ QString CloseYearState::money(qint64 paise) const
     return settings().currencySymbol + settings().formatAmount(double(paise) / 100);
 }
 
-QString CloseYearState::title() const
-{
-    return m_plan ? QStringLiteral("Close the Year %1").arg(m_plan->periodName) : QString();
-}
+QString CloseYearState::title() const { return m_plan ? tr("Close the Year %1").arg(m_plan->periodName) : QString(); }
 
 QString CloseYearState::closingText() const
 {
-    return m_plan ? QStringLiteral("Closing balance: %1").arg(money(m_plan->closingPaise)) : QString();
+    return m_plan ? tr("Closing balance: %1").arg(money(m_plan->closingPaise)) : QString();
 }
 
 QStringList CloseYearState::headNames() const
@@ -65,11 +62,10 @@ QString CloseYearState::differenceText() const
     if (!m_plan)
         return {};
     if (!d)
-        return QStringLiteral("An amount is not a number.");
+        return tr("An amount is not a number.");
     if (*d == 0)
-        return QStringLiteral("The amounts add up to the closing balance.");
-    return QStringLiteral("Difference: %1 %2").arg(money(std::llabs(*d)), *d > 0 ? QStringLiteral("left over")
-                                                                                  : QStringLiteral("too much"));
+        return tr("The amounts add up to the closing balance.");
+    return *d > 0 ? tr("Difference: %1 left over").arg(money(*d)) : tr("Difference: %1 too much").arg(money(-*d));
 }
 
 bool CloseYearState::canClose() const { return difference() == std::optional<qint64>(0); }
@@ -104,7 +100,7 @@ void CloseYearState::setRemainderIndex(int index)
     emit amountsChanged();
 }
 
-void CloseYearState::begin() { start(beginAsync(), "Close the Year"); }
+void CloseYearState::begin() { start(beginAsync(), tr("Close the Year")); }
 
 QCoro::Task<> CloseYearState::beginAsync()
 {
@@ -123,7 +119,7 @@ QCoro::Task<> CloseYearState::beginAsync()
     if (!self)
         co_return;
     if (!plan) {
-        co_await interaction().showResult({QStringLiteral("Close the Year"), refusal, Interaction::ResultKind::Warning});
+        co_await interaction().showResult({tr("Close the Year"), refusal, Interaction::ResultKind::Warning});
         co_return;
     }
     m_plan = std::move(plan);
@@ -148,7 +144,7 @@ void CloseYearState::close()
 void CloseYearState::closeYear()
 {
     if (canClose())
-        run([this] { return closeAsync(); }, "Closing the year");
+        run([this] { return closeAsync(); }, tr("Closing the year"));
 }
 
 QCoro::Task<> CloseYearState::closeAsync()
@@ -170,14 +166,14 @@ QCoro::Task<> CloseYearState::closeAsync()
             return std::pair(change.commit(), std::move(vouchers));
         });
     } catch (const SafetyCopyFailure& e) {
-        failure = QStringLiteral("No safety copy of the books could be written, so the year was not closed:\n") + e.message();
+        failure = tr("No safety copy of the books could be written, so the year was not closed:\n%1").arg(e.message());
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
     if (!failure.isEmpty()) {
-        co_await interaction().showResult({QStringLiteral("The Year Was Not Closed"), failure, Interaction::ResultKind::Error});
+        co_await interaction().showResult({tr("The Year Was Not Closed"), failure, Interaction::ResultKind::Error});
         co_return;
     }
     stores().preferences().setText(remainderKey, remainderHead);
@@ -185,12 +181,17 @@ QCoro::Task<> CloseYearState::closeAsync()
     stores().settings().updatePeriod(nextStart, nextEnd);
     m_open = false;
     emit openChanged();
-    QString message = QStringLiteral("The year %1 is closed: %2 brought forward in %3 voucher(s) dated %4.\n\n"
-                                     "The accounting period is now %5 to %6.")
-                          .arg(plan.periodName, money(plan.closingPaise), QString::number(written.size()),
-                               plan.periodEnd.addDays(1).toString(s.dateFormat), nextStart.date().toString(s.dateFormat),
-                               nextEnd.date().toString(s.dateFormat));
+    // English needs no plural forms of its own: one voucher is said apart.
+    const int count = int(written.size());
+    QString message
+        = (count == 1 ? tr("The year %1 is closed: %2 brought forward in 1 voucher dated %3.\n\n"
+                           "The accounting period is now %4 to %5.")
+                      : tr("The year %1 is closed: %2 brought forward in %n vouchers dated %3.\n\n"
+                           "The accounting period is now %4 to %5.",
+                          nullptr, count))
+              .arg(plan.periodName, money(plan.closingPaise), plan.periodEnd.addDays(1).toString(s.dateFormat),
+                  nextStart.date().toString(s.dateFormat), nextEnd.date().toString(s.dateFormat));
     if (copy)
-        message += QStringLiteral("\n\n") + SafetyCopies::notice(*copy, QStringLiteral("closing of the year"));
-    co_await interaction().showResult({QStringLiteral("Year Closed"), message, Interaction::ResultKind::Success});
+        message += QStringLiteral("\n\n") + SafetyCopies::notice(*copy, tr("closing of the year"));
+    co_await interaction().showResult({tr("Year Closed"), message, Interaction::ResultKind::Success});
 }

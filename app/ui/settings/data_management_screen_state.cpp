@@ -9,10 +9,10 @@
 namespace {
 
 const std::array<std::pair<const char*, const char*>, 4> menu{{
-    {"Edit Region", "ManageRegionsScreen"},
-    {"Edit Account Heads", "ManageAccountHeadsScreen"},
-    {"View / Delete Income & Expense", "ViewTransactionsScreen"},
-    {"Edit Donor Records", "ManageDonorsScreen"},
+    {QT_TRANSLATE_NOOP("DataManagementScreenState", "Edit Region"), "ManageRegionsScreen"},
+    {QT_TRANSLATE_NOOP("DataManagementScreenState", "Edit Account Heads"), "ManageAccountHeadsScreen"},
+    {QT_TRANSLATE_NOOP("DataManagementScreenState", "View / Delete Income & Expense"), "ViewTransactionsScreen"},
+    {QT_TRANSLATE_NOOP("DataManagementScreenState", "Edit Donor Records"), "ManageDonorsScreen"},
 }};
 
 } // namespace
@@ -25,8 +25,8 @@ QVariantList DataManagementScreenState::entries() const
 {
     QVariantList list;
     for (const auto& [text, screen] : menu)
-        list << QVariantMap{{QStringLiteral("text"), QString::fromUtf8(text)},
-                            {QStringLiteral("screen"), QString::fromLatin1(screen)}};
+        list << QVariantMap{
+            {QStringLiteral("text"), tr(text)}, {QStringLiteral("screen"), QString::fromLatin1(screen)}};
     return list;
 }
 

@@ -12,7 +12,7 @@ class DataManagementScreenState : public ScreenState {
     QML_ELEMENT
     Q_PROPERTY(QString orgName READ orgName NOTIFY settingsChanged)
     Q_PROPERTY(bool actualMode READ actualDatabase NOTIFY modeChanged) // the screens below edit that database
-    Q_PROPERTY(QVariantList entries READ entries CONSTANT) // [{text, screen}]
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY languageChanged) // [{text, screen}]
 public:
     explicit DataManagementScreenState(QObject* parent = nullptr);
 

@@ -20,27 +20,27 @@ const QString customValue = QStringLiteral("Custom");
 const QList<CurrencyOption>& GlobalSettingsScreenState::currencyOptions()
 {
     static const QList<CurrencyOption> options = {
-        {QStringLiteral("₹"), QStringLiteral("₹  Indian Rupee")},
-        {QStringLiteral("$"), QStringLiteral("$  US Dollar")},
-        {QStringLiteral("€"), QStringLiteral("€  Euro")},
-        {QStringLiteral("£"), QStringLiteral("£  British Pound")},
-        {QStringLiteral("¥"), QStringLiteral("¥  Japanese Yen")},
-        {QStringLiteral("¥"), QStringLiteral("¥  Chinese Yuan")},
-        {QStringLiteral("₩"), QStringLiteral("₩  Korean Won")},
-        {QStringLiteral("₦"), QStringLiteral("₦  Nigerian Naira")},
-        {QStringLiteral("৳"), QStringLiteral("৳  Bangladeshi Taka")},
-        {QStringLiteral("₱"), QStringLiteral("₱  Philippine Peso")},
-        {QStringLiteral("฿"), QStringLiteral("฿  Thai Baht")},
-        {QStringLiteral("₫"), QStringLiteral("₫  Vietnamese Dong")},
-        {QStringLiteral("kr"), QStringLiteral("kr  Swedish/Norwegian Krona")},
-        {QStringLiteral("Fr"), QStringLiteral("Fr  Swiss Franc")},
-        {QStringLiteral("AED"), QStringLiteral("AED  UAE Dirham")},
-        {QStringLiteral("RM"), QStringLiteral("RM  Malaysian Ringgit")},
-        {QStringLiteral("S$"), QStringLiteral("S$  Singapore Dollar")},
-        {QStringLiteral("A$"), QStringLiteral("A$  Australian Dollar")},
-        {QStringLiteral("C$"), QStringLiteral("C$  Canadian Dollar")},
-        {QStringLiteral("R"), QStringLiteral("R  South African Rand")},
-        {customValue, QStringLiteral("Custom…")},
+        {QStringLiteral("₹"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "₹  Indian Rupee")},
+        {QStringLiteral("$"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "$  US Dollar")},
+        {QStringLiteral("€"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "€  Euro")},
+        {QStringLiteral("£"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "£  British Pound")},
+        {QStringLiteral("¥"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "¥  Japanese Yen")},
+        {QStringLiteral("¥"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "¥  Chinese Yuan")},
+        {QStringLiteral("₩"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "₩  Korean Won")},
+        {QStringLiteral("₦"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "₦  Nigerian Naira")},
+        {QStringLiteral("৳"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "৳  Bangladeshi Taka")},
+        {QStringLiteral("₱"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "₱  Philippine Peso")},
+        {QStringLiteral("฿"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "฿  Thai Baht")},
+        {QStringLiteral("₫"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "₫  Vietnamese Dong")},
+        {QStringLiteral("kr"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "kr  Swedish/Norwegian Krona")},
+        {QStringLiteral("Fr"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "Fr  Swiss Franc")},
+        {QStringLiteral("AED"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "AED  UAE Dirham")},
+        {QStringLiteral("RM"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "RM  Malaysian Ringgit")},
+        {QStringLiteral("S$"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "S$  Singapore Dollar")},
+        {QStringLiteral("A$"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "A$  Australian Dollar")},
+        {QStringLiteral("C$"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "C$  Canadian Dollar")},
+        {QStringLiteral("R"), QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "R  South African Rand")},
+        {customValue, QT_TRANSLATE_NOOP("GlobalSettingsScreenState", "Custom…")},
     };
     return options;
 }
@@ -64,13 +64,13 @@ QStringList GlobalSettingsScreenState::currencyLabels() const
 {
     QStringList labels;
     for (const CurrencyOption& option : currencyOptions())
-        labels << option.label;
+        labels << tr(option.label.toUtf8().constData());
     return labels;
 }
 
 QStringList GlobalSettingsScreenState::groupingLabels() const
 {
-    return {QStringLiteral("1,00,00,000  (Indian)"), QStringLiteral("10,000,000  (International)")};
+    return {tr("1,00,00,000  (Indian)"), tr("10,000,000  (International)")};
 }
 
 QStringList GlobalSettingsScreenState::languageLabels()
@@ -106,7 +106,7 @@ void GlobalSettingsScreenState::refresh()
     if (!settings) {
         // Once the form is shown it stays; only a screen without settings shows the failure.
         if (!m_initialised)
-            setPhase(Phase::Failed, QStringLiteral("Error: %1").arg(m_notifier->loadError()));
+            setPhase(Phase::Failed, m_notifier->loadError());
         return;
     }
     if (!m_initialised)
@@ -144,12 +144,12 @@ void GlobalSettingsScreenState::setReceiptText(QString& field, const QString& te
     emit receiptTextsChanged();
 }
 
-void GlobalSettingsScreenState::setPhase(Phase phase, const QString& errorText)
+void GlobalSettingsScreenState::setPhase(Phase phase, const QString& error)
 {
-    if (phase == m_phase && errorText == m_errorText)
+    if (phase == m_phase && error == m_errorText)
         return;
     m_phase = phase;
-    m_errorText = errorText;
+    m_errorText = error;
     emit phaseChanged();
 }
 
@@ -219,12 +219,12 @@ void GlobalSettingsScreenState::save()
     Interaction& interaction = this->interaction();
     const QString name = m_orgName.trimmed();
     if (name.isEmpty()) {
-        interaction.showSnack(QStringLiteral("Organization name is required."));
+        interaction.showSnack(tr("Organization name is required."));
         return;
     }
     const QString symbol = m_custom ? m_customSymbol.trimmed() : selectedCurrencyValue();
     if (symbol.isEmpty()) {
-        interaction.showSnack(QStringLiteral("Please enter a currency symbol."));
+        interaction.showSnack(tr("Please enter a currency symbol."));
         return;
     }
     GlobalSettingsNotifier& notifier = stores().settings();
@@ -242,10 +242,10 @@ void GlobalSettingsScreenState::save()
         stores().interfaceLanguage().setLanguage(m_language);
     } catch (const std::exception& e) {
         // Nothing was saved as far as the user can tell: stay on the form with every field kept.
-        interaction.showSnack(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())), Interaction::SnackKind::Error);
+        interaction.showSnack(tr("Error: %1").arg(QString::fromUtf8(e.what())), Interaction::SnackKind::Error);
         return;
     }
-    interaction.showSnack(QStringLiteral("Settings saved successfully."), Interaction::SnackKind::Success);
+    interaction.showSnack(tr("Settings saved successfully."), Interaction::SnackKind::Success);
     navigator().pop();
 }
 
@@ -266,5 +266,5 @@ void GlobalSettingsScreenState::openSafetyCopiesFolder()
 {
     const QString folder = safetyCopiesFolder();
     if (!QDir().mkpath(folder) || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        interaction().showSnack(QStringLiteral("Could not open the folder %1.").arg(folder), Interaction::SnackKind::Error);
+        interaction().showSnack(tr("Could not open the folder %1.").arg(folder), Interaction::SnackKind::Error);
 }

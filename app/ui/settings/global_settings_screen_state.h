@@ -31,9 +31,9 @@ class GlobalSettingsScreenState : public ScreenState {
     Q_PROPERTY(QString orgName READ orgName WRITE setOrgName NOTIFY orgNameChanged)
     Q_PROPERTY(QString customSymbol READ customSymbol WRITE setCustomSymbol NOTIFY customSymbolChanged)
     Q_PROPERTY(int customSymbolMaxLength READ customSymbolMaxLength CONSTANT)
-    Q_PROPERTY(QStringList currencyLabels READ currencyLabels CONSTANT)
+    Q_PROPERTY(QStringList currencyLabels READ currencyLabels NOTIFY languageChanged)
     Q_PROPERTY(QStringList datePatterns READ datePatterns CONSTANT)
-    Q_PROPERTY(QStringList groupingLabels READ groupingLabels CONSTANT)
+    Q_PROPERTY(QStringList groupingLabels READ groupingLabels NOTIFY languageChanged)
     Q_PROPERTY(int currencyIndex READ currencyIndex WRITE setCurrencyIndex NOTIFY selectionChanged)
     Q_PROPERTY(int dateIndex READ dateIndex WRITE setDateIndex NOTIFY selectionChanged)
     Q_PROPERTY(int groupingIndex READ groupingIndex WRITE setGroupingIndex NOTIFY selectionChanged)
@@ -78,7 +78,7 @@ public:
     void setSignatureLabel(const QString& text) { setReceiptText(m_receiptTexts.signatureLabel, text); }
     QString thankYouLine() const { return m_receiptTexts.thankYouLine; }
     void setThankYouLine(const QString& text) { setReceiptText(m_receiptTexts.thankYouLine, text); }
-    QString errorText() const { return m_errorText; }
+    QString errorText() const { return m_errorText.isEmpty() ? QString() : tr("Error: %1").arg(m_errorText); }
     QString orgName() const { return m_orgName; }
     void setOrgName(const QString& name);
     QString customSymbol() const { return m_customSymbol; }
@@ -128,7 +128,12 @@ signals:
 private:
     void refresh();
     void initFromSettings(const GlobalSettings& settings);
-    void setPhase(Phase phase, const QString& errorText = {});
+    void setPhase(Phase phase, const QString& error = {}); // the error as the store said it
+    void retranslate() override
+    {
+        emit phaseChanged();
+        emit selectionChanged(); // the combo boxes' new labels keep their choice
+    }
     void setReceiptText(QString& field, const QString& text);
     GlobalSettings previewSettings() const;
 

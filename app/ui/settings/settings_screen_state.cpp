@@ -14,6 +14,7 @@
 #include "ui/framework/guarded_task.h"
 #include "ui/framework/screen_bound_chooser.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -24,19 +25,25 @@ using Kind = Interaction::ResultKind;
 
 // What a confirmation says of going back: the actual books are copied first
 // and Undo Last Change returns them; the sample books keep no copies.
-const QString undoableLine = QStringLiteral("A safety copy is kept; Undo Last Change puts the books back.");
-const QString sampleLine = QStringLiteral("These are the sample books: they are filled in afresh at the next start.");
-
-// An import-type operation; its result titles are "{noun} Successful",
-// "{noun} Completed with Warnings" and "{noun} Failed".
-SettingsScreenState::ImportOperation importOperation(QString chooserTitle, Confirm confirm, ChangePreview::Kind kind,
-                                                     QString safetyName,
-                                                     decltype(SettingsScreenState::ImportOperation::job) job,
-                                                     QString successLine, const QString& noun)
+QString undoableLine()
 {
-    return {std::move(chooserTitle), std::move(confirm), kind, std::move(safetyName), std::move(job), std::move(successLine),
-            noun + QStringLiteral(" Successful"), noun + QStringLiteral(" Completed with Warnings"),
-            noun + QStringLiteral(" Failed")};
+    return QCoreApplication::translate(
+        "SettingsScreenState", "A safety copy is kept; Undo Last Change puts the books back.");
+}
+
+QString sampleLine()
+{
+    return QCoreApplication::translate(
+        "SettingsScreenState", "These are the sample books: they are filled in afresh at the next start.");
+}
+
+// An import-type operation with its result titles: successful, completed with warnings, failed.
+SettingsScreenState::ImportOperation importOperation(QString chooserTitle, Confirm confirm, ChangePreview::Kind kind,
+    QString safetyName, decltype(SettingsScreenState::ImportOperation::job) job, QString successLine,
+    QStringList titles)
+{
+    return {std::move(chooserTitle), std::move(confirm), kind, std::move(safetyName), std::move(job),
+        std::move(successLine), titles.value(0), titles.value(1), titles.value(2)};
 }
 
 } // namespace
@@ -45,14 +52,14 @@ SettingsScreenState::SettingsScreenState(QObject* parent) : ScreenState(parent) 
 
 void SettingsScreenState::showResult(QString title, QString message, Kind kind)
 {
-    start(interaction().showResult({std::move(title), std::move(message), kind}), "Result dialog");
+    start(interaction().showResult({std::move(title), std::move(message), kind}), tr("Result dialog"));
 }
 
 QString SettingsScreenState::resultMessage(const ImportResult& result, const QString& successLine)
 {
     QString message = result.summary();
     if (result.hasErrors())
-        message += QStringLiteral("\n\nErrors:\n") + result.errors.mid(0, 10).join(u'\n');
+        message += QStringLiteral("\n\n") + tr("Errors:") + u'\n' + result.errors.mid(0, 10).join(u'\n');
     else
         message += successLine;
     return message;
@@ -61,13 +68,13 @@ QString SettingsScreenState::resultMessage(const ImportResult& result, const QSt
 Interaction::Confirm SettingsScreenState::forTheseBooks(Confirm question) const
 {
     if (!actualDatabase())
-        question.message.replace(undoableLine, sampleLine);
+        question.message.replace(undoableLine(), sampleLine());
     return question;
 }
 
 QString SettingsScreenState::databaseName() const
 {
-    return actualDatabase() ? QStringLiteral("Actual Database") : QStringLiteral("Sample Database");
+    return actualDatabase() ? tr("Actual Database") : tr("Sample Database");
 }
 
 QString SettingsScreenState::versionText() { return QStringLiteral("Tandrel Plus v" TANDREL_VERSION); }
@@ -75,7 +82,7 @@ QString SettingsScreenState::versionText() { return QStringLiteral("Tandrel Plus
 void SettingsScreenState::exportToExcel()
 {
     if (!busy())
-        start(runExport(), "Export");
+        start(runExport(), tr("Export"));
 }
 
 QCoro::Task<> SettingsScreenState::runExport()
@@ -98,16 +105,16 @@ QCoro::Task<> SettingsScreenState::runExport()
         if (!self)
             co_return;
         if (failed)
-            showResult(QStringLiteral("Export Failed"), failure, Kind::Error);
+            showResult(tr("Export Failed"), failure, Kind::Error);
         else if (path)
-            showResult(QStringLiteral("Export Successful"), QStringLiteral("Backup saved to:\n") + *path, Kind::Success);
+            showResult(tr("Export Successful"), tr("Backup saved to:\n%1").arg(*path), Kind::Success);
     });
 }
 
-void SettingsScreenState::importFromExcel() { start(runImport(mergeOperation()), "Import"); }
-void SettingsScreenState::resetAndRestore() { start(runImport(restoreOperation()), "Restore"); }
-void SettingsScreenState::overwriteTransactions() { start(runImport(overwriteOperation()), "Overwrite"); }
-void SettingsScreenState::migrateFromTandrel() { start(runImport(migrationOperation()), "Migration"); }
+void SettingsScreenState::importFromExcel() { start(runImport(mergeOperation()), tr("Import")); }
+void SettingsScreenState::resetAndRestore() { start(runImport(restoreOperation()), tr("Restore")); }
+void SettingsScreenState::overwriteTransactions() { start(runImport(overwriteOperation()), tr("Overwrite")); }
+void SettingsScreenState::migrateFromTandrel() { start(runImport(migrationOperation()), tr("Migration")); }
 
 QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
 {
@@ -143,7 +150,7 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
             if (preview->result.refused)
                 failure = preview->result.errors.join(u'\n');
         } catch (const SafetyCopyFailure& e) {
-            failure = QStringLiteral("No safety copy of the books could be written, so nothing was changed:\n") + e.message();
+            failure = tr("No safety copy of the books could be written, so nothing was changed:\n%1").arg(e.message());
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -174,19 +181,20 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         if (!self)
             co_return;
         if (failure.isEmpty() && outcome.ending == ConfirmedRun::Outcome::Ending::Expired)
-            failure = QStringLiteral("Nothing was changed: the question was open for more than %1 minutes, and the books "
-                                     "cannot stay locked for longer. Please start again.")
+            failure = QStringLiteral("Nothing was changed: the question was open for more than %1 minutes, and the "
+                                     "books cannot stay locked for longer. Please start again.")
                           .arg(ConfirmedRun::answerLimit.count());
         else if (failure.isEmpty() && outcome.ending != ConfirmedRun::Outcome::Ending::Committed)
-            failure = QStringLiteral("Nothing was changed: the books were needed elsewhere while the question was open. "
-                                     "Please start again.");
+            failure = QStringLiteral("Nothing was changed: the books were needed elsewhere while the question was "
+                                     "open. Please start again.");
         if (!failure.isEmpty()) {
             showResult(operation.failureTitle, failure, Kind::Error);
             co_return;
         }
         QString message = resultMessage(outcome.result, operation.successLine);
         if (outcome.copy)
-            message += QStringLiteral("\n\n") + SafetyCopies::notice(*outcome.copy, operation.safetyName);
+            message += QStringLiteral("\n\n")
+                + SafetyCopies::notice(*outcome.copy, SafetyCopies::operationText(operation.safetyName));
         if (outcome.result.hasErrors())
             showResult(operation.warningsTitle, message, Kind::Warning);
         else
@@ -194,22 +202,20 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     });
 }
 
-void SettingsScreenState::resetAllData() { start(runReset(), "Reset"); }
+void SettingsScreenState::resetAllData() { start(runReset(), tr("Reset")); }
 
 QCoro::Task<> SettingsScreenState::runReset()
 {
     QPointer<SettingsScreenState> self(this);
-    Confirm first{QStringLiteral("Reset All Data"),
-                  QStringLiteral("This will permanently delete ALL data including:\n\n  • All transactions\n  • All donors and "
-                                 "family members\n  • All account heads, regions, relationships\n\n")
-                      + undoableLine,
-                  QStringLiteral("Yes, Delete Everything"), Color::Red, QStringLiteral("Cancel"),
-                  QStringLiteral("delete_forever")};
+    Confirm first{tr("Reset All Data"),
+        tr("This will permanently delete ALL data including:\n\n  • All transactions\n  • All donors and "
+           "family members\n  • All account heads, regions, relationships\n\n%1")
+            .arg(undoableLine()),
+        tr("Yes, Delete Everything"), Color::Red, tr("Cancel"), QStringLiteral("delete_forever")};
     if (!co_await interaction().confirm(forTheseBooks(first)) || !self)
         co_return;
-    Confirm second{QStringLiteral("Are you absolutely sure?"),
-                   QStringLiteral("All data will be erased. ") + undoableLine,
-                   QStringLiteral("Delete All Data"), Color::Red};
+    Confirm second{tr("Are you absolutely sure?"), tr("All data will be erased. %1").arg(undoableLine()),
+        tr("Delete All Data"), Color::Red};
     if (!co_await interaction().confirm(forTheseBooks(second)) || !self)
         co_return;
     Database& db = database();
@@ -222,29 +228,32 @@ QCoro::Task<> SettingsScreenState::runReset()
             return change.commit();
         });
     } catch (const SafetyCopyFailure& e) {
-        failure = QStringLiteral("No safety copy of the books could be written, so nothing was erased:\n") + e.message();
+        failure = tr("No safety copy of the books could be written, so nothing was erased:\n%1").arg(e.message());
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
     if (!failure.isEmpty())
-        showResult(QStringLiteral("Reset Failed"), failure, Kind::Error);
+        showResult(tr("Reset Failed"), failure, Kind::Error);
     else
-        showResult(QStringLiteral("Reset Complete"),
-                   QStringLiteral("All data has been erased.")
-                       + (copy ? QStringLiteral("\n\n") + SafetyCopies::notice(*copy, QStringLiteral("erase")) : QString()),
-                   Kind::Success);
+        showResult(tr("Reset Complete"),
+            tr("All data has been erased.")
+                + (copy ? QStringLiteral("\n\n")
+                            + SafetyCopies::notice(*copy, SafetyCopies::operationText(QStringLiteral("erase")))
+                        : QString()),
+            Kind::Success);
 }
 
-void SettingsScreenState::undoLastChange() { start(runUndo(), "Undo"); }
+void SettingsScreenState::undoLastChange() { start(runUndo(), tr("Undo")); }
 
 QCoro::Task<> SettingsScreenState::runUndo()
 {
     if (busy())
         co_return;
     if (!actualDatabase()) {
-        interaction().showSnack(QStringLiteral("The sample database has no safety copies: its changes last only until the program closes."));
+        interaction().showSnack(
+            tr("The sample database has no safety copies: its changes last only until the program closes."));
         co_return;
     }
     QPointer<SettingsScreenState> self(this);
@@ -260,24 +269,25 @@ QCoro::Task<> SettingsScreenState::runUndo()
         });
     } catch (const std::exception& e) {
         if (self)
-            showResult(QStringLiteral("Undo Failed"), QString::fromUtf8(e.what()), Kind::Error);
+            showResult(tr("Undo Failed"), QString::fromUtf8(e.what()), Kind::Error);
         co_return;
     }
     if (!self)
         co_return;
     if (!last) {
-        showResult(QStringLiteral("Undo Last Change"),
-                   QStringLiteral("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
-                                  "has changed these books yet."),
-                   Kind::Warning);
+        showResult(tr("Undo Last Change"),
+            tr("There is no safety copy to put back: no restore, import, overwrite, migration or erase "
+               "has changed these books yet."),
+            Kind::Warning);
         co_return;
     }
     const QString when = shown.formatDateTime(last->takenAt) + last->takenAt.toString(QStringLiteral(" HH:mm"));
-    Confirm question{QStringLiteral("Undo Last Change"),
-                     QStringLiteral("Put the books back as they were before the %1 of %2?\n\nThe books as they are now "
-                                    "are kept as a safety copy first, so this undo can be undone too.")
-                         .arg(last->operation, when),
-                     QStringLiteral("Undo"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("undo")};
+    //: %1: the operation ("restore"); %2: when its safety copy was taken.
+    Confirm question{tr("Undo Last Change"),
+        tr("Put the books back as they were before the %1 of %2?\n\nThe books as they are now "
+           "are kept as a safety copy first, so this undo can be undone too.")
+            .arg(SafetyCopies::operationText(last->operation), when),
+        tr("Undo"), Color::Orange, tr("Cancel"), QStringLiteral("undo")};
     if (!co_await interaction().confirm(question) || !self || busy())
         co_return;
     m_running = Running::Undo;
@@ -292,84 +302,78 @@ QCoro::Task<> SettingsScreenState::runUndo()
         if (!self)
             co_return;
         if (!undone)
-            showResult(QStringLiteral("Undo Failed"), failure, Kind::Error);
+            showResult(tr("Undo Failed"), failure, Kind::Error);
         else
-            showResult(QStringLiteral("Undo Complete"),
-                       QStringLiteral("The books are back as they were before the %1 of %2.\n\n%3")
-                           .arg(undone->putBack.operation, when, SafetyCopies::notice(undone->undoCopy, QStringLiteral("undo"))),
-                       Kind::Success);
+            showResult(tr("Undo Complete"),
+                tr("The books are back as they were before the %1 of %2.\n\n%3")
+                    .arg(SafetyCopies::operationText(undone->putBack.operation), when,
+                        SafetyCopies::notice(undone->undoCopy, SafetyCopies::operationText(QStringLiteral("undo")))),
+                Kind::Success);
     });
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::mergeOperation()
 {
-    return importOperation(QStringLiteral("Select Backup File"),
-            Confirm{QStringLiteral("Import from Excel"),
-                    QStringLiteral("This will merge data from the backup file into the current database.\n\nExisting records "
-                                   "with the same ID will be overwritten.\nNew records will be added.\n\nIt is recommended "
-                                   "to export a backup first before importing."),
-                    QStringLiteral("Proceed with Import"), Color::Orange, QStringLiteral("Cancel"),
-                    QStringLiteral("upload_file")},
-            ChangePreview::Kind::Merge,
-            QStringLiteral("merge"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return BackupImport::run(d, path, BackupImport::Mode::Merge, settings);
-            },
-            QString(),
-            QStringLiteral("Import"));
+    return importOperation(tr("Select Backup File"),
+        Confirm{tr("Import from Excel"),
+            tr("This will merge data from the backup file into the current database.\n\nExisting records "
+               "with the same ID will be overwritten.\nNew records will be added.\n\nIt is recommended "
+               "to export a backup first before importing."),
+            tr("Proceed with Import"), Color::Orange, tr("Cancel"), QStringLiteral("upload_file")},
+        ChangePreview::Kind::Merge, QStringLiteral("merge"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return BackupImport::run(d, path, BackupImport::Mode::Merge, settings);
+        },
+        QString(), {tr("Import Successful"), tr("Import Completed with Warnings"), tr("Import Failed")});
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::restoreOperation()
 {
-    return importOperation(QStringLiteral("Select Backup File to Restore"),
-            Confirm{QStringLiteral("Reset & Restore"),
-                    QStringLiteral("This will ERASE ALL current data and replace it with the selected backup file.\n\nUse "
-                                   "this for:\n  • Recovering from a system crash\n  • Migrating to a new device\n\n")
-                        + undoableLine + QStringLiteral("\n\nMake sure you have selected the correct backup file."),
-                    QStringLiteral("Erase & Restore"), Color::Red, QStringLiteral("Cancel"), QStringLiteral("warning")},
-            ChangePreview::Kind::Restore,
-            QStringLiteral("restore"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return BackupImport::run(d, path, BackupImport::Mode::Restore, settings);
-            },
-            QStringLiteral("\n\nAll data has been restored from backup."),
-            QStringLiteral("Restore"));
+    return importOperation(tr("Select Backup File to Restore"),
+        Confirm{tr("Reset & Restore"),
+            tr("This will ERASE ALL current data and replace it with the selected backup file.\n\nUse "
+               "this for:\n  • Recovering from a system crash\n  • Migrating to a new device\n\n%1\n\n"
+               "Make sure you have selected the correct backup file.")
+                .arg(undoableLine()),
+            tr("Erase & Restore"), Color::Red, tr("Cancel"), QStringLiteral("warning")},
+        ChangePreview::Kind::Restore, QStringLiteral("restore"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return BackupImport::run(d, path, BackupImport::Mode::Restore, settings);
+        },
+        QStringLiteral("\n\n") + tr("All data has been restored from backup."),
+        {tr("Restore Successful"), tr("Restore Completed with Warnings"), tr("Restore Failed")});
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::overwriteOperation()
 {
-    return importOperation(QStringLiteral("Select Backup File"),
-            Confirm{QStringLiteral("Overwrite Transactions"),
-                    QStringLiteral("This will DELETE all current Account Heads and Transactions and replace them with those "
-                                   "from the selected backup file.\n\nDonor records, Regions and Relationships are NOT "
-                                   "affected.\n\n")
-                        + undoableLine,
-                    QStringLiteral("Overwrite"), Color::Orange, QStringLiteral("Cancel"), QStringLiteral("swap_horiz"),
-                    true},
-            ChangePreview::Kind::Overwrite,
-            QStringLiteral("overwrite"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return BackupImport::run(d, path, BackupImport::Mode::Overwrite, settings);
-            },
-            QStringLiteral("\n\nAccount Heads and Transactions replaced from backup."),
-            QStringLiteral("Overwrite"));
+    return importOperation(tr("Select Backup File"),
+        Confirm{tr("Overwrite Transactions"),
+            tr("This will DELETE all current Account Heads and Transactions and replace them with those "
+               "from the selected backup file.\n\nDonor records, Regions and Relationships are NOT "
+               "affected.\n\n%1")
+                .arg(undoableLine()),
+            tr("Overwrite"), Color::Orange, tr("Cancel"), QStringLiteral("swap_horiz"), true},
+        ChangePreview::Kind::Overwrite, QStringLiteral("overwrite"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return BackupImport::run(d, path, BackupImport::Mode::Overwrite, settings);
+        },
+        QStringLiteral("\n\n") + tr("Account Heads and Transactions replaced from backup."),
+        {tr("Overwrite Successful"), tr("Overwrite Completed with Warnings"), tr("Overwrite Failed")});
 }
 
 SettingsScreenState::ImportOperation SettingsScreenState::migrationOperation()
 {
-    return importOperation(QStringLiteral("Select Backup / Migration File"),
-            Confirm{QStringLiteral("Migrate from Tandrel"),
-                    QStringLiteral("Select the Excel backup exported from Tandrel.\n\nAll Regions, Relationships, Account "
-                                   "Heads, Donors and Transactions will be added. Records that already exist are skipped, "
-                                   "so no duplicates are created.\n\nEach Account Head gets its own name as Parent Head. "
-                                   "Heads with donor-linked transactions are marked Type = Personal; you can review both "
-                                   "in Edit Account Heads.\n\nExisting data is NOT deleted."),
-                    QStringLiteral("Migrate"), Color::Teal, QStringLiteral("Cancel"), QStringLiteral("move_to_inbox")},
-            ChangePreview::Kind::Migration,
-            QStringLiteral("migration"),
-            [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
-                return TandrelMigration::run(d, path, settings);
-            },
-            QString(),
-            QStringLiteral("Migration"));
+    return importOperation(tr("Select Backup / Migration File"),
+        Confirm{tr("Migrate from Tandrel"),
+            tr("Select the Excel backup exported from Tandrel.\n\nAll Regions, Relationships, Account "
+               "Heads, Donors and Transactions will be added. Records that already exist are skipped, "
+               "so no duplicates are created.\n\nEach Account Head gets its own name as Parent Head. "
+               "Heads with donor-linked transactions are marked Type = Personal; you can review both "
+               "in Edit Account Heads.\n\nExisting data is NOT deleted."),
+            tr("Migrate"), Color::Teal, tr("Cancel"), QStringLiteral("move_to_inbox")},
+        ChangePreview::Kind::Migration, QStringLiteral("migration"),
+        [](AppDatabase& d, const QString& path, const GlobalSettings& settings) {
+            return TandrelMigration::run(d, path, settings);
+        },
+        QString(), {tr("Migration Successful"), tr("Migration Completed with Warnings"), tr("Migration Failed")});
 }

@@ -2,6 +2,7 @@
 
 #include "ui/shell/window_services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
@@ -20,9 +21,10 @@ void requireWritableFolder(const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tandrel-write-check-XXXXXX")));
     if (!probe.open())
-        throw std::runtime_error(QStringLiteral("You cannot save in the folder %1: choose another folder.")
-                                     .arg(QDir::toNativeSeparators(folder))
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("QmlFileChooser", "You cannot save in the folder %1: choose another folder.")
+                .arg(QDir::toNativeSeparators(folder))
+                .toStdString());
 }
 
 } // namespace
@@ -64,7 +66,7 @@ QCoro::Task<std::optional<QString>> QmlFileChooser::ask(bool save, QString title
     const QVariantMap failure = answer.toMap();
     if (failure.contains(failureKey))
         throw std::runtime_error(
-            (QStringLiteral("Could not open the file dialog: ") + failure.value(failureKey).toString()).toStdString());
+            tr("Could not open the file dialog: %1").arg(failure.value(failureKey).toString()).toStdString());
     const QUrl url = answer.toUrl();
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     if (path.isEmpty())

@@ -7,7 +7,7 @@
 #include "settings/app_context.h"
 #include "settings/global_settings.h"
 #include "settings/global_settings_notifier.h"
-#include "ui/framework/list_texts.h"
+#include "ui/framework/stored_words.h"
 #include "ui/framework/queries.h"
 
 #include <QPointer>
@@ -55,24 +55,29 @@ void ViewTransactionsScreenState::setDateSearch(const QString& text)
     applyFilter();
 }
 
-QString ViewTransactionsScreenState::countText() const { return ::countText(m_vouchers.shownCount(), QStringLiteral("record")); }
+QString ViewTransactionsScreenState::countText() const
+{
+    // English needs no plural forms of its own: one is said apart.
+    const int n = int(m_vouchers.shownCount());
+    return n == 1 ? tr("1 record") : tr("%n records", nullptr, n);
+}
 
 QString ViewTransactionsScreenState::emptyText() const
 {
     if (m_vouchers.rows().isEmpty())
-        return QStringLiteral("No transactions in this period.");
+        return tr("No transactions in this period.");
     if (m_vouchers.shownCount() == 0)
-        return QStringLiteral("No records match your search.");
+        return tr("No records match your search.");
     return {};
 }
 
 QString ViewTransactionsScreenState::periodLine() const
 {
     const GlobalSettings s = settings();
-    return QStringLiteral("Showing: %1 — %2").arg(s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
+    return tr("Showing: %1 — %2").arg(s.formatDateTime(s.periodStart), s.formatDateTime(s.periodEnd));
 }
 
-void ViewTransactionsScreenState::load() { start(loadAsync(), "Loading vouchers"); }
+void ViewTransactionsScreenState::load() { start(loadAsync(), tr("Loading vouchers")); }
 
 QCoro::Task<> ViewTransactionsScreenState::loadAsync()
 {
@@ -101,18 +106,18 @@ void ViewTransactionsScreenState::openForm(int row)
     const Transaction tx = m_vouchers.rows().transaction(*at);
     const AccountHead& head = m_vouchers.rows().head(*at);
     m_editing = tx;
-    m_form.open(true, {{QStringLiteral("lockedLine"),
-                        QStringLiteral("Type: %1  |  Account Head: %2  |  Amount: %3")
-                            .arg(head.category, head.headName, QString::number(tx.amount, 'f', 2))},
-                       {QStringLiteral("date"), tx.transactionDate},
-                       {QStringLiteral("voucherNo"), tx.voucherNo},
-                       {QStringLiteral("description"), tx.description.value_or(QString())},
-                       {QStringLiteral("remarks"), tx.remarks.value_or(QString())},
-                       {QStringLiteral("ledgerRef"),
-                        tx.preDigitizationRef ? QString::number(*tx.preDigitizationRef) : QString()}});
+    m_form.open(true,
+        {{QStringLiteral("lockedLine"),
+             tr("Type: %1  |  Account Head: %2  |  Amount: %3")
+                 .arg(categoryText(head.category), head.headName, QString::number(tx.amount, 'f', 2))},
+            {QStringLiteral("date"), tx.transactionDate}, {QStringLiteral("voucherNo"), tx.voucherNo},
+            {QStringLiteral("description"), tx.description.value_or(QString())},
+            {QStringLiteral("remarks"), tx.remarks.value_or(QString())},
+            {QStringLiteral("ledgerRef"),
+                tx.preDigitizationRef ? QString::number(*tx.preDigitizationRef) : QString()}});
 }
 
-void ViewTransactionsScreenState::pickFormDate() { start(pickFormDateAsync(), "Picking the date"); }
+void ViewTransactionsScreenState::pickFormDate() { start(pickFormDateAsync(), tr("Picking the date")); }
 
 QCoro::Task<> ViewTransactionsScreenState::pickFormDateAsync()
 {
@@ -154,7 +159,7 @@ void ViewTransactionsScreenState::dismissForm()
     if (!m_form.isChanged())
         m_form.close();
     else
-        start(dismissFormAsync(), "Closing the form");
+        start(dismissFormAsync(), tr("Closing the form"));
 }
 
 QCoro::Task<> ViewTransactionsScreenState::dismissFormAsync()
@@ -166,7 +171,7 @@ QCoro::Task<> ViewTransactionsScreenState::dismissFormAsync()
         m_form.closeIfStill(generation);
 }
 
-void ViewTransactionsScreenState::save() { start(saveAsync(), "Updating the voucher"); }
+void ViewTransactionsScreenState::save() { start(saveAsync(), tr("Updating the voucher")); }
 
 QCoro::Task<> ViewTransactionsScreenState::saveAsync()
 {
@@ -195,13 +200,13 @@ QCoro::Task<> ViewTransactionsScreenState::saveAsync()
 
     co_await writeCloseAndReload(
         m_form, [change, id = m_editing->id](AppDatabase& db) { db.transactions().update(change, queries::byId(id)); },
-        [this] { return loadAsync(); }, QStringLiteral("Transaction updated."));
+        [this] { return loadAsync(); }, tr("Transaction updated."));
 }
 
 void ViewTransactionsScreenState::deleteItem(int row)
 {
     if (const std::optional<size_t> at = m_vouchers.shownAt(row))
-        start(deleteAsync(m_vouchers.rows().transaction(*at)), "Deleting the voucher");
+        start(deleteAsync(m_vouchers.rows().transaction(*at)), tr("Deleting the voucher"));
 }
 
 void ViewTransactionsScreenState::printRow(int row)
@@ -216,8 +221,8 @@ void ViewTransactionsScreenState::printRow(int row)
 QCoro::Task<> ViewTransactionsScreenState::deleteAsync(Transaction voucher)
 {
     return confirmAndDelete(
-        QStringLiteral("Delete Transaction"),
-        QStringLiteral("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.").arg(voucher.voucherNo, voucher.transactionDate),
-        [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); }, [this] { return loadAsync(); },
-        QStringLiteral("Transaction deleted."));
+        tr("Delete Transaction"),
+        tr("Delete voucher \"%1\" dated %2?\n\nThis cannot be undone.").arg(voucher.voucherNo, voucher.transactionDate),
+        [id = voucher.id](AppDatabase& db) { db.transactions().remove(queries::byId(id)); },
+        [this] { return loadAsync(); }, tr("Transaction deleted."));
 }

@@ -61,6 +61,11 @@ signals:
     void periodLineChanged();
 
 private:
+    void retranslate() override
+    {
+        emit listChanged();
+        emit periodLineChanged();
+    }
     VoucherListModel m_vouchers;
     BackgroundVoucherFilter m_filter;
     FormState m_form;
