@@ -3,11 +3,13 @@
 
 #include "backup/import_result.h"
 #include "screen_fixture.h"
+#include "settings/global_settings_notifier.h"
 #include "settings/interface_language.h"
 #include "ui/records/manage_account_heads_screen_state.h"
 #include "ui/records/manage_donors_screen_state.h"
 #include "ui/records/manage_regions_screen_state.h"
 #include "ui/reports/reports_screen_state.h"
+#include "ui/settings/close_year_state.h"
 #include "ui/settings/global_settings_screen_state.h"
 #include "ui/shell/interface_translator.h"
 #include "ui/vouchers/view_transactions_screen_state.h"
@@ -185,6 +187,30 @@ TEST_F(MalayalamMessages, ListRowsWithTranslatedWordsAreReadAgain)
     EXPECT_GE(rowsChanged.count(), 1) << "the views read the rows again";
     EXPECT_EQ(column(state.headsModel(), "headType"), QStringList{QStringLiteral("General")});
     EXPECT_EQ(column(state.headsModel(), "parentLine"), QStringList{QStringLiteral("Parent: Donation")});
+}
+
+TEST_F(MalayalamMessages, AYearClosedInMalayalamSaysSoButStoresItsVouchersInEnglish)
+{
+    ctx.context().settings().updatePeriod(QDate(2025, 4, 1).startOfDay(), QDate(2026, 3, 31).startOfDay());
+    addVoucher("1", "2025-04-01", addHead("Opening Balance - Cash", "Income", 1), 1000);
+    addVoucher("2", "2025-04-01", addHead("Opening Balance - Bank", "Income", 2), 3000);
+    CloseYearState state;
+    state.attach(services);
+
+    waitForTask(state.beginAsync());
+    EXPECT_EQ(state.title(), QStringLiteral("2025–26 വർഷം ക്ലോസ് ചെയ്യുക"));
+    waitForTask(state.closeAsync());
+
+    ASSERT_EQ(dialogs.results.size(), 1);
+    EXPECT_EQ(dialogs.results[0].title, QStringLiteral("വർഷം ക്ലോസ് ചെയ്തു"));
+    EXPECT_TRUE(dialogs.results[0].message.startsWith(
+        QStringLiteral("2025–26 വർഷം ക്ലോസ് ചെയ്തു: ₹4,000.00, 01/04/2026 തീയതിയിലുള്ള 2 വൗച്ചറുകളിൽ")))
+        << dialogs.results[0].message.toStdString();
+    EXPECT_EQ(onDb([](AppDatabase& d) {
+                  return d.scalar("SELECT group_concat(DISTINCT description) FROM transactions WHERE voucher_no = 'OB-2026'")
+                      .toString();
+              }),
+              QStringLiteral("Balance brought forward from 2025–26"));
 }
 
 // The %1, %2 … and %n of each message of `tsPath` whose translation lacks
