@@ -51,6 +51,7 @@ reports)
       dues) args=(Masavari) ;;
       dues-comprehensive) args=(Masavari Donation Adyaphalam Choir) ;;
       receipt) args=(1101) ;;
+      payment-voucher) args=(2007) ;;
       *) args=() ;;
     esac
     "$linux" --db sample report "$name" "${args[@]}" --out "linux/$name.pdf" > /dev/null
