@@ -3,6 +3,7 @@
 // Compare with bench/reportlab_cashbook.py (run both: bench/compare_cashbook.sh).
 // TANDREL_BENCH_BOOKS_<n>=FILE takes a books file from build/bench/generate_books.
 #include "base/blocking_wait.h"
+#include "base/freed_memory.h"
 #include "books_generator.h"
 #include "database/app_database.h"
 #include "database/database.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <QFile>
 #include <QGuiApplication>
@@ -71,6 +73,13 @@ long rssKb()
     long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the program's heap holds in use (glibc's figure), in megabytes.
+double heapInUseMb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 // Samples the resident size while a report runs and keeps the highest.
@@ -194,12 +203,18 @@ using Generate = std::function<QCoro::Task<>(Database&, const GlobalSettings&, R
 
 void wholeRoad(benchmark::State& state, const Generate& generate)
 {
-    Database db(std::make_unique<AppDatabase>(booksFile(int(state.range(0)))));
+    const QString books = booksFile(int(state.range(0)));
+    // Each repetition opens the books anew, as a start of the program does:
+    // what the last one's books and generating the file freed is given back
+    // first, so that none starts larger than another.
+    giveBackFreedMemory();
+    Database db(std::make_unique<AppDatabase>(books));
     db.runSync([](AppDatabase& d) { d.connection(); });
     FixedClock clock(QDate(2026, 1, 5));
     CountingSink sink;
     long peak = 0;
     const long before = rssKb();
+    const double usedBefore = heapInUseMb();
     for (auto _ : state) {
         PeakRss rss;
         blockingWait(generate(db, wholeRange(), ReportOutput{sink, clock}));
@@ -207,6 +222,7 @@ void wholeRoad(benchmark::State& state, const Generate& generate)
     }
     state.counters["pdf_MB"] = double(sink.bytes) / (1024 * 1024);
     state.counters["rss_before_MB"] = double(before) / 1024;
+    state.counters["heap_used_before_MB"] = usedBefore;
     state.counters["peak_rss_MB"] = double(peak) / 1024;
 }
 
@@ -412,6 +428,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    keepHeapLean(); // as the window does
     AppFonts::loadReportFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <QDir>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 // The benchmarks' books file: the file named by BENCH_BOOKS (written with
 // generate_books, e.g. 1,000,000 vouchers and 20,000 donors), or else
@@ -35,25 +36,32 @@ inline constexpr const char* benchPeriodEnd = "2025-03-31";
 inline constexpr const char* wholeBooksStart = "2000-01-01";
 inline constexpr const char* wholeBooksEnd = "2100-01-01";
 
-// The bare select of the home list: the statement a reload of the period
-// runs, stepped with every column read into a value, no records built.
+// The bare select of the home list: the period's vouchers in the order a
+// reload reads them (table order, newest stored first; the date order is
+// made afterwards from the few distinct dates), on one connection, stepped
+// through SQLite's C API with every column's bytes read as the sqlite3 shell
+// reads them to print; no values made, no records built.
 inline qint64 bareHomeSelect(AppDatabase& db, const QString& start, const QString& end)
 {
-    qint64 rows = 0;
-    db.rawSelect(QStringLiteral("SELECT id, head_id, amount, transaction_date, voucher_no, member_id, description, "
-                                "remarks, pre_digitization_ref FROM transactions WHERE transaction_date >= ? AND "
-                                "transaction_date <= ? ORDER BY transaction_date DESC, rowid DESC"),
-                 {start, end}, [&rows](const SqliteStatement& st) {
-                     benchmark::DoNotOptimize(st.text(0));
-                     benchmark::DoNotOptimize(st.text(1));
-                     benchmark::DoNotOptimize(st.real(2));
-                     benchmark::DoNotOptimize(st.text(3));
-                     benchmark::DoNotOptimize(st.text(4));
-                     benchmark::DoNotOptimize(st.optText(5));
-                     benchmark::DoNotOptimize(st.optText(6));
-                     benchmark::DoNotOptimize(st.optText(7));
-                     benchmark::DoNotOptimize(st.optInteger(8));
-                     ++rows;
-                 });
+    sqlite3* handle = db.connection().handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "SELECT id, head_id, amount, transaction_date, voucher_no, member_id, description, remarks, "
+                       "pre_digitization_ref FROM transactions WHERE transaction_date >= ? AND transaction_date <= ? "
+                       "ORDER BY rowid DESC",
+                       -1, &st, nullptr);
+    const QByteArray from = start.toUtf8(), to = end.toUtf8();
+    sqlite3_bind_text(st, 1, from.constData(), int(from.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, to.constData(), int(to.size()), SQLITE_STATIC);
+    qint64 rows = 0, bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < 9; ++c) {
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            bytes += sqlite3_column_bytes(st, c);
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bytes);
     return rows;
 }

@@ -436,6 +436,10 @@
         <translation>കൈപ്പറ്റിയത്</translation>
     </message>
     <message>
+        <source>(No description)</source>
+        <translation>(വിവരണം ഇല്ല)</translation>
+    </message>
+    <message>
         <source>Cash Book – Date Order</source>
         <translation>ക്യാഷ് ബുക്ക് – തീയതി ക്രമം</translation>
     </message>

@@ -2005,12 +2005,15 @@ Income %3  ·  Expense %4</source>
         <translation>പ്രദേശം</translation>
     </message>
     <message>
-        <source>Account Head (%1 with donor transactions)</source>
-        <translation>അക്കൗണ്ട് ഹെഡ് (ദാതാക്കളുടെ ഇടപാടുകളുള്ളവ %1)</translation>
-    </message>
-    <message>
         <source>No donor-linked transactions found for this region.</source>
         <translation>ഈ പ്രദേശത്ത് ദാതാക്കളുമായി ബന്ധിപ്പിച്ച ഇടപാടുകളില്ല.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Account Head (%n with donor transactions)</source>
+        <translation>
+            <numerusform>അക്കൗണ്ട് ഹെഡ് (ദാതാക്കളുടെ ഇടപാടുകളുള്ളവ %n)</numerusform>
+            <numerusform>അക്കൗണ്ട് ഹെഡ് (ദാതാക്കളുടെ ഇടപാടുകളുള്ളവ %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

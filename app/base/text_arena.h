@@ -37,6 +37,12 @@ public:
         for (qsizetype start : other.m_starts)
             m_starts.push_back(start + shift);
     }
+    // Puts the row `other` added last at `at`; the rows from there move one on.
+    void insertRow(size_t at, const TextArena& other)
+    {
+        m_starts.insert(m_starts.begin() + qsizetype(at), qsizetype(m_bytes.size()));
+        m_bytes.append(other.lastRow());
+    }
     // Row i becomes the row that was at order[i]; the texts stay where they are.
     void reorder(const std::vector<size_t>& order)
     {

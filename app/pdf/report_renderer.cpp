@@ -1,5 +1,6 @@
 #include "pdf/report_renderer.h"
 
+#include "base/freed_memory.h"
 #include "pdf/block_layout.h"
 #include "pdf/block_split.h"
 #include "pdf/layout_pipeline.h"
@@ -9,9 +10,6 @@
 #include "pdf/two_up_canvas.h"
 
 #include <QBuffer>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <QImage>
 #include <cmath>
 #include <vector>
@@ -340,22 +338,13 @@ void renderOn(const ReportDocument& doc, PageCanvas& canvas, PdfCanvas* pdf)
     pages.finish();
 }
 
-// Once a report is written, what the allocators of its threads kept goes
-// back to the system: a long report leaves little behind.
-struct GiveBackMemory {
-    ~GiveBackMemory()
-    {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    }
-};
-
 } // namespace
 
 void ReportRenderer::render(const ReportDocument& doc, QIODevice& out, const QString& title)
 {
-    const GiveBackMemory giveBack; // last to go
+    // Last to go: what the allocators of the report's threads kept goes
+    // back to the system, so a long report leaves little behind.
+    const GiveBackFreedMemoryOnExit giveBack;
     if (doc.twoPerSheet) {
         const QSizeF sheet = pageSizePoints(PageFormat::A4Landscape);
         PdfCanvas canvas(out, sheet, title);

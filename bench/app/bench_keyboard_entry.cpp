@@ -1,8 +1,10 @@
 #include "bench_window.h"
+#include "peak_rss.h"
 #include "ui/home/entry_form_state.h"
 #include "ui/home/home_screen_state.h"
 #include "ui/shell/tandrel_app.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,7 +36,8 @@ void press(QQuickWindow* window, int key)
 // year or the whole books: the time from the key until the form is ready for
 // the next voucher (stored, cleared, number offered, focus on the voucher
 // number), and until the list shows it. Between vouchers the list settles,
-// as it does while a person types the next one.
+// as it does while a person types the next one. The resident memory before
+// the first save, and the highest while saving.
 static void BM_KeyboardEntrySave(benchmark::State& state)
 {
     const bool wholeBooks = state.range(0) == 1;
@@ -65,6 +68,8 @@ static void BM_KeyboardEntrySave(benchmark::State& state)
     QObject::connect(home, &HomeScreenState::reloaded, [&] { ++reloads; });
 
     double toReady = 0, toListed = 0, worst = 0;
+    const double residentBefore = residentMegabytes();
+    peak_rss::reset();
     for (auto _ : state) {
         entry->setDate(QString::fromLatin1(wholeBooks ? "2024-06-15" : benchPeriodStart));
         entry->setSelectedHeadId(headId);
@@ -101,6 +106,9 @@ static void BM_KeyboardEntrySave(benchmark::State& state)
     state.counters["worst_ready_ms"] = worst * 1e3;
     state.counters["list_shows_it_ms"] = toListed / n * 1e3;
     state.counters["vouchers_listed"] = home->rows()->count();
+    // What the saves add to the memory of the window showing the list.
+    state.counters["resident_before_saves_mb"] = residentBefore;
+    state.counters["resident_highest_saving_mb"] = peak_rss::sinceResetMb();
 }
 BENCHMARK(BM_KeyboardEntrySave)->ArgName("whole_books")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -9,14 +9,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QQuickItem>
 
 // What the window benchmarks share: the program's stores on the benchmarks'
 // books file, and ways to wait for and find things in the window.
 
-// The actual database being homeBooksFile(), on throw-away preferences; the
-// period one financial year of the generated books, or the whole books.
-inline std::unique_ptr<AppContext> homeBooksContext(bool wholeBooks)
+// The actual database being `books` (homeBooksFile() unless given), on
+// throw-away preferences; the period one financial year of the generated
+// books, or the whole books.
+inline std::unique_ptr<AppContext> homeBooksContext(bool wholeBooks, const QString& books = homeBooksFile())
 {
     auto prefs = std::make_unique<MemoryPreferences>();
     prefs->setText(QStringLiteral("db_mode"), QStringLiteral("actual"));
@@ -26,7 +28,7 @@ inline std::unique_ptr<AppContext> homeBooksContext(bool wholeBooks)
                    QString::fromLatin1(wholeBooks ? wholeBooksEnd : benchPeriodEnd) + "T00:00:00.000");
     AppContext::Options options;
     options.preferences = std::move(prefs);
-    options.actualDatabasePath = [path = homeBooksFile()] { return path; };
+    options.actualDatabasePath = [books] { return books; };
     auto context = std::make_unique<AppContext>(std::move(options));
     context->dbMode().load();
     return context;
@@ -53,3 +55,20 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name)
             return found;
     return nullptr;
 }
+
+// A figure of /proc/self/status (VmRSS: all resident memory; RssAnon: without
+// pages of mapped files) or /proc/self/smaps_rollup (Pss: shared pages
+// counted by the share of each process), in megabytes.
+inline double memoryMegabytes(const char* file, const QByteArray& field)
+{
+    QFile figures(QString::fromLatin1(file));
+    if (!figures.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : figures.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+inline double residentMegabytes(const QByteArray& field = "VmRSS") { return memoryMegabytes("/proc/self/status", field); }
+inline double proportionalMegabytes() { return memoryMegabytes("/proc/self/smaps_rollup", "Pss"); }

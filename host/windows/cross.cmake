@@ -5,7 +5,10 @@
 find_program(TANDREL_MINGW_CXX x86_64-w64-mingw32-g++)
 find_program(TANDREL_MINGW_WINDRES x86_64-w64-mingw32-windres)
 set(TANDREL_WINDOWS_BUILD_DIR ${CMAKE_BINARY_DIR}/windows)
-if(NOT TANDREL_MINGW_CXX OR NOT TANDREL_MINGW_WINDRES)
+# Nothing of the Windows builds is sanitized: ./test runs them once, ./test --sanitize not again.
+if(TANDREL_SANITIZE)
+  set(TANDREL_WINDOWS_SKIPPED "not built with the sanitizers")
+elseif(NOT TANDREL_MINGW_CXX OR NOT TANDREL_MINGW_WINDRES)
   set(TANDREL_WINDOWS_SKIPPED "x86_64-w64-mingw32-g++ or -windres not found (Debian: g++-mingw-w64-x86-64-win32)")
 elseif(NOT TANDREL_ICON_ICO)
   set(TANDREL_WINDOWS_SKIPPED "icotool not found (Debian: icoutils)")
@@ -34,12 +37,22 @@ set(TANDREL_WINDOWS_BUILD_DIR "${TANDREL_WINDOWS_BUILD_DIR}" CACHE INTERNAL "")
 # The real Windows program, when the cross SDK has been built
 # (scripts/build-windows-sdk takes an hour on two cores, so the build never
 # starts it): built into ${CMAKE_BINARY_DIR}/windows-program and deployed into
-# its folder/, which tests/windows runs under wine. Not with the sanitizers.
+# its folder/, which tests/windows runs under wine.
 set(TANDREL_WINDOWS_PROGRAM_DIR ${CMAKE_BINARY_DIR}/windows-program/folder)
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-windows-sdk --path
   OUTPUT_VARIABLE sdk OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(TANDREL_SANITIZE)
-  set(TANDREL_WINDOWS_PROGRAM_SKIPPED "not built with the sanitizers")
+# Configured anew when the SDK's key changes or the SDK is built later: the
+# SDK's folder changes when it is completed, the cache's when the SDK is begun.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/scripts/build-windows-sdk ${PROJECT_SOURCE_DIR}/third_party/SHA256SUMS)
+get_filename_component(sdk_cache ${sdk} DIRECTORY)
+if(EXISTS ${sdk})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sdk})
+elseif(EXISTS ${sdk_cache})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sdk_cache})
+endif()
+if(TANDREL_WINDOWS_SKIPPED)
+  set(TANDREL_WINDOWS_PROGRAM_SKIPPED "${TANDREL_WINDOWS_SKIPPED}")
 elseif(NOT EXISTS ${sdk}/COMPLETE)
   set(TANDREL_WINDOWS_PROGRAM_SKIPPED "the Windows SDK is not built (scripts/build-windows-sdk)")
 else()

@@ -1,7 +1,8 @@
 ; The Windows installer: installs for the current user, without administrator
 ; rights, into %LOCALAPPDATA%\Programs\Tandrel Plus, with a Start-menu entry and
 ; an uninstaller listed under Windows' installed apps.
-; makensis -DVERSION=… -DSOURCE=folder -DICON=….ico -DOUTFILE=…-setup.exe installer.nsi
+; makensis -DVERSION=1.0.0 -DVERSION_NUMBERS=1.0.0.BUILD -DSOURCE=folder -DICON=….ico
+;          -DOUTFILE=…-setup.exe installer.nsi
 ; A 64-bit installer for the 64-bit program (and one that wine64 runs alone).
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -15,7 +16,7 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
 InstallDirRegKey HKCU "Software\TandrelPlus" "InstallDir"
 SetCompressor /SOLID lzma
-VIProductVersion "1.0.0.1"
+VIProductVersion "${VERSION_NUMBERS}"
 VIAddVersionKey "ProductName" "${NAME}"
 VIAddVersionKey "FileDescription" "${NAME} installer"
 VIAddVersionKey "ProductVersion" "${VERSION}"
@@ -58,7 +59,8 @@ SectionEnd
 
 ; The books and settings live in the user's documents and profile, not here:
 ; uninstalling removes the program's own files only, and the folder when
-; nothing else is left in it (it may be a folder the user chose).
+; nothing else is left in it (it may be a folder the user chose), and the
+; program's cache (copies of its fonts, compiled QML), made anew when needed.
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${NAME}.lnk"
@@ -71,6 +73,9 @@ Section "Uninstall"
   Delete "$INSTDIR\qt.conf"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  RMDir /r "$LOCALAPPDATA\Tandrel\Tandrel Plus\cache"
+  RMDir "$LOCALAPPDATA\Tandrel\Tandrel Plus"
+  RMDir "$LOCALAPPDATA\Tandrel"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "Software\TandrelPlus"
 SectionEnd

@@ -28,6 +28,7 @@ struct HomeScreenStateProbe {
     void pickPeriod(bool start) { waitForTask(s.pickPeriodDate(start)); }
     void openDonorSearch() { waitForTask(s.entry()->openDonorSearchDialog()); }
     void addHead(const QString& name, const QString& category) { waitForTask(s.addAccountHead(name, category)); }
+    void filterMonth(QDate month) { s.filterMonth(month); }
 };
 
 // A home screen on an empty actual database (today 15 June 2026, so the

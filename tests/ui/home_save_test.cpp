@@ -314,9 +314,12 @@ TEST_F(HomeTest, ASaveWhoseRefreshFailsSaysItSavedAndTheNextReloadCountsTheNumbe
 {
     const QString head = addHead("Dues", "Income");
     addVoucher(head, 10, "2026-05-01", "41");
+    addDonor(5, "Anna");
     fillValidForm(head);
     state->entry()->setVoucherNo("42");
-    // The insert commits; the reload after it cannot read the donors.
+    state->entry()->setDonorCode("5");
+    ASSERT_TRUE(probe().lookup());
+    // The insert commits; what shows it in the list after cannot read its donor.
     onDb([](AppDatabase& d) { d.rawStatement("ALTER TABLE donors RENAME TO donors_away"); });
     probe().save();
     ASSERT_EQ(interaction.snacks.size(), 1);

@@ -51,12 +51,24 @@ reports)
       dues) args=(Masavari) ;;
       dues-comprehensive) args=(Masavari Donation Adyaphalam Choir) ;;
       receipt) args=(1101) ;;
-      payment-voucher) args=(2007) ;;
+      payment-voucher) args=(8302) ;;
       *) args=() ;;
     esac
-    "$linux" --db sample report "$name" "${args[@]}" --out "linux/$name.pdf" > /dev/null
-    windows --db sample report "$name" "${args[@]}" --out "$(winpath "$work/windows/$name.pdf")" > /dev/null \
-      || fail "$name: tandrel-cli.exe failed"
+    "$linux" --db sample report "$name" "${args[@]}" --out "linux/$name.pdf" > /dev/null \
+      || { fail "$name: the Linux build failed"; continue; }
+    # Under wine the slip of one voucher (receipt, payment-voucher) often stays
+    # after it wrote its PDF, in a wait on wineserver that never returns (open:
+    # not seen with the other reports). Its PDF is compared; the hang is shown.
+    set +e
+    timeout 60 "$here/wine_session.sh" run "$session_dir" "$windows_cli" --db sample report "$name" "${args[@]}" \
+      --out "$(winpath "$work/windows/$name.pdf")" > /dev/null
+    code=$?
+    set -e
+    if [ "$code" = 124 ] && tail -c 32 "windows/$name.pdf" 2>/dev/null | grep -q '%%EOF'; then
+      echo "not ended: $name (tandrel-cli.exe wrote its PDF, then stayed under wine; ended after 60 s)"
+    elif [ "$code" != 0 ]; then
+      fail "$name: tandrel-cli.exe failed ($code)"
+    fi
     if [ ! -s "windows/$name.pdf" ]; then fail "$name: no PDF from Windows"; continue; fi
     pdftotext -layout "linux/$name.pdf" "linux/$name.txt"
     pdftotext -layout "windows/$name.pdf" "windows/$name.txt"

@@ -14,9 +14,10 @@ export DISPLAY=":$(cat "$session_dir/display")"
 failed=0
 
 # A picture of a screen has text, icons and fills: hundreds of colours.
+colours_of() { pngtopnm "$1" 2>/dev/null | ppmhist -noheader | wc -l; }
 check_picture() { # what file.png
   local colours
-  colours=$(pngtopnm "$2" | ppmhist -noheader | wc -l)
+  colours=$(colours_of "$2")
   if [ "$colours" -ge 50 ]; then
     echo "shown: $1 ($colours colours, $2)"
   else
@@ -38,8 +39,17 @@ if [ -z "$window" ]; then
   kill "$program" 2>/dev/null || true
   exit 1
 fi
-sleep 5 # the home screen loads the books after the first frame
-xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > "$out/home.png"
+# The home screen loads the books after its first frame: it is grabbed until
+# two pictures in a row are the same and show a screen.
+grab() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > "$1"; }
+grab "$out/home.png"
+for _ in $(seq 120); do
+  sleep 0.5
+  grab "$out/home-next.png"
+  if cmp -s "$out/home.png" "$out/home-next.png" && [ "$(colours_of "$out/home.png")" -ge 50 ]; then break; fi
+  mv "$out/home-next.png" "$out/home.png"
+done
+rm -f "$out/home-next.png"
 check_picture "the home screen of tandrel_plus.exe" "$out/home.png"
 # Drawn with Mesa's OpenGL it does not end under wine once closed (the
 # windows_program test checks the exit code with the software renderer).
@@ -58,7 +68,8 @@ shoot() { # name arguments…
     > "$out/$name.log" 2>&1 &
   local tool=$!
   for _ in $(seq 180); do
-    [ -s "$out/$name.png" ] && { sleep 1; break; } # written whole by then
+    # Whole once it ends with its IEND chunk.
+    [ -s "$out/$name.png" ] && tail -c 8 "$out/$name.png" | grep -q IEND && break
     kill -0 "$tool" 2>/dev/null || break
     sleep 0.5
   done

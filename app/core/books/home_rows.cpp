@@ -15,6 +15,7 @@
 #include <optional>
 #include <QStringList>
 #include <thread>
+#include <tuple>
 
 AccountHead placeholderHead()
 {
@@ -292,9 +293,7 @@ public:
         for (const auto& keep : keeps)
             keep();
         r.m_texts.squeeze();
-
-        for (size_t i = 0; i < r.size(); ++i)
-            (r.isIncome(i) ? income : expense) += r.m_amounts[i];
+        std::tie(income, expense) = r.totals();
     }
 
     // Adds a voucher after the rows read so far.
@@ -487,6 +486,91 @@ HomeRows HomeRows::of(const QList<Transaction>& vouchers, const QList<AccountHea
     }
     reader.keepOrder();
     return rows;
+}
+
+std::pair<double, double> HomeRows::totals() const
+{
+    double income = 0, expense = 0;
+    for (size_t i = 0; i < size(); ++i)
+        (isIncome(i) ? income : expense) += m_amounts[i];
+    return {income, expense};
+}
+
+std::optional<HomeRows::Newest> HomeRows::prepareNewest(const Transaction& voucher,
+                                                        const std::optional<DonorLabel>& donor) const
+{
+    if (m_heads.isEmpty())
+        return std::nullopt; // never loaded: no heads to show it with
+    Newest newest;
+    newest.donor = int(m_donors.size());
+    if (voucher.memberId) {
+        const auto known = std::find_if(m_donors.begin(), m_donors.end(),
+                                        [&](const DonorLabel& d) { return d.id == *voucher.memberId; });
+        if (known != m_donors.end()) {
+            // A donor renamed or deleted since the reload shows otherwise on the other rows too.
+            if (!donor || known->name != donor->name || known->familyName != donor->familyName || known->code != donor->code)
+                return std::nullopt;
+            newest.donor = int(known - m_donors.begin());
+        }
+    }
+    newest.one = of({voucher}, m_heads.first(m_heads.size() - 1), donor ? QList<DonorLabel>{*donor} : QList<DonorLabel>{});
+
+    // Dates are kept newest first, and so are the rows.
+    const QString& date = newest.one.m_dates.first();
+    const auto at = std::lower_bound(m_dates.begin(), m_dates.end(), date, std::greater<>());
+    newest.date = int(at - m_dates.begin());
+    newest.newDate = at == m_dates.end() || *at != date;
+    newest.row = size_t(std::lower_bound(m_dateOf.begin(), m_dateOf.end(), newest.date) - m_dateOf.begin());
+    return newest;
+}
+
+void HomeRows::insert(const Newest& newest)
+{
+    const HomeRows& one = newest.one;
+    if (newest.newDate) {
+        m_dates.insert(newest.date, one.m_dates.first());
+        for (int& d : m_dateOf)
+            d += d >= newest.date ? 1 : 0;
+    }
+    if (one.m_donorOf.front() >= 0 && newest.donor == int(m_donors.size()))
+        m_donors.append(one.m_donors.first());
+    const auto at = [&](auto& column) { return column.begin() + qsizetype(newest.row); };
+    m_texts.insertRow(newest.row, one.m_texts);
+    m_amounts.insert(at(m_amounts), one.m_amounts.front());
+    m_ledgerRefs.insert(at(m_ledgerRefs), one.m_ledgerRefs.front());
+    m_headOf.insert(at(m_headOf), one.m_headOf.front());
+    m_donorOf.insert(at(m_donorOf), one.m_donorOf.front() >= 0 ? newest.donor : -1);
+    m_dateOf.insert(at(m_dateOf), newest.date);
+    m_flags.insert(at(m_flags), one.m_flags.front());
+    m_keys.insert(at(m_keys), one.m_keys.front());
+    m_contents.insert(at(m_contents), one.m_contents.front());
+}
+
+std::optional<StoredVoucher> readNewestVoucher(AppDatabase& db, const QString& id, const GlobalSettings& settings)
+{
+    std::optional<StoredVoucher> stored;
+    db.rawSelect(QStringLiteral("SELECT id, head_id, amount, transaction_date, voucher_no, member_id, description, "
+                                "remarks, pre_digitization_ref, transaction_date >= ? AND transaction_date <= ? "
+                                "FROM transactions WHERE id = ? AND rowid = (SELECT MAX(rowid) FROM transactions)"),
+                 {settings.periodStartText(), settings.periodEndText(), id}, [&](const SqliteStatement& st) {
+                     Transaction tx;
+                     tx.id = st.text(0);
+                     tx.headId = st.text(1);
+                     tx.amount = st.real(2);
+                     tx.transactionDate = st.text(3);
+                     tx.voucherNo = st.text(4);
+                     tx.memberId = st.optText(5);
+                     tx.description = st.optText(6);
+                     tx.remarks = st.optText(7);
+                     tx.preDigitizationRef = st.optInteger(8);
+                     stored = StoredVoucher{tx, std::nullopt, st.integer(9) != 0};
+                 });
+    if (stored && stored->voucher.memberId)
+        db.rawSelect(QStringLiteral("SELECT id, donor_code, donor_name, donor_family_name FROM donors WHERE id = ?"),
+                     {*stored->voucher.memberId}, [&](const SqliteStatement& st) {
+                         stored->donor = DonorLabel{st.text(0), st.text(2), st.optText(3), st.integer(1)};
+                     });
+    return stored;
 }
 
 HomeData loadHomeData(AppDatabase& db, const GlobalSettings& settings)

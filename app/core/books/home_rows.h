@@ -6,8 +6,10 @@
 #include "database/head_natures.h"
 #include "database/records.h"
 
+#include <optional>
 #include <QList>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class AppDatabase;
@@ -71,6 +73,17 @@ public:
     static HomeRows of(const QList<Transaction>& vouchers, const QList<AccountHead>& heads,
                        const QList<DonorLabel>& donors = {});
 
+    // The voucher stored last, made ready to go where a reload would put it:
+    // first of its date. `donor` is its donor as stored, if it names one that
+    // exists. Nothing when these rows cannot show it as a reload would show
+    // them all: its donor is stored otherwise than they know it, or is gone.
+    struct Newest;
+    std::optional<Newest> prepareNewest(const Transaction& voucher, const std::optional<DonorLabel>& donor) const;
+    void insert(const Newest& newest); // at newest.row
+
+    // The income and the expense, summed in list order as a reload sums them.
+    std::pair<double, double> totals() const;
+
     const QList<AccountHead>& headTable() const { return m_heads; }
     const QList<QString>& dates() const { return m_dates; }
 
@@ -105,6 +118,14 @@ private:
     std::vector<quint64> m_contents;
 };
 
+struct HomeRows::Newest {
+    size_t row = 0;   // its place
+    HomeRows one;     // the voucher alone, with the same heads
+    int donor = -1;   // into donors, or donors' size for one to be added
+    int date = 0;     // into dates(), or where its date goes when newDate
+    bool newDate = false;
+};
+
 // What the home screen's reload reads: all heads, the period's vouchers,
 // the totals and the totals of each month.
 struct HomeData {
@@ -127,3 +148,14 @@ QString computedDescription(const QString& description, const DonorLabel* donor)
 // comparison, both ends included) and donors in one read transaction, and
 // matches them by id; the months are summed from the same rows in the same job.
 HomeData loadHomeData(AppDatabase& db, const GlobalSettings& settings);
+
+// A voucher just stored, read as the reload reads it, with its donor and
+// whether the reload would list it (dated within the settings' period).
+struct StoredVoucher {
+    Transaction voucher;
+    std::optional<DonorLabel> donor; // the donor it names, if that exists
+    bool inPeriod = false;
+};
+// The voucher `id` when it is the one stored last (so a reload lists it first
+// of its date); nothing when it is not, or not stored.
+std::optional<StoredVoucher> readNewestVoucher(AppDatabase& db, const QString& id, const GlobalSettings& settings);

@@ -1,13 +1,11 @@
 #include "database/sqlite_connection.h"
 
+#include "base/freed_memory.h"
 #include "database/database_error.h"
 
 #include <cmath>
 #include <QCoreApplication>
 #include <sqlite3.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -271,9 +269,7 @@ SqliteMappedReads::~SqliteMappedReads()
 {
     sqlite3_exec(m_connection.handle(), "PRAGMA mmap_size = 0", nullptr, nullptr, nullptr);
     sqlite3_db_release_memory(m_connection.handle());
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    giveBackFreedMemory();
 }
 
 SqliteSavepoint::SqliteSavepoint(SqliteConnection& connection, QString name)

@@ -69,7 +69,8 @@ class CashBookWriter {
 public:
     CashBookWriter(const GlobalSettings& s, const ReportTexts& texts, QHash<QString, AccountHead> heads,
                    QHash<QString, Donor> donors, QList<Align> aligns, PdfHelper::Columns columns)
-        : m_s(s), m_unknownHead(texts(QT_TRANSLATE_NOOP("Report", "Unknown"))), m_heads(std::move(heads)),
+        : m_s(s), m_unknownHead(texts(QT_TRANSLATE_NOOP("Report", "Unknown"))),
+          m_noDescription(texts(QT_TRANSLATE_NOOP("Report", "(No description)"))), m_heads(std::move(heads)),
           m_donors(std::move(donors)), m_aligns(std::move(aligns)), m_columns(std::move(columns)),
           m_totalColumns(m_columns.merged(0, 6))
     {
@@ -118,7 +119,7 @@ public:
         (income ? m_running.income : m_running.expense) += t.amount;
         const QString amount = m_s.formatAmount(t.amount);
         firstCells.reserve(columnWeights.size());
-        firstCells << (head == m_heads.constEnd() ? m_unknownHead : head->headName) << computedDesc(t, m_donors)
+        firstCells << (head == m_heads.constEnd() ? m_unknownHead : head->headName) << computedDesc(t, m_donors, m_noDescription)
                    << (income ? amount : QString()) << (income ? QString() : amount)
                    << m_s.formatAmount(m_running.income) << m_s.formatAmount(m_running.expense)
                    << m_s.formatAmount(m_running.balance());
@@ -153,6 +154,7 @@ public:
 private:
     GlobalSettings m_s;
     QString m_unknownHead;
+    QString m_noDescription;
     QHash<QString, AccountHead> m_heads;
     QHash<QString, Donor> m_donors;
     QList<Align> m_aligns;

@@ -263,9 +263,11 @@ std::optional<ReportDocument> report::regionHeadLedger(AppDatabase& d, const QSt
                                 widths);
     doc.body = [=](BlockSink& out) {
         VoucherNames voucherName(s);
+        const QString noDescription = texts(QT_TRANSLATE_NOOP("Report", "(No description)"));
         int i = 0;
         vouchers->forEach([&](const Transaction& t) {
-            RowBlock row = PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)}, i, widths);
+            RowBlock row = PdfHelper::dataRow(
+                {QString::number(i + 1), computedDesc(t, donors, noDescription), s.formatAmount(t.amount)}, i, widths);
             row.source = voucherName(t);
             out.add(std::move(row));
             ++i;

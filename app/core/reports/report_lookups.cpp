@@ -38,7 +38,7 @@ QList<Region> regionsByName(AppDatabase& d)
     return regions;
 }
 
-QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById)
+QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById, const QString& none)
 {
     std::optional<DonorLabel> donor;
     if (voucher.memberId)
@@ -46,7 +46,7 @@ QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& do
             donor = DonorLabel{it->id, it->donorName, it->donorFamilyName, it->donorCode};
     const QString text = computedDescription(voucher.description.value_or(QString()), donor ? &*donor : nullptr);
     // The home list's description; where it would be blank, a report says so.
-    return text.isEmpty() ? QStringLiteral("(No description)") : text;
+    return text.isEmpty() ? none : text;
 }
 
 } // namespace report

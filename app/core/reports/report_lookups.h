@@ -53,8 +53,8 @@ private:
 // "{regionName} ({regionCode})"
 inline QString regionLabel(const Region& r) { return QStringLiteral("%1 (%2)").arg(r.regionName, r.regionCode); }
 
-// A voucher's description with its donor: "Rent Mary Jones (12)"; "(No description)" when empty.
-QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById);
+// A voucher's description with its donor: "Rent Mary Jones (12)"; `none` ("(No description)") when empty.
+QString computedDesc(const Transaction& voucher, const QHash<QString, Donor>& donorsById, const QString& none);
 
 // All regions by code, then by name (stable, so equal names keep code order).
 QList<Region> regionsByName(AppDatabase& d);

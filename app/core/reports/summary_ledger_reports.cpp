@@ -147,6 +147,7 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
     doc.body = [=](BlockSink& out) {
         out.add(PdfHelper::sectionTitle(categoryTitle));
         const QString subtotal = texts(QT_TRANSLATE_NOOP("Report", "Sub Total of %1"));
+        const QString noDescription = texts(QT_TRANSLATE_NOOP("Report", "(No description)"));
         VoucherNames voucherName(s);
         double grand = 0;
         for (const Group& g : groups) {
@@ -154,7 +155,7 @@ ReportDocument generateLedgerFull(AppDatabase& d, const QHash<QString, Donor>& d
             out.add(PdfHelper::band(g.headName));
             int i = 0;
             spool->read(g.run.start, g.run.count, [&](const Transaction& t) {
-                RowBlock row = PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors), s.formatAmount(t.amount)},
+                RowBlock row = PdfHelper::dataRow({QString::number(i + 1), computedDesc(t, donors, noDescription), s.formatAmount(t.amount)},
                                                   i, widths);
                 row.source = voucherName(t);
                 out.add(std::move(row));

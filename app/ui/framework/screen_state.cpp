@@ -1,5 +1,6 @@
 #include "ui/framework/screen_state.h"
 
+#include "base/freed_memory.h"
 #include "database/database.h"
 #include "seams/interaction.h"
 #include "settings/app_context.h"
@@ -22,6 +23,9 @@ ScreenState::ScreenState(QObject* parent) : QObject(parent)
         retranslate();
     });
 }
+
+// The derived screen's members are gone by now.
+ScreenState::~ScreenState() { giveBackFreedMemory(); }
 
 void ScreenState::attach(ScreenServices& services)
 {

@@ -33,6 +33,8 @@ class ScreenState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     explicit ScreenState(QObject* parent = nullptr);
+    // A closed screen's lists go back to the system, not just to the allocator.
+    ~ScreenState() override;
 
     // Hands the state its services, once: QML does it as it creates the state
     // (classBegin), tests before they use it. They must outlive the state.

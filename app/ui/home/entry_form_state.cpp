@@ -387,16 +387,16 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
     }
 
     QPointer<EntryFormState> self(this);
-    std::optional<QString> savedMessage; // in this frame, which outlives the save
-    co_await whileBusy([this, value = *amount, to = &savedMessage] { return storeVoucher(value, to); });
-    if (!savedMessage || !self)
+    std::optional<Stored> stored; // in this frame, which outlives the save
+    co_await whileBusy([this, value = *amount, to = &stored] { return storeVoucher(value, to); });
+    if (!stored || !self)
         co_return;
     // The form is ready for the next voucher before the list catches up.
     if (m_afterSave) {
         ++m_ownReloads;
         QString refreshFailure;
         try {
-            co_await m_afterSave();
+            co_await m_afterSave(stored->id);
         } catch (const std::exception& e) {
             refreshFailure = QString::fromUtf8(e.what());
         }
@@ -405,20 +405,20 @@ QCoro::Task<> EntryFormState::saveTransactionRecord()
         if (!refreshFailure.isEmpty()) {
             // The voucher is stored: say so, and let the next reload count the numbers again.
             m_ownReloads = std::max(0, m_ownReloads - 1);
-            const QString saved = *savedMessage == savedText() ? tr("Saved.") : *savedMessage;
+            const QString saved = stored->message == savedText() ? tr("Saved.") : stored->message;
             //: %1: "Saved." or what the save said about the donor; %2: why the list was not read again.
             interaction().showSnack(
                 tr("%1 The list could not be refreshed: %2").arg(saved, refreshFailure), Interaction::SnackKind::Error);
             co_return;
         }
     }
-    showSnack(*savedMessage, true);
+    showSnack(stored->message, true);
 }
 
 // The checked form, stored: the donor looked up, the date confirmed, the row
-// inserted, the form cleared for the next one; `savedMessage` is set only
-// when it was stored.
-QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>* savedMessage)
+// inserted, the form cleared for the next one; `stored` is set only when it
+// was stored.
+QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<Stored>* stored)
 {
     QPointer<EntryFormState> self(this);
 
@@ -478,6 +478,6 @@ QCoro::Task<> EntryFormState::storeVoucher(double amount, std::optional<QString>
     m_lastSaved = Repeatable{headId, m_description, m_amount};
     clearFormExceptDate();
     offerVoucherNo(m_numbers.nextFor(headId));
-    *savedMessage = message;
+    *stored = Stored{message, row.id.value};
     emit readyForNext();
 }

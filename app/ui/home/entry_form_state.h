@@ -108,8 +108,8 @@ public:
     void forgetFoundDonor() { setFoundDonor(std::nullopt); } // another database
     DonorSearchModel* donorSearch() { return &m_donorSearch; }
 
-    // What a save does once the voucher is stored: the list reloads.
-    void setAfterSave(std::function<QCoro::Task<>()> reload) { m_afterSave = std::move(reload); }
+    // What a save does once the voucher is stored: the list shows it. Given the voucher's id.
+    void setAfterSave(std::function<QCoro::Task<>(QString)> refresh) { m_afterSave = std::move(refresh); }
 
 signals:
     void formChanged();
@@ -128,7 +128,11 @@ private:
 
     void attached() override;
     QCoro::Task<> saveTransactionRecord();
-    QCoro::Task<> storeVoucher(double amount, std::optional<QString>* savedMessage);
+    struct Stored {
+        QString message; // what the snack bar says
+        QString id;
+    };
+    QCoro::Task<> storeVoucher(double amount, std::optional<Stored>* stored);
     QCoro::Task<> confirmDiscard();
     QCoro::Task<std::optional<Donor>> performDonorLookup();
     QCoro::Task<> selectDate();
@@ -157,5 +161,5 @@ private:
     std::optional<Donor> m_foundDonor;
     QList<AccountHead> m_loadedHeads;
     DonorSearchModel m_donorSearch;
-    std::function<QCoro::Task<>()> m_afterSave;
+    std::function<QCoro::Task<>(QString)> m_afterSave;
 };

@@ -1,5 +1,6 @@
 #include "ui/home/home_screen_state.h"
 
+#include "base/freed_memory.h"
 #include "books/typed_date.h"
 #include "database/database.h"
 #include "database/new_id.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <QHash>
 #include <QPointer>
+#include <tuple>
 
 namespace {
 
@@ -23,7 +25,7 @@ const QString chartCollapsedKey = QStringLiteral("home/monthChartCollapsed");
 
 HomeScreenState::HomeScreenState(QObject* parent) : ScreenState(parent), m_entry(this)
 {
-    m_entry.setAfterSave([this] { return refreshDatabaseState(); });
+    m_entry.setAfterSave([this](QString id) { return showSavedVoucher(std::move(id)); });
     connect(this, &ScreenState::settingsChanged, this, [this] {
         m_rows.setSettings(settings());
         m_months.setSettings(settings());
@@ -178,6 +180,48 @@ QCoro::Task<> HomeScreenState::refreshDatabaseState(bool anew)
     m_balance = data.totalIncome - data.totalExpense;
     emit totalsChanged();
     emit reloaded();
+    giveBackFreedMemory(); // the rows replaced, and what the reading threads freed
+}
+
+// A reload after a save would read a million rows to find one more: the
+// voucher is read alone and put where the reload would put it, the sums made
+// again from the rows. Whatever else a reload would show otherwise (the
+// voucher is not the one stored last, its donor changed, the period or the
+// database changed meanwhile) makes it a reload after all.
+QCoro::Task<> HomeScreenState::showSavedVoucher(QString id)
+{
+    QPointer<HomeScreenState> self(this);
+    const GlobalSettings s = settings();
+    Database* books = &database();
+    const std::optional<StoredVoucher> stored =
+        co_await books->run([id, s](AppDatabase& db) { return readNewestVoucher(db, id, s); });
+    if (!self)
+        co_return;
+    const GlobalSettings now = settings();
+    std::optional<HomeRows::Newest> newest;
+    if (stored && stored->inPeriod)
+        newest = m_rows.rows().prepareNewest(stored->voucher, stored->donor);
+    const bool unchanged = books == &database() && now.periodStartText() == s.periodStartText()
+                           && now.periodEndText() == s.periodEndText();
+    if (!stored || !unchanged || (stored->inPeriod && !newest)) {
+        co_await refreshDatabaseState();
+        co_return;
+    }
+    if (newest) {
+        m_rows.insertNewest(*newest);
+        sumLoadedRows();
+    }
+    m_entry.rowsLoaded(m_rows.rows());
+    emit reloaded();
+}
+
+void HomeScreenState::sumLoadedRows()
+{
+    const GlobalSettings s = settings();
+    std::tie(m_totalIncome, m_totalExpense) = m_rows.rows().totals();
+    m_balance = m_totalIncome - m_totalExpense;
+    m_months.setMonths(monthTotals(m_rows.rows(), s.periodStart.date(), s.periodEnd.date()));
+    emit totalsChanged();
 }
 
 void HomeScreenState::onDatabaseChanged(Database* previous, Database* next)

@@ -91,6 +91,8 @@ private:
 
     // `anew`: another period or database, so the list is replaced rather than changed row by row.
     QCoro::Task<> refreshDatabaseState(bool anew = false);
+    // After the form's save: the voucher joins the list without the period read anew.
+    QCoro::Task<> showSavedVoucher(QString id);
     QCoro::Task<> switchMode();
     QCoro::Task<> pickPeriodDate(bool start);
     QCoro::Task<> periodChanged(QDateTime start, QDateTime end);
@@ -104,6 +106,7 @@ private:
     }
     void onDatabaseChanged(Database* previous, Database* next);
     void filterMonth(QDate month);
+    void sumLoadedRows(); // the totals and the months of the rows as they stand
 
     EntryFormState m_entry;
     HomeRowsModel m_rows;

@@ -2,6 +2,7 @@
 
 #include "ui/models/row_print.h"
 
+#include <algorithm>
 #include <QStringList>
 #include <utility>
 
@@ -72,6 +73,31 @@ void HomeRowsModel::replace(HomeRows rows)
         emit countChanged();
 }
 
+void HomeRowsModel::insertNewest(const HomeRows::Newest& newest)
+{
+    int shownRow = int(newest.row);
+    bool shown = true;
+    if (m_filtered) {
+        shownRow = int(std::lower_bound(m_shown.begin(), m_shown.end(), newest.row) - m_shown.begin());
+        shown = inMonth(newest.one.transactionDate(0));
+    }
+    if (shown)
+        beginInsertRows({}, shownRow, shownRow);
+    m_rows.insert(newest);
+    if (m_filtered) {
+        for (auto later = m_shown.begin() + shownRow; later != m_shown.end(); ++later)
+            ++*later;
+        if (shown)
+            m_shown.insert(m_shown.begin() + shownRow, newest.row);
+    }
+    if (!shown)
+        return;
+    endInsertRows();
+    if (shownRow + 1 < shownCount()) // the rows below swap their shading
+        emit dataChanged(index(shownRow + 1), index(shownCount() - 1), {AlternateRole});
+    emit countChanged();
+}
+
 void HomeRowsModel::reset(HomeRows rows)
 {
     const int before = shownCount();
@@ -103,15 +129,19 @@ void HomeRowsModel::applyMonth()
     m_shown.clear();
     if (!m_filtered)
         return;
-    // Stored dates begin with "yyyy-MM": each distinct date is matched once.
-    const QString prefix = m_month.toString(QStringLiteral("yyyy-MM"));
+    // Each distinct date is matched once.
     const QList<QString>& dates = m_rows.dates();
-    std::vector<bool> inMonth(size_t(dates.size()));
+    std::vector<bool> datesInMonth(size_t(dates.size()));
     for (qsizetype d = 0; d < dates.size(); ++d)
-        inMonth[size_t(d)] = dates[d].startsWith(prefix);
+        datesInMonth[size_t(d)] = inMonth(dates[d]);
     for (size_t i = 0; i < m_rows.size(); ++i)
-        if (inMonth[size_t(m_rows.dateIndex(i))])
+        if (datesInMonth[size_t(m_rows.dateIndex(i))])
             m_shown.push_back(i);
+}
+
+bool HomeRowsModel::inMonth(const QString& date) const
+{
+    return date.startsWith(m_month.toString(QStringLiteral("yyyy-MM")));
 }
 
 QList<HomeRowRef> HomeRowsModel::shownRefs(const HomeRows& rows) const

@@ -47,6 +47,9 @@ public:
     QDate month() const { return m_month; }
     // The reloaded rows of the same period and database, matched by voucher id.
     void replace(HomeRows rows);
+    // The voucher stored last, put in its place (see HomeRows::prepareNewest()):
+    // the list gains a row when the month shown takes it.
+    void insertNewest(const HomeRows::Newest& newest);
     // The rows of another period or database.
     void reset(HomeRows rows);
     void clear() { reset({}); }
@@ -63,6 +66,7 @@ private:
     HomeRowRef at(int row) const { return m_changing ? m_view.at(row) : HomeRowRef{&m_rows, loadedRow(row)}; }
     // The rows of m_rows that the month filter lets through, into m_shown.
     void applyMonth();
+    bool inMonth(const QString& date) const; // stored dates begin with "yyyy-MM"
     // The shown rows of `rows` (m_rows, or the rows m_rows held before a reload).
     QList<HomeRowRef> shownRefs(const HomeRows& rows) const;
     int shownCount() const { return m_filtered ? int(m_shown.size()) : int(m_rows.size()); }

@@ -194,7 +194,7 @@ Page {
             }
             FieldCaption {
                 visible: screenState.heads.length > 0
-                text: qsTr("Account Head (%1 with donor transactions)").arg(screenState.heads.length)
+                text: qsTr("Account Head (%n with donor transactions)", "", screenState.heads.length)
             }
             ComboBox {
                 objectName: "headBox"

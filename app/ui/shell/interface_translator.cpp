@@ -43,11 +43,17 @@ void InterfaceTranslator::apply()
 {
     removeTranslators();
     if (m_language.language() == InterfaceLanguage::Malayalam) {
-        // Every Malayalam translation the program embeds: one per library that has texts.
+        // Every Malayalam translation the program embeds (one per library that has
+        // texts), the screens' own last: the last installed is asked first.
         const QString suffix = QStringLiteral("_%1.qm").arg(InterfaceLanguageNotifier::code(InterfaceLanguage::Malayalam));
-        for (const QString& name : QDir(translationsFolder).entryList({QLatin1Char('*') + suffix}, QDir::Files)) {
+        QStringList paths;
+        for (const QString& name : QDir(translationsFolder).entryList({QLatin1Char('*') + suffix}, QDir::Files))
+            paths << QDir(translationsFolder).filePath(name);
+        paths.removeAll(resourcePath());
+        paths << resourcePath();
+        for (const QString& path : paths) {
             auto translator = std::make_unique<QTranslator>();
-            if (translator->load(QDir(translationsFolder).filePath(name)) && QCoreApplication::installTranslator(translator.get()))
+            if (translator->load(path) && QCoreApplication::installTranslator(translator.get()))
                 m_translators.push_back(std::move(translator));
         }
         if (!QFile::exists(resourcePath()))

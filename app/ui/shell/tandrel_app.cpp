@@ -1,5 +1,6 @@
 #include "ui/shell/tandrel_app.h"
 
+#include "base/freed_memory.h"
 #include "fonts/app_fonts.h"
 #include "ui/shell/window_services.h"
 
@@ -10,7 +11,8 @@
 
 TandrelApp::TandrelApp(AppContext& stores)
 {
-    static const bool once = [] { // both may happen only once per process
+    static const bool once = [] { // these may happen only once per process
+        keepHeapLean(); // the window rests between large loads: it should not stay as large as the largest
         QQuickStyle::setStyle(QStringLiteral("Material"));
         AppFonts::install();
         return true;

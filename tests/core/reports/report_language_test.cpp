@@ -93,14 +93,13 @@ protected:
         db = nullptr;
     }
 
-    // The report's PDF; a counted report as previewed, counting nothing.
-    static QByteArray make(const LanguageCase& c, ReportLanguage language)
+    // The report's PDF; a counted report as previewed, counting nothing, unless `sink` issues copies.
+    static QByteArray make(const LanguageCase& c, ReportLanguage language, CapturingSink&& sink = PreviewSink())
     {
         const ReportEntry& entry = ReportRegistry::get(QString::fromLatin1(c.name));
         ReportArgs args = entry.commandLine.read ? entry.commandLine.read(*db, c.args) : ReportArgs{};
         args.language = language;
         const FixedClock clock(QDate(2026, 6, 15));
-        PreviewSink sink;
         QCoro::waitFor(generateReport(entry, *db, args, GlobalSettings::defaultSettings(QDate(2026, 6, 1)),
                                       ReportOutput{sink, clock}));
         if (sink.reports.size() != 1)
@@ -211,10 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(info.param.name).replace(u'-', u'_').toStdString();
     });
 
-TEST_F(PrintedReport, TheAmountInWordsStaysEnglish)
+// The copy that leaves the program (counted, made anew) is in the report's language too.
+TEST_F(PrintedReport, AnIssuedReceiptIsInMalayalamWithItsAmountInWordsInEnglish)
 {
-    const QString receipt =
-        PdfText::squeezed(poppler::text(make(LanguageCase{"receipt", {"1101"}, {}, {}}, ReportLanguage::Malayalam)));
+    const QString receipt = PdfText::squeezed(
+        poppler::text(make(LanguageCase{"receipt", {"1101"}, {}, {}}, ReportLanguage::Malayalam, CapturingSink())));
+    EXPECT_TRUE(receipt.contains(PdfText::squeezed("രസീത് നമ്പർ 1101")));
     EXPECT_TRUE(receipt.contains(PdfText::squeezed("Rupees Fifty Thousand Only")));
 }
 

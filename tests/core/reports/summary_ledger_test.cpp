@@ -99,7 +99,7 @@ TEST_P(ComputedDescTest, JoinsDescriptionAndDonor)
     t.description = c.description;
     if (c.withDonor)
         t.memberId = "m";
-    EXPECT_EQ(report::computedDesc(t, donors), c.expected);
+    EXPECT_EQ(report::computedDesc(t, donors, "(No description)"), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
