@@ -361,17 +361,17 @@ private:
 // many fell inside the report (each save syncs the file to disk, so a busy
 // disk shows in the slowest: BM_SavesAlone is the same without a report),
 // and the longest a save stood queued behind the report's job on the worker.
-void BM_SaveDuringReport(benchmark::State& state, const char* name)
+void BM_SaveDuringReport(benchmark::State& state, const char* name, const GlobalSettings& period)
 {
     Saves saves(int(state.range(0)));
     FixedClock clock(QDate(2026, 1, 5));
     CountingSink sink;
     for (auto _ : state) {
         bool done = false;
-        auto report = [](Database& db, const char* name, ReportOutput out, bool& done) -> QCoro::Task<> {
-            co_await generateReport(ReportRegistry::get(QString::fromLatin1(name)), db, {}, wholeRange(), out);
+        auto report = [](Database& db, const char* name, GlobalSettings period, ReportOutput out, bool& done) -> QCoro::Task<> {
+            co_await generateReport(ReportRegistry::get(QString::fromLatin1(name)), db, {}, period, out);
             done = true;
-        }(saves.db(), name, ReportOutput{sink, clock}, done);
+        }(saves.db(), name, period, ReportOutput{sink, clock}, done);
         while (!done) {
             saves.saveOne();
             Saves::pause(done);
@@ -380,15 +380,18 @@ void BM_SaveDuringReport(benchmark::State& state, const char* name)
     }
     saves.count(state);
 }
-BENCHMARK_CAPTURE(BM_SaveDuringReport, cashbook_date, "cashbook-date")
+BENCHMARK_CAPTURE(BM_SaveDuringReport, cashbook_date, "cashbook-date", wholeRange())
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK_CAPTURE(BM_SaveDuringReport, cashbook_manual, "cashbook-manual")
+BENCHMARK_CAPTURE(BM_SaveDuringReport, cashbook_manual, "cashbook-manual", wholeRange())
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK_CAPTURE(BM_SaveDuringReport, ledger_income, "ledger-income")
+BENCHMARK_CAPTURE(BM_SaveDuringReport, ledger_income, "ledger-income", wholeRange())
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK_CAPTURE(BM_SaveDuringReport, receipt_register, "receipt-register")
+BENCHMARK_CAPTURE(BM_SaveDuringReport, receipt_register, "receipt-register", wholeRange())
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK_CAPTURE(BM_SaveDuringReport, summary, "summary-alpha")
+// A year's receipts issued at once: counted in the write that builds them.
+BENCHMARK_CAPTURE(BM_SaveDuringReport, receipts_issued, "receipts", GlobalSettings::defaultSettings(QDate(2025, 6, 1)))
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_SaveDuringReport, summary, "summary-alpha", wholeRange())
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // The reference for the above: 50 saves 100 ms apart, with no report.

@@ -72,8 +72,9 @@ Page {
                     required property bool income
                     required property bool shaded
                     width: ListView.view.width
-                    // Long names take a second line, so that heads which differ only at
-                    // their end ("Opening Balance - Bank", "- Cash") can be told apart.
+                    // Long names take a second line (a third beside the longer badges of
+                    // another language), so that heads which differ only at their end
+                    // ("Opening Balance - Bank", "- Cash") can be told apart.
                     implicitHeight: Math.max(56, tileRow.implicitHeight + 16)
                     color: shaded ? Theme.tableRowAlternate : "white"
                     RowLayout {
@@ -94,7 +95,7 @@ Page {
                                 font.pixelSize: Theme.bodyMedium
                                 font.weight: Font.Medium
                                 wrapMode: Text.Wrap
-                                maximumLineCount: 2
+                                maximumLineCount: 3
                                 elide: Text.ElideRight
                             }
                             Label {

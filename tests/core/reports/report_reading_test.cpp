@@ -1,4 +1,5 @@
-// How reports read: one moment of the books, rows spooled to a file, the
+// How reports read: one moment of the books (a copy made under one short
+// lock, so saves go on meanwhile), rows spooled to a file, the
 // database worker free again before the drawing starts.
 #include "database/database.h"
 #include "report_fixture.h"
