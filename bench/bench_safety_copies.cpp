@@ -38,7 +38,7 @@ static void BM_RestorePreview(benchmark::State& state)
     for (auto _ : state) {
         const ChangePreview preview = books.runSync([&](AppDatabase& d) {
             return ChangePreview::compute(
-                d, backup, [&](AppDatabase& db) { return BackupImport::run(db, backup, BackupImport::Mode::Restore); },
+                d, backup, ChangePreview::Kind::Restore, [&](AppDatabase& db) { return BackupImport::run(db, backup, BackupImport::Mode::Restore); },
                 QDate(2024, 4, 1), QDate(2025, 3, 31));
         });
         benchmark::DoNotOptimize(preview.after.income);

@@ -1,14 +1,23 @@
 #include "backup/backup_import.h"
 #include "backup/backup_layout.h"
+#include "backup/confirmed_run.h"
+#include "backup/safeguarded_change.h"
+#include "backup/safety_copies.h"
+#include "base/blocking_wait.h"
 #include "backup/encoded_backup.h"
 #include "database/app_database.h"
+#include "database/database.h"
 #include "database/head_natures.h"
 #include "database/receipt_log.h"
 #include "home_books_file.h"
 #include "peak_rss.h"
+#include "settings/global_settings.h"
 #include "xlsx/workbook.h"
 
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
@@ -24,14 +33,18 @@ namespace {
 struct Books {
     QTemporaryDir dir;
     QString dbPath = homeBooksFile();
-    QString workbookPath = dir.filePath("books.xlsx");
-    qint64 vouchers = 0;
+    qint64 vouchers = AppDatabase(dbPath).transactions().count();
 
-    Books()
+    // The books' own backup, written at its first use.
+    const QString& workbookPath()
     {
-        AppDatabase db(dbPath);
-        EncodedBackup::encode(db).saveAs(workbookPath);
-        vouchers = db.transactions().count();
+        static const QString path = [this] {
+            const QString p = dir.filePath("books.xlsx");
+            AppDatabase db(dbPath);
+            EncodedBackup::encode(db).saveAs(p);
+            return p;
+        }();
+        return path;
     }
 };
 
@@ -179,7 +192,7 @@ void BM_RestoreIntoEmptyFile(benchmark::State& state)
         AppDatabase db(target);
         db.connection();
         state.ResumeTiming();
-        const ImportResult result = BackupImport::run(db, b.workbookPath, BackupImport::Mode::Restore);
+        const ImportResult result = BackupImport::run(db, b.workbookPath(), BackupImport::Mode::Restore);
         if (result.hasErrors())
             state.SkipWithError(result.errors.first().toUtf8().constData());
         benchmark::DoNotOptimize(result.imported);
@@ -187,12 +200,87 @@ void BM_RestoreIntoEmptyFile(benchmark::State& state)
 }
 BENCHMARK(BM_RestoreIntoEmptyFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A full restore of the books from their own backup, each run on a fresh
+// copy of them, with the safety copy every restore of actual books takes:
+// as the command line runs it (one safeguarded change), and as the program
+// does (the run measured for its question, then committed on the answer).
+// The program's pair should cost little more than the command line's.
+struct RestoreTarget {
+    QString books;
+    explicit RestoreTarget(Books& b) : books(b.dir.filePath("restore.db"))
+    {
+        QDir(SafetyCopies::besideBooks(books).folder()).removeRecursively();
+        QFile::remove(books);
+        QFile::copy(b.dbPath, books);
+    }
+};
+
+const GlobalSettings& wholeBooks()
+{
+    static const GlobalSettings s = [] {
+        GlobalSettings g = GlobalSettings::defaultSettings(QDate(2021, 6, 1));
+        g.periodStart = QDate(2000, 1, 1).startOfDay();
+        g.periodEnd = QDate(2100, 1, 1).startOfDay();
+        return g;
+    }();
+    return s;
+}
+
+ImportResult restoreAsTheCommandLine(const QString& books, const QString& workbook)
+{
+    AppDatabase db(books);
+    SafeguardedChange change(db, QDateTime::currentDateTime(), QStringLiteral("restore"));
+    const ImportResult result = BackupImport::run(db, workbook, BackupImport::Mode::Restore, wholeBooks());
+    change.commit();
+    return result;
+}
+
+// The preview and the run as the data management screen does them, answered yes at once.
+bool restoreAsTheProgram(const QString& books, const QString& workbook)
+{
+    Database db(std::make_unique<AppDatabase>(books));
+    ConfirmedRun run(db, {workbook, ChangePreview::Kind::Restore,
+                          [workbook](AppDatabase& d) {
+                              return BackupImport::run(d, workbook, BackupImport::Mode::Restore, wholeBooks());
+                          },
+                          wholeBooks().periodStart.date(), wholeBooks().periodEnd.date(), QDateTime::currentDateTime(),
+                          QStringLiteral("restore")});
+    const ChangePreview preview = blockingWait(run.preview());
+    run.answer(true);
+    return blockingWait(run.outcome()).ending == ConfirmedRun::Outcome::Ending::Committed && !preview.result.hasErrors();
+}
+
+// Each iteration restores both ways in turn; the time is the program's,
+// command_line_s the command line's and ratio the one over the other.
+void BM_RestoreByTheProgramAgainstTheCommandLine(benchmark::State& state)
+{
+    Books& b = books();
+    const QString workbook = b.workbookPath();
+    for (auto _ : state) {
+        const RestoreTarget first(b);
+        QElapsedTimer clock;
+        clock.start();
+        const ImportResult plain = restoreAsTheCommandLine(first.books, workbook);
+        const double commandLine = double(clock.nsecsElapsed()) / 1e9;
+        const RestoreTarget second(b);
+        clock.restart();
+        const bool committed = restoreAsTheProgram(second.books, workbook);
+        const double program = double(clock.nsecsElapsed()) / 1e9;
+        if (plain.hasErrors() || !committed)
+            state.SkipWithError("a restore did not commit cleanly");
+        state.SetIterationTime(program);
+        state.counters["command_line_s"] = commandLine;
+        state.counters["ratio"] = program / commandLine;
+    }
+}
+BENCHMARK(BM_RestoreByTheProgramAgainstTheCommandLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+
 // Reading alone: every cell of every sheet, as text.
 void BM_ReadWorkbook(benchmark::State& state)
 {
     Books& b = books();
     for (auto _ : state) {
-        Workbook book(b.workbookPath);
+        Workbook book(b.workbookPath());
         qint64 chars = 0;
         for (const QString& sheet : book.sheetNames())
             book.forEachRow(sheet, [&](const WorkbookRow& row) {
@@ -208,7 +296,7 @@ BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
 void writeWorkbookFor(const char* out)
 {
     QFile::remove(QString::fromLocal8Bit(out));
-    QFile::copy(books().workbookPath, QString::fromLocal8Bit(out));
+    QFile::copy(books().workbookPath(), QString::fromLocal8Bit(out));
 }
 
 } // namespace
@@ -219,6 +307,7 @@ int main(int argc, char** argv)
         writeWorkbookFor(argv[2]);
         return 0;
     }
+    QCoreApplication app(argc, argv); // the program's restore is awaited through its event loop
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

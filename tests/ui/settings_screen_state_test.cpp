@@ -1,6 +1,7 @@
 #include "backup/excel_service.h"
 #include "backup/safety_copies.h"
 #include "database/database.h"
+#include "database/sqlite_connection.h"
 #include "recording_navigator.h"
 #include "sample_data/sample_data.h"
 #include "scripted_file_chooser.h"
@@ -263,16 +264,14 @@ TEST_F(SettingsScreen, ClosedScreenShowsNoResult)
     EXPECT_TRUE(ui.confirms.isEmpty());
     EXPECT_EQ(far(), 0);
 
-    // Closed while the confirmed run is under way: it completes, and shows nothing.
+    // Closed while its question is open: the run, done for the question, is undone.
     state = attached(std::make_unique<SettingsScreenState>());
     chooser.onAsked = nullptr;
     ui.confirmAnswers.enqueue(true);
-    auto importing = state->runImport(SettingsScreenState::mergeOperation());
-    ASSERT_TRUE(waitUntil([&] { return !ui.confirms.isEmpty(); }));
-    state.reset();
-    waitForTask(std::move(importing));
+    ui.onConfirm = [&] { state.reset(); };
+    waitForTask(state->runImport(SettingsScreenState::mergeOperation()));
     EXPECT_TRUE(ui.results.isEmpty());
-    EXPECT_EQ(far(), 1) << "the operation still completes";
+    EXPECT_EQ(far(), 0);
 }
 
 
@@ -318,6 +317,28 @@ TEST_F(SettingsOnTheActualBooks, AConfirmedRestoreShowsItsPreviewThenCopiesTheBo
                                                + QDir::toNativeSeparators(copy.path)))
         << ui.results[0].message.toStdString();
     EXPECT_EQ(rows("donor_families"), 0);
+}
+
+// Closed once the question is answered yes, while the commit waits for
+// another program's read to end: the change still commits, and nothing is shown.
+TEST_F(SettingsOnTheActualBooks, ClosedAfterItsYesTheRunStillCommitsAndShowsNothing)
+{
+    chooser.answer = backupOfRegions({{text("r9"), text("Far East"), text("FE")}});
+    ui.confirmAnswers.enqueue(true);
+    std::optional<SqliteConnection> reader;
+    ui.onConfirm = [&] {
+        reader = SqliteConnection::openForReading(test.actualDatabasePath());
+        reader->execute("BEGIN");
+        reader->execute("SELECT COUNT(*) FROM regions"); // holds its shared lock: the commit waits
+    };
+    auto importing = state->runImport(SettingsScreenState::mergeOperation());
+    ASSERT_TRUE(waitUntil([&] { return reader.has_value(); }));
+    state.reset();
+    reader->execute("COMMIT");
+    waitForTask(std::move(importing));
+    EXPECT_TRUE(ui.results.isEmpty());
+    EXPECT_EQ(books().runSync([](AppDatabase& d) { return d.regions().count(Query{.where = "id = 'r9'"}); }), 1)
+        << "the merge committed";
 }
 
 TEST_F(SettingsOnTheActualBooks, EraseThenUndoPutsTheBooksBackAndTheUndoCanBeUndone)

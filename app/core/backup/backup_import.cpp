@@ -6,8 +6,6 @@
 #include "backup/voucher_references.h"
 #include "base/read_ahead.h"
 #include "database/bulk_writer.h"
-#include "database/head_natures.h"
-#include "database/receipt_log.h"
 #include "xlsx/workbook.h"
 
 #include <QCoreApplication>
@@ -113,20 +111,30 @@ QStringList requiredSheets(Mode mode)
     return sheets;
 }
 
-void resetAllTables(AppDatabase& db)
+const QList<const char*>& tablesEmptied(Mode mode)
 {
+    static const QList<const char*> everything{"transactions",  "donor_families", "donors",       "account_heads", "regions",
+                                               "relationships", "receipts",       "head_natures", "closed_years"};
+    static const QList<const char*> accounts{"transactions", "account_heads", "head_natures"};
+    static const QList<const char*> none;
+    return mode == Mode::Restore ? everything : mode == Mode::Overwrite ? accounts : none;
+}
+
+namespace {
+
+void empty(AppDatabase& db, const QList<const char*>& tables)
+{
+    if (tables.isEmpty())
+        return;
     db.transaction([&] {
-        db.transactions().remove();
-        db.donorFamilies().remove();
-        db.donors().remove();
-        db.accountHeads().remove();
-        db.regions().remove();
-        db.relationships().remove();
-        ReceiptLog::clear(db);
-        HeadNatures::clear(db);
-        db.rawStatement(QStringLiteral("DELETE FROM closed_years"));
+        for (const char* table : tables)
+            db.rawStatement(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     });
 }
+
+} // namespace
+
+void resetAllTables(AppDatabase& db) { empty(db, tablesEmptied(Mode::Restore)); }
 
 ImportResult run(AppDatabase& db, const QString& workbookPath, Mode mode, const GlobalSettings& settings)
 {
@@ -169,15 +177,7 @@ ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSet
     ImportResult result;
     try {
         BulkWriter writer(db);
-        if (mode == Mode::Restore) {
-            resetAllTables(db);
-        } else if (mode == Mode::Overwrite) {
-            db.transaction([&] {
-                db.transactions().remove();
-                db.accountHeads().remove();
-                HeadNatures::clear(db);
-            });
-        }
+        empty(db, tablesEmptied(mode));
         VoucherReferences references;
         SheetImport import(writer, result, references);
         for (const QString& sheet : sheetsRead(mode)) {

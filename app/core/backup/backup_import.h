@@ -3,6 +3,7 @@
 #include "backup/import_result.h"
 #include "settings/global_settings.h"
 
+#include <QList>
 #include <QString>
 
 class AppDatabase;
@@ -25,6 +26,11 @@ ImportResult run(AppDatabase& db, Workbook& workbook, Mode mode, const GlobalSet
 
 // The sheets a mode needs, in the order they are listed when missing.
 QStringList requiredSheets(Mode mode);
+
+// The tables a run of `mode` empties before it writes, in that order: a
+// restore all of them, an overwrite the vouchers, the heads and their
+// natures. Every row they hold after the run was written by it.
+const QList<const char*>& tablesEmptied(Mode mode);
 
 // Deletes every row of the six tables in one transaction (a savepoint when
 // one is open): all or nothing.

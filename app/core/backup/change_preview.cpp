@@ -1,5 +1,6 @@
 #include "backup/change_preview.h"
 
+#include "backup/backup_import.h"
 #include "backup/backup_layout.h"
 #include "database/app_database.h"
 #include "database/sqlite_connection.h"
@@ -87,27 +88,42 @@ T resultOf(QFuture<T>& future)
 // Notes the id of every row the run inserts or writes again.
 void watchWrites(AppDatabase& db, const QString& table)
 {
-    const QString written = QStringLiteral("preview_written_%1").arg(table);
-    db.rawStatement(QStringLiteral("CREATE TEMP TABLE %1 (id TEXT)").arg(written));
+    db.rawStatement(QStringLiteral("CREATE TEMP TABLE preview_written_%1 (id TEXT)").arg(table));
     // A trigger's body may not name a schema; the temporary table is found first.
     for (const char* event : {"INSERT", "UPDATE"})
         db.rawStatement(QStringLiteral("CREATE TEMP TRIGGER preview_%1_%2 AFTER %3 ON main.%1 BEGIN "
-                                          "INSERT INTO %4 VALUES (NEW.id); END")
-                               .arg(table, QString::fromLatin1(event).toLower(), QLatin1String(event), written));
+                                          "INSERT INTO preview_written_%1 VALUES (NEW.id); END")
+                               .arg(table, QString::fromLatin1(event).toLower(), QLatin1String(event)));
+}
+
+void stopWatching(AppDatabase& db, const QString& table)
+{
+    for (const char* event : {"insert", "update"})
+        db.rawStatement(QStringLiteral("DROP TRIGGER temp.preview_%1_%2").arg(table, QLatin1String(event)));
+    db.rawStatement(QStringLiteral("DROP TABLE temp.preview_written_%1").arg(table));
+}
+
+QList<const char*> emptiedBy(ChangePreview::Kind kind)
+{
+    using Mode = BackupImport::Mode;
+    switch (kind) {
+    case ChangePreview::Kind::Restore: return BackupImport::tablesEmptied(Mode::Restore);
+    case ChangePreview::Kind::Overwrite: return BackupImport::tablesEmptied(Mode::Overwrite);
+    case ChangePreview::Kind::Merge: return BackupImport::tablesEmptied(Mode::Merge);
+    case ChangePreview::Kind::Migration: break;
+    }
+    return {};
 }
 
 } // namespace
 
-ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPath,
-                                     const std::function<ImportResult(AppDatabase&)>& operation, QDate periodStart,
-                                     QDate periodEnd)
+ChangePreview ChangePreview::measure(AppDatabase& db, const QString& workbookPath, Kind kind, const Operation& operation,
+                                     QDate periodStart, QDate periodEnd)
 {
     ChangePreview preview;
     for (const PreviewedTable& t : previewedTables())
         preview.tables.append(TableChange{t.title});
 
-    // Everything below, the temporary tables included, is undone at the end.
-    SqliteTransaction everything(db.connection());
     preview.now = periodTotals(db, periodStart, periodEnd);
     for (qsizetype i = 0; i < previewedTables().size(); ++i) {
         const char* table = previewedTables()[i].table;
@@ -116,8 +132,14 @@ ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPat
     }
     // The file's rows are counted on another thread while the run reads them too.
     QFuture<QList<int>> counting = QtConcurrent::run([workbookPath] { return countFileRows(workbookPath); });
-    for (const PreviewedTable& t : previewedTables())
-        watchWrites(db, QLatin1String(t.table));
+    // A table the run empties first holds only rows it wrote: its writes need no watching.
+    const QList<const char*> emptied = emptiedBy(kind);
+    QList<bool> watched;
+    for (const PreviewedTable& t : previewedTables()) {
+        watched << !std::any_of(emptied.cbegin(), emptied.cend(), [&](const char* e) { return qstrcmp(e, t.table) == 0; });
+        if (watched.last())
+            watchWrites(db, QLatin1String(t.table));
+    }
 
     preview.result = operation(db);
     const QList<int> inFile = resultOf(counting);
@@ -128,15 +150,30 @@ ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPat
     for (qsizetype i = 0; i < previewedTables().size(); ++i) {
         const QString table = QLatin1String(previewedTables()[i].table);
         const QString before = snapshotOf(previewedTables()[i].table);
-        const QString written = QStringLiteral("temp.preview_written_%1").arg(table);
         TableChange& c = preview.tables[i];
-        c.added = count(db, QStringLiteral("SELECT COUNT(*) FROM main.%1 WHERE id NOT IN (SELECT id FROM %2)").arg(table, before));
-        c.removed = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id NOT IN (SELECT id FROM main.%2)").arg(before, table));
-        c.replaced = count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id IN (SELECT id FROM main.%2)"
-                                              " AND id IN (SELECT id FROM %3)")
-                                   .arg(before, table, written));
+        // The rows of the books before that are still there, and of them those the run wrote again.
+        qint64 kept = 0;
+        const QString written = watched[i] ? QStringLiteral("b.id IN (SELECT id FROM temp.preview_written_%1)").arg(table)
+                                           : QStringLiteral("1");
+        db.rawSelect(QStringLiteral("SELECT COUNT(*), TOTAL(%1) FROM %2 b JOIN main.%3 a ON a.id = b.id").arg(written, before, table),
+                     {}, [&](SqliteStatement& s) {
+                         kept = s.integer(0);
+                         c.replaced = qint64(s.real(1));
+                     });
+        c.added = count(db, QStringLiteral("SELECT COUNT(*) FROM main.%1").arg(table)) - kept;
+        c.removed = c.inBooks - kept;
+        if (watched[i])
+            stopWatching(db, table);
+        db.rawStatement(QStringLiteral("DROP TABLE %1").arg(before));
     }
-    return preview; // `everything` rolls back
+    return preview;
+}
+
+ChangePreview ChangePreview::compute(AppDatabase& db, const QString& workbookPath, Kind kind, const Operation& operation,
+                                     QDate periodStart, QDate periodEnd)
+{
+    SqliteTransaction everything(db.connection());
+    return measure(db, workbookPath, kind, operation, periodStart, periodEnd); // `everything` rolls back
 }
 
 QString ChangePreview::describe(Kind kind, const GlobalSettings& settings) const

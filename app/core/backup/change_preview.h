@@ -11,10 +11,10 @@
 class AppDatabase;
 struct GlobalSettings;
 
-// What a merge, restore, overwrite or migration would do to the books,
-// found by running it for real inside a transaction that is then rolled
-// back: the figures are exactly what the run will do, with no second copy
-// of its rules.
+// What a merge, restore, overwrite or migration does to the books, found
+// by running it for real inside a transaction, which the caller then
+// commits or rolls back: the figures are exactly what the run does, with
+// no second copy of its rules.
 struct ChangePreview {
     Q_DECLARE_TR_FUNCTIONS(ChangePreview)
 
@@ -38,16 +38,22 @@ public:
     Totals after;              // and after the run
     ImportResult result;       // what the run would report
 
-    // On the database's worker. `operation` is the run itself (it opens its
-    // own transaction, which becomes a savepoint here). Throws what the run
-    // throws (a file that cannot be read) and changes nothing either way.
     enum class Kind { Merge, Restore, Overwrite, Migration };
     // The preview in sentences for the confirmation, one a line: per table
     // what the run does to it (tables it leaves alone are not named), then
     // the accounting period's totals now and after.
     QString describe(Kind kind, const GlobalSettings& settings) const;
 
-    static ChangePreview compute(AppDatabase& db, const QString& workbookPath,
-                                 const std::function<ImportResult(AppDatabase&)>& operation, QDate periodStart,
-                                 QDate periodEnd);
+    using Operation = std::function<ImportResult(AppDatabase&)>;
+    // On the database's worker, inside the caller's write transaction.
+    // `operation` is the run itself (its own transaction becomes a savepoint
+    // of the caller's); its changes stay for the caller to commit or roll
+    // back, and nothing else of the measuring does. Throws what the run
+    // throws (a file that cannot be read).
+    // `kind` says which tables the run empties first (BackupImport::tablesEmptied).
+    static ChangePreview measure(AppDatabase& db, const QString& workbookPath, Kind kind, const Operation& operation,
+                                 QDate periodStart, QDate periodEnd);
+    // The same in a transaction of its own that is rolled back: nothing changes.
+    static ChangePreview compute(AppDatabase& db, const QString& workbookPath, Kind kind, const Operation& operation,
+                                 QDate periodStart, QDate periodEnd);
 };

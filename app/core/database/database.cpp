@@ -11,6 +11,7 @@ Database::Database(std::unique_ptr<AppDatabase> db, QString label, QObject* pare
 
 Database::~Database()
 {
+    declineWaitingAnswer();
     m_worker.waitForDone();
     // The connection belongs to the worker's thread; close it there.
     runSync([](AppDatabase& db) { db.close(); });
@@ -19,4 +20,24 @@ Database::~Database()
 void Database::reportBackgroundFailure(const QString& label, const char* what)
 {
     std::cerr << "Database " << label.toStdString() << ": " << what << '\n';
+}
+
+void Database::awaitAnswer(std::shared_ptr<PendingAnswer> answer)
+{
+    const std::lock_guard lock(m_waitingMutex);
+    m_awaited = std::move(answer);
+}
+
+void Database::forgetAnswer(const PendingAnswer* answer)
+{
+    const std::lock_guard lock(m_waitingMutex);
+    if (m_awaited.get() == answer)
+        m_awaited.reset();
+}
+
+void Database::declineWaitingAnswer()
+{
+    const std::lock_guard lock(m_waitingMutex);
+    if (m_awaited)
+        m_awaited->give(false);
 }

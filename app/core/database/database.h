@@ -1,13 +1,16 @@
 #pragma once
 
 #include "database/app_database.h"
+#include "database/pending_answer.h"
 
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -43,10 +46,13 @@ public:
     }
 
     // Blocks until the job has run; for the command line and tests only.
+    // A job waiting for the user's answer is answered no first: whoever
+    // blocks cannot also answer, and nothing may wait on a dialog.
     template <typename F>
     auto runSync(F job) -> std::invoke_result_t<F&, AppDatabase&>
     {
         using R = std::invoke_result_t<F&, AppDatabase&>;
+        declineWaitingAnswer();
         auto outcome = std::make_shared<Outcome<R>>();
         AppDatabase* db = m_db.get();
         // Not QFuture::waitForFinished: it may run a job that has not started
@@ -74,11 +80,34 @@ public:
         });
     }
 
+    // run() for a job that waits on the worker for the user's `answer`
+    // (holding its transaction open while the user decides; the other jobs
+    // wait their turn). Until the job has ended, runSync and closing answer
+    // it no, even before it begins to wait.
+    template <typename F>
+    auto runAsking(std::shared_ptr<PendingAnswer> answer, F job) -> QCoro::Task<std::invoke_result_t<F&, AppDatabase&>>
+    {
+        awaitAnswer(answer);
+        struct Forget {
+            QPointer<Database> db;
+            const PendingAnswer* answer;
+            ~Forget()
+            {
+                if (db)
+                    db->forgetAnswer(answer);
+            }
+        } forget{this, answer.get()};
+        co_return co_await run(std::move(job));
+    }
+
     QString label() const { return m_label; }
     QString path() const { return m_db->path(); }
 
 private:
     static void reportBackgroundFailure(const QString& label, const char* what);
+    void declineWaitingAnswer();
+    void awaitAnswer(std::shared_ptr<PendingAnswer> answer);
+    void forgetAnswer(const PendingAnswer* answer);
 
     template <typename R>
     struct Outcome {
@@ -116,6 +145,8 @@ private:
     }
 
     std::unique_ptr<AppDatabase> m_db;
+    std::mutex m_waitingMutex;
+    std::shared_ptr<PendingAnswer> m_awaited; // the answer a job on the worker waits for
     QThreadPool m_worker;
     QString m_label;
 };

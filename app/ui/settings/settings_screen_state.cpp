@@ -1,6 +1,7 @@
 #include "ui/settings/settings_screen_state.h"
 
 #include "backup/backup_import.h"
+#include "backup/confirmed_run.h"
 #include "backup/excel_service.h"
 #include "backup/safeguarded_change.h"
 #include "backup/safety_copies.h"
@@ -137,27 +138,25 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     const GlobalSettings now = settings();
     m_running = Running::Import;
 
-    // What the run would do, found by the run itself inside a transaction that is rolled back.
+    // The run itself, once: measured for the question, then committed only on its answer.
+    const auto job = operation.job;
+    ConfirmedRun run(db, {workbook, operation.kind, [job, workbook, now](AppDatabase& d) { return job(d, workbook, now); },
+                          now.periodStart.date(), now.periodEnd.date(), clock().now(), operation.safetyName});
     std::optional<ChangePreview> preview;
     QString failure;
-    const QDate periodStart = now.periodStart.date();
-    const QDate periodEnd = now.periodEnd.date();
-    const auto run = operation.job;
     co_await whileBusy([&]() -> QCoro::Task<> {
         try {
-            auto job = [run, workbook, now, periodStart, periodEnd](AppDatabase& d) {
-                return ChangePreview::compute(
-                    d, workbook, [&](AppDatabase& inner) { return run(inner, workbook, now); }, periodStart, periodEnd);
-            };
-            preview = co_await db.run(std::move(job));
+            preview = co_await run.preview();
             if (preview->result.refused)
                 failure = preview->result.errors.join(u'\n');
+        } catch (const SafetyCopyFailure& e) {
+            failure = tr("No safety copy of the books could be written, so nothing was changed:\n%1").arg(e.message());
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
     });
     if (!self)
-        co_return;
+        co_return; // the run is answered no as it goes
     if (!failure.isEmpty() || !preview) {
         showResult(operation.failureTitle, failure, Kind::Error);
         co_return;
@@ -166,38 +165,37 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
     Confirm question = forTheseBooks(operation.confirm);
     question.message = preview->describe(operation.kind, now) + QStringLiteral("\n\n") + question.message;
     const bool confirmed = co_await interaction().confirm(question);
-    if (!self || !confirmed || busy())
+    const bool yes = self && confirmed && !busy();
+    run.answer(yes);
+    if (!yes)
         co_return;
 
     m_running = Running::Import;
     co_await whileBusy([&]() -> QCoro::Task<> {
-        std::optional<ImportResult> result;
-        std::optional<SafetyCopy> copy;
+        ConfirmedRun::Outcome outcome;
         try {
-            auto job = [run, workbook, now, at = clock().now(), name = operation.safetyName](AppDatabase& d) {
-                SafeguardedChange change(d, at, name);
-                ImportResult r = run(d, workbook, now);
-                return std::pair{r, r.refused ? std::nullopt : change.commit()};
-            };
-            std::tie(result, copy) = co_await db.run(std::move(job));
-            if (result->refused)
-                failure = result->errors.join(u'\n');
-        } catch (const SafetyCopyFailure& e) {
-            failure = tr("No safety copy of the books could be written, so nothing was changed:\n%1").arg(e.message());
+            outcome = co_await run.outcome();
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
         if (!self)
             co_return;
+        if (failure.isEmpty() && outcome.ending == ConfirmedRun::Outcome::Ending::Expired)
+            failure = QStringLiteral("Nothing was changed: the question was open for more than %1 minutes, and the "
+                                     "books cannot stay locked for longer. Please start again.")
+                          .arg(ConfirmedRun::answerLimit.count());
+        else if (failure.isEmpty() && outcome.ending != ConfirmedRun::Outcome::Ending::Committed)
+            failure = QStringLiteral("Nothing was changed: the books were needed elsewhere while the question was "
+                                     "open. Please start again.");
         if (!failure.isEmpty()) {
             showResult(operation.failureTitle, failure, Kind::Error);
             co_return;
         }
-        QString message = resultMessage(*result, operation.successLine);
-        if (copy)
+        QString message = resultMessage(outcome.result, operation.successLine);
+        if (outcome.copy)
             message += QStringLiteral("\n\n")
-                + SafetyCopies::notice(*copy, SafetyCopies::operationText(operation.safetyName));
-        if (result->hasErrors())
+                + SafetyCopies::notice(*outcome.copy, SafetyCopies::operationText(operation.safetyName));
+        if (outcome.result.hasErrors())
             showResult(operation.warningsTitle, message, Kind::Warning);
         else
             showResult(operation.successTitle, message, Kind::Success);

@@ -13,9 +13,9 @@ class AppDatabase;
 
 // The data management screen: backup export, merge, full restore, replacing
 // the accounts, migration, erase and undo, each on the current database of
-// the moment it starts. An import-type operation asks for the file, shows
-// what it would do (the run itself, rolled back), asks, writes a safety copy
-// of the actual books and runs; the erase makes a safety copy too, and undo
+// the moment it starts. An import-type operation asks for the file, writes
+// a safety copy of the actual books, runs inside its transaction, shows
+// what the run did, asks, and commits only on yes; the erase makes a safety copy too, and undo
 // puts back the newest. The export, the import-type operations and undo run
 // one at a time under the screen's busy flag (`exporting`, `importing` or
 // `undoing` says which); the erase has none.

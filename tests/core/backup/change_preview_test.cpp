@@ -62,7 +62,10 @@ protected:
     ChangePreview preview(Mode mode)
     {
         return books.runSync([&](AppDatabase& d) {
-            return ChangePreview::compute(d, backup, [&](AppDatabase& db) { return BackupImport::run(db, backup, mode); }, from, to);
+            const ChangePreview::Kind kind = mode == Mode::Merge     ? ChangePreview::Kind::Merge
+                                             : mode == Mode::Restore ? ChangePreview::Kind::Restore
+                                                                     : ChangePreview::Kind::Overwrite;
+            return ChangePreview::compute(d, backup, kind, [&](AppDatabase& db) { return BackupImport::run(db, backup, mode); }, from, to);
         });
     }
     ChangePreview::TableChange table(const ChangePreview& p, const QString& title)

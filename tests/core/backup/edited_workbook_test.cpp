@@ -280,7 +280,7 @@ TEST_F(ExportedBooks, PreviewCountsSheetsNamedInOtherCase)
     AppDatabase d(dir.filePath("books.db"));
     seedBooks(d);
     const ChangePreview preview = ChangePreview::compute(
-        d, path, [&](AppDatabase& db) { return BackupImport::run(db, path, Mode::Merge); }, QDate(2024, 4, 1), QDate(2025, 3, 31));
+        d, path, ChangePreview::Kind::Merge, [&](AppDatabase& db) { return BackupImport::run(db, path, Mode::Merge); }, QDate(2024, 4, 1), QDate(2025, 3, 31));
     QStringList counts;
     for (const ChangePreview::TableChange& t : preview.tables)
         counts << QString("%1 %2/%3").arg(t.title).arg(t.inFile).arg(t.replaced);
