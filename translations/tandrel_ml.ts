@@ -2559,6 +2559,14 @@ Existing data is NOT deleted.</source>
         <source>Migration Failed</source>
         <translation>Migration പരാജയപ്പെട്ടു</translation>
     </message>
+    <message>
+        <source>Nothing was changed: the question was open for more than %1 minutes, and the books cannot stay locked for longer. Please start again.</source>
+        <translation>ഒന്നും മാറ്റിയിട്ടില്ല: ചോദ്യം %1 മിനിറ്റിലധികം തുറന്നിരുന്നു; അതിലേറെ നേരം കണക്കുകൾ പൂട്ടിവയ്ക്കാനാവില്ല. ദയവായി വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the books were needed elsewhere while the question was open. Please start again.</source>
+        <translation>ഒന്നും മാറ്റിയിട്ടില്ല: ചോദ്യം തുറന്നിരിക്കെ കണക്കുകൾ മറ്റൊരിടത്ത് ആവശ്യമായി വന്നു. ദയവായി വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
 </context>
 <context>
     <name>SheetStream</name>

@@ -181,12 +181,12 @@ QCoro::Task<> SettingsScreenState::runImport(ImportOperation operation)
         if (!self)
             co_return;
         if (failure.isEmpty() && outcome.ending == ConfirmedRun::Outcome::Ending::Expired)
-            failure = QStringLiteral("Nothing was changed: the question was open for more than %1 minutes, and the "
-                                     "books cannot stay locked for longer. Please start again.")
+            failure = tr("Nothing was changed: the question was open for more than %1 minutes, and the "
+                             "books cannot stay locked for longer. Please start again.")
                           .arg(ConfirmedRun::answerLimit.count());
         else if (failure.isEmpty() && outcome.ending != ConfirmedRun::Outcome::Ending::Committed)
-            failure = QStringLiteral("Nothing was changed: the books were needed elsewhere while the question was "
-                                     "open. Please start again.");
+            failure = tr("Nothing was changed: the books were needed elsewhere while the question was open. "
+                             "Please start again.");
         if (!failure.isEmpty()) {
             showResult(operation.failureTitle, failure, Kind::Error);
             co_return;
