@@ -1,6 +1,7 @@
 #include "database/receipt_log.h"
 
 #include "database/app_database.h"
+#include "database/json_array.h"
 
 #include <algorithm>
 #include <numeric>
@@ -16,6 +17,8 @@ FieldList ReceiptPrint::toMap() const
 namespace ReceiptLog {
 
 namespace {
+
+QString stamp(const QDateTime& at) { return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
 
 // The places of `ids` in the order of the table's key: rows written in that
 // order fill its pages one after another, where ids as they come (random
@@ -69,7 +72,7 @@ qint64 timesPrinted(AppDatabase& db, const QString& voucherId)
 
 QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at)
 {
-    const QByteArray stamp = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toUtf8();
+    const QByteArray printedAt = stamp(at).toUtf8();
     QList<qint64> before(voucherIds.size(), 0);
     const std::vector<qsizetype> order = inKeyOrder(voucherIds);
     std::vector<QByteArray> ids; // bound as they are: they must live while the statement runs
@@ -85,7 +88,7 @@ QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const
             std::optional<SqliteStatement> tail;
             SqliteStatement& count = rows == printsPerStatement ? db.cachedStatement(countSql(rows))
                                                                 : tail.emplace(db.connection(), countSql(rows));
-            count.bindText(1, stamp);
+            count.bindText(1, printedAt);
             ids.clear();
             for (size_t k = from; k < to; ++k)
                 ids.push_back(voucherIds[order[k]].toUtf8());
@@ -103,6 +106,18 @@ QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const
         }
     });
     return before;
+}
+
+void countPrints(AppDatabase& db, QStringList voucherIds, const QDateTime& at)
+{
+    // One statement over the sorted ids: in key order each row lands beside
+    // the one before, and no statement runs per receipt. (Without its WHERE
+    // SQLite would read the ON CONFLICT as the ON of a join.)
+    voucherIds.sort();
+    db.rawStatement(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) "
+                                   "SELECT value, ?, 1 FROM json_each(?) WHERE true "
+                                   "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1"),
+                    {stamp(at), jsonArray(voucherIds)});
 }
 
 void withdrawPrints(AppDatabase& db, const QStringList& voucherIds)
