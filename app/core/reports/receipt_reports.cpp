@@ -4,10 +4,11 @@
 #include "database/app_database.h"
 #include "database/database.h"
 #include "database/receipt_log.h"
+#include "reports/gifts_by_donor.h"
 #include "reports/pdf_helper.h"
+#include "reports/receipt_sources.h"
 #include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
-#include "reports/voucher_spool.h"
 
 using namespace report;
 
@@ -37,6 +38,14 @@ std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const Glo
     return built;
 }
 
+// Receipts just counted: taken back off the count when they never leave the program.
+std::optional<BuiltReport> counted(std::optional<BuiltReport> built, const QStringList& ids)
+{
+    if (built)
+        built->takeBack = [ids](AppDatabase& db) { ReceiptLog::withdrawPrints(db, ids); };
+    return built;
+}
+
 // The copy that leaves the program: each receipt's count taken and raised
 // in the write that builds it, so only a first copy is the original.
 std::optional<BuiltReport> issuedReceipts(AppDatabase& d, QList<VoucherSlip> receipts, const GlobalSettings& s,
@@ -46,10 +55,27 @@ std::optional<BuiltReport> issuedReceipts(AppDatabase& d, QList<VoucherSlip> rec
     const QList<qint64> before = ReceiptLog::recordPrints(d, ids, at);
     for (qsizetype i = 0; i < receipts.size(); ++i)
         receipts[i].duplicate = before[i] > 0;
-    std::optional<BuiltReport> built = receiptsReport(std::move(receipts), s, twoPerSheet, today, texts);
-    if (built)
-        built->takeBack = [ids](AppDatabase& db) { ReceiptLog::withdrawPrints(db, ids); };
-    return built;
+    return counted(receiptsReport(std::move(receipts), s, twoPerSheet, today, texts), ids);
+}
+
+// The same read from a private copy of the books, its originals and
+// duplicates as the copy counts them, then counted in a write of the books
+// that holds them against what the copy was: a receipt is counted only as
+// the books still give it, so its number and its count agree with them.
+std::optional<PendingCopy> pendingReceipts(AppDatabase& copy, QList<VoucherSlip> receipts, const GlobalSettings& s,
+                                           bool twoPerSheet, QDate today, const ReportTexts& texts)
+{
+    if (receipts.isEmpty())
+        return std::nullopt;
+    const QStringList ids = idsOf(receipts);
+    auto sources = std::make_shared<const ReceiptSources>(ReceiptSources::read(copy, ids));
+    auto slips = std::make_shared<const QList<VoucherSlip>>(std::move(receipts));
+    return PendingCopy{[=](AppDatabase& books, bool current, const QDateTime& at) -> std::optional<BuiltReport> {
+        if (!current && !sources->stillIn(books))
+            return std::nullopt;
+        ReceiptLog::countPrints(books, ids, at);
+        return counted(receiptsReport(*slips, s, twoPerSheet, today, texts), ids);
+    }};
 }
 
 QList<VoucherSlip> oneReceipt(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
@@ -182,22 +208,11 @@ ReportDocument report::receiptDocument(QList<VoucherSlip> receipts, const Global
 std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate,
                                                        const ReportTexts& texts)
 {
-    QString where = receiptCondition() + QStringLiteral(" AND member_id IN (SELECT id FROM donors");
-    QVariantList args;
-    if (donorCode != 0) {
-        where += QStringLiteral(" WHERE donor_code = ?");
-        args << donorCode;
-    }
-    where += QLatin1Char(')');
-    auto vouchers = std::make_shared<VoucherSpool>();
-    d.transactions().forEach(
-        periodQuery(s, where, args,
-                    QStringLiteral("(SELECT donor_code FROM donors WHERE id = member_id), transaction_date, ") + byVoucherNumber),
-        [&](const Transaction& t) { vouchers->append(t); });
-    if (vouchers->count() == 0)
+    const QList<Donor> donors = d.donors().select();
+    const QList<AccountHead> heads = d.accountHeads().select();
+    auto gifts = std::make_shared<const std::vector<Gift>>(giftsByDonor(d, s, donorCode, donors, heads));
+    if (gifts->empty())
         return std::nullopt;
-    const QHash<QString, Donor> donors = donorsById(d);
-    const QHash<QString, AccountHead> heads = headsById(d);
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -217,7 +232,7 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
                                  texts(QT_TRANSLATE_NOOP("Report", "Receipt No.")),
                                  texts(QT_TRANSLATE_NOOP("Report", "Head")),
                                  texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)};
-        QString donorId;
+        int donor = -1;
         double total = 0;
         int row = 0;
         auto closeDonor = [&] {
@@ -229,8 +244,6 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
             out.add(signatureBlocks(s.signatureLabel));
         };
         auto openDonor = [&](const Donor& donor) {
-            if (!donorId.isEmpty())
-                out.add(PageBreakBlock{});
             out.add(TextBlock{{donorLabel(donor), {palette::ink, 13, true}}});
             for (const std::optional<QString>& line : {donor.address, donor.phoneNumber, donor.email})
                 if (line && !line->trimmed().isEmpty())
@@ -240,20 +253,20 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
             total = 0;
             row = 0;
         };
-        vouchers->forEach([&](const Transaction& t) {
-            if (*t.memberId != donorId) {
-                if (!donorId.isEmpty())
+        for (const Gift& g : *gifts) {
+            if (g.donor != donor) {
+                if (donor >= 0) {
                     closeDonor();
-                openDonor(donors.value(*t.memberId));
-                donorId = *t.memberId;
+                    out.add(PageBreakBlock{});
+                }
+                openDonor(donors[g.donor]);
+                donor = g.donor;
             }
-            const auto head = heads.constFind(t.headId);
-            out.add(
-                PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
-                                    head != heads.constEnd() ? head->headName : unknownHead, s.formatAmount(t.amount)},
-                                   row++, widths));
-            total += t.amount;
-        });
+            out.add(PdfHelper::dataRow({s.formatDate(QString::fromStdString(g.date)), QString::fromStdString(g.voucherNo),
+                                        g.head >= 0 ? heads[g.head].headName : unknownHead, s.formatAmount(g.amount)},
+                                       row++, widths));
+            total += g.amount;
+        }
         closeDonor();
     };
     return doc;
@@ -278,6 +291,9 @@ ReportEntry report::receiptEntry()
         .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
             return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at, a.texts());
         },
+        .prepareIssue = [](AppDatabase& copy, const ReportArgs& a, const GlobalSettings& s, QDate today) {
+            return pendingReceipts(copy, oneReceipt(copy, a.voucherId, s), s, false, today, a.texts());
+        },
     };
 }
 
@@ -296,6 +312,9 @@ ReportEntry report::receiptsEntry()
         },
         .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
             return issuedReceipts(d, periodReceipts(d, s), s, true, today, at, a.texts());
+        },
+        .prepareIssue = [](AppDatabase& copy, const ReportArgs& a, const GlobalSettings& s, QDate today) {
+            return pendingReceipts(copy, periodReceipts(copy, s), s, true, today, a.texts());
         },
     };
 }

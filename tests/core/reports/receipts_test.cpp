@@ -9,6 +9,7 @@
 #include "reports/report_registry.h"
 #include "sample_data/sample_data.h"
 #include "seams/clock.h"
+#include "test_context.h"
 
 #include <QCoroTask>
 #include <QRegularExpression>
@@ -262,8 +263,10 @@ public:
     IssueCopy issue;
 };
 
-// The whole road through the worker: what leaves the program is counted, what is previewed is not.
-class ReceiptPrintingTest : public ::testing::Test {
+// The whole road through the worker: what leaves the program is counted, what
+// is previewed is not. Books in memory are counted in the write that builds a
+// copy; books in a file from a private copy, then in a short write.
+class ReceiptPrintingTest : public ::testing::TestWithParam<bool> {
 protected:
     ReceiptPrintingTest()
     {
@@ -302,13 +305,14 @@ protected:
         return kept;
     }
 
-    Database db{std::make_unique<AppDatabase>(QString::fromLatin1(AppDatabase::memoryPath))};
+    TempDatabaseFile file;
+    Database db{std::make_unique<AppDatabase>(GetParam() ? file.path() : QString::fromLatin1(AppDatabase::memoryPath))};
     GlobalSettings settings = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
     CapturingSink sink;
     FixedClock clock{QDateTime(QDate(2026, 1, 5), QTime(9, 30))};
 };
 
-TEST_F(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
+TEST_P(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
 {
     QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
     QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
@@ -330,7 +334,7 @@ TEST_F(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
 }
 
 // Preview, close, preview again: still the original, until a copy is saved.
-TEST_F(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
+TEST_P(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
 {
     PreviewingSink preview;
     for (int i = 0; i < 2; ++i)
@@ -357,7 +361,7 @@ TEST_F(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
     EXPECT_TRUE(PdfText::read(preview.previews.last().bytes()).pageContains(0, "DUPLICATE"));
 }
 
-TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
+TEST_P(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
 {
     QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v3"}, settings, ReportOutput{sink, clock}));
     QCoro::waitFor(generateReport(ReportRegistry::get("receipts"), db, {}, settings, ReportOutput{sink, clock}));
@@ -380,6 +384,42 @@ TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
     QCoro::waitFor(generateReport(ReportRegistry::get("receipts"), db, {}, settings, ReportOutput{sink, clock}));
     const PdfText reprint = PdfText::read(sink.reports[2].bytes());
     EXPECT_EQ(reprint.pages[0].count("DUPLICATE"), 4); // both receipts of the sheet, stamp and word
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, ReceiptPrintingTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& books) { return books.param ? "InAFile" : "InMemory"; });
+
+// Donors by code as a number, each one's gifts by date, then by number as a
+// number ("A1" reads as 0), then as text; other vouchers are left out.
+TEST_F(ReceiptsTest, GivingStatementsGoByDonorCodeThenDateThenNumber)
+{
+    const QString gift = head("Donation", "Income"), rent = head("Rent", "Expense");
+    const QString tenth = donor(10, "Tenth"), second = donor(2, "Second");
+    voucher(gift, 1, "2025-05-01", "10", tenth);
+    voucher(gift, 2, "2025-05-01", "10", second);
+    voucher(gift, 3, "2025-05-01", "9", second);
+    voucher(gift, 4, "2025-05-01", "B", second);
+    voucher(gift, 5, "2025-05-01", "A1", second);
+    voucher(gift, 6, "2025-04-20", "100", second);
+    voucher(gift, 7, "2025-03-31", "1", second);  // before the period
+    voucher(rent, 8, "2025-05-02", "2", second);  // a payment
+    voucher(gift, 9, "2025-05-03", "3");          // no donor
+
+    const auto rowsOf = [&](qint64 code) {
+        QStringList rows;
+        const std::optional<ReportDocument> doc = givingStatements(db, code, settings, today);
+        if (doc)
+            for (const Block& b : collectBody(*doc)) {
+                if (const auto* t = std::get_if<TextBlock>(&b); t && t->paragraph.style.size == 13)
+                    rows << t->paragraph.text;
+                if (const auto* r = std::get_if<RowBlock>(&b); r && r->texts().size() == 4 && r->texts()[0] != "Date")
+                    rows << r->texts()[1];
+            }
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(0), (QStringList{"Second (2)", "100", "A1", "B", "9", "10", "Tenth (10)", "10"}));
+    EXPECT_EQ(rowsOf(10), (QStringList{"Tenth (10)", "10"}));
+    EXPECT_TRUE(rowsOf(7).isEmpty()); // no such donor
 }
 
 // Hand-computed from the sample vouchers of April 2026 to March 2027.
