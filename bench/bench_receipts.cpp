@@ -5,7 +5,9 @@
 // With TANDREL_BENCH_BOOKS_1000000=FILE (build/bench/generate_books FILE
 // --vouchers 1000000 --donors 20000) also, on a copy of those books: a year's
 // receipts as the program issues them (counted in the books, then drawn two
-// to a sheet) and every donor's statement over the whole books.
+// to a sheet) and every donor's statement over the whole books. Books of
+// fewer donors are refused: the statements would flatter (the default of
+// generate_books is 5,000). The counter `statements` says how many were made.
 #include "books_generator.h"
 #include "database/app_database.h"
 #include "fonts/app_fonts.h"
@@ -106,6 +108,8 @@ void BM_GivingStatements(benchmark::State& state)
 }
 BENCHMARK(BM_GivingStatements)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+constexpr int millionBooksDonors = 20000;
+
 // A copy of the given million-voucher books, made once; empty without them.
 QString millionBooks()
 {
@@ -115,6 +119,22 @@ QString millionBooks()
         return !given.isEmpty() && QFile::copy(given, copy) ? copy : QString();
     }();
     return path;
+}
+
+// Why the million-voucher books cannot be measured; empty when they can.
+std::string millionBooksMissing()
+{
+    if (millionBooks().isEmpty())
+        return "set TANDREL_BENCH_BOOKS_1000000";
+    AppDatabase db(millionBooks());
+    const qint64 donors = db.scalar(QStringLiteral("SELECT COUNT(*) FROM donors")).toLongLong();
+    if (donors < millionBooksDonors)
+        return QStringLiteral("the books have %1 donors, not %2: make them with generate_books FILE "
+                              "--vouchers 1000000 --donors %2")
+            .arg(donors)
+            .arg(millionBooksDonors)
+            .toStdString();
+    return {};
 }
 
 void renderTimed(benchmark::State& state, const report::ReportDocument& doc, double before)
@@ -130,8 +150,8 @@ void renderTimed(benchmark::State& state, const report::ReportDocument& doc, dou
 
 void BM_YearOfReceiptsAtAMillion(benchmark::State& state)
 {
-    if (millionBooks().isEmpty())
-        return state.SkipWithError("set TANDREL_BENCH_BOOKS_1000000");
+    if (const std::string missing = millionBooksMissing(); !missing.empty())
+        return state.SkipWithError(missing.c_str());
     AppDatabase db(millionBooks());
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
     const ReportEntry entry = report::receiptsEntry();
@@ -153,17 +173,24 @@ BENCHMARK(BM_YearOfReceiptsAtAMillion)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_GivingStatementsAtAMillion(benchmark::State& state)
 {
-    if (millionBooks().isEmpty())
-        return state.SkipWithError("set TANDREL_BENCH_BOOKS_1000000");
+    if (const std::string missing = millionBooksMissing(); !missing.empty())
+        return state.SkipWithError(missing.c_str());
     AppDatabase db(millionBooks());
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2021, 6, 1));
     s.periodEnd = QDate(2027, 3, 31).startOfDay(); // every generated year
     const PdfHelper::Build build = [&](AppDatabase& d) { return report::givingStatements(d, 0, s, QDate(2027, 4, 2)); };
+    // One statement for each donor with a receipt in the period (which holds every voucher).
+    const qint64 statements =
+        db.scalar(QStringLiteral("SELECT COUNT(DISTINCT member_id) FROM transactions WHERE %1 AND member_id IN "
+                                 "(SELECT id FROM donors)")
+                      .arg(report::receiptCondition()))
+            .toLongLong();
     for (auto _ : state) {
         const double before = rssMb();
         PeakRss peak;
         renderTimed(state, *PdfHelper::readDocument(db, build), before);
         state.counters["rss_growth_MB"] = peak.stop() - before;
+        state.counters["statements"] = double(statements);
     }
 }
 BENCHMARK(BM_GivingStatementsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -4,10 +4,10 @@
 #include "database/app_database.h"
 #include "database/database.h"
 #include "database/receipt_log.h"
+#include "reports/gifts_by_donor.h"
 #include "reports/pdf_helper.h"
 #include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
-#include "reports/voucher_spool.h"
 
 using namespace report;
 
@@ -182,22 +182,11 @@ ReportDocument report::receiptDocument(QList<VoucherSlip> receipts, const Global
 std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 donorCode, const GlobalSettings& s, QDate,
                                                        const ReportTexts& texts)
 {
-    QString where = receiptCondition() + QStringLiteral(" AND member_id IN (SELECT id FROM donors");
-    QVariantList args;
-    if (donorCode != 0) {
-        where += QStringLiteral(" WHERE donor_code = ?");
-        args << donorCode;
-    }
-    where += QLatin1Char(')');
-    auto vouchers = std::make_shared<VoucherSpool>();
-    d.transactions().forEach(
-        periodQuery(s, where, args,
-                    QStringLiteral("(SELECT donor_code FROM donors WHERE id = member_id), transaction_date, ") + byVoucherNumber),
-        [&](const Transaction& t) { vouchers->append(t); });
-    if (vouchers->count() == 0)
+    const QList<Donor> donors = d.donors().select();
+    const QList<AccountHead> heads = d.accountHeads().select();
+    auto gifts = std::make_shared<const std::vector<Gift>>(giftsByDonor(d, s, donorCode, donors, heads));
+    if (gifts->empty())
         return std::nullopt;
-    const QHash<QString, Donor> donors = donorsById(d);
-    const QHash<QString, AccountHead> heads = headsById(d);
 
     ReportDocument doc;
     doc.format = PageFormat::A4Portrait;
@@ -217,7 +206,7 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
                                  texts(QT_TRANSLATE_NOOP("Report", "Receipt No.")),
                                  texts(QT_TRANSLATE_NOOP("Report", "Head")),
                                  texts(QT_TRANSLATE_NOOP("Report", "Amount (%1)")).arg(s.currencySymbol)};
-        QString donorId;
+        int donor = -1;
         double total = 0;
         int row = 0;
         auto closeDonor = [&] {
@@ -229,8 +218,6 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
             out.add(signatureBlocks(s.signatureLabel));
         };
         auto openDonor = [&](const Donor& donor) {
-            if (!donorId.isEmpty())
-                out.add(PageBreakBlock{});
             out.add(TextBlock{{donorLabel(donor), {palette::ink, 13, true}}});
             for (const std::optional<QString>& line : {donor.address, donor.phoneNumber, donor.email})
                 if (line && !line->trimmed().isEmpty())
@@ -240,20 +227,20 @@ std::optional<ReportDocument> report::givingStatements(AppDatabase& d, qint64 do
             total = 0;
             row = 0;
         };
-        vouchers->forEach([&](const Transaction& t) {
-            if (*t.memberId != donorId) {
-                if (!donorId.isEmpty())
+        for (const Gift& g : *gifts) {
+            if (g.donor != donor) {
+                if (donor >= 0) {
                     closeDonor();
-                openDonor(donors.value(*t.memberId));
-                donorId = *t.memberId;
+                    out.add(PageBreakBlock{});
+                }
+                openDonor(donors[g.donor]);
+                donor = g.donor;
             }
-            const auto head = heads.constFind(t.headId);
-            out.add(
-                PdfHelper::dataRow({s.formatDate(t.transactionDate), t.voucherNo,
-                                    head != heads.constEnd() ? head->headName : unknownHead, s.formatAmount(t.amount)},
-                                   row++, widths));
-            total += t.amount;
-        });
+            out.add(PdfHelper::dataRow({s.formatDate(QString::fromStdString(g.date)), QString::fromStdString(g.voucherNo),
+                                        g.head >= 0 ? heads[g.head].headName : unknownHead, s.formatAmount(g.amount)},
+                                       row++, widths));
+            total += g.amount;
+        }
         closeDonor();
     };
     return doc;

@@ -382,6 +382,39 @@ TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
     EXPECT_EQ(reprint.pages[0].count("DUPLICATE"), 4); // both receipts of the sheet, stamp and word
 }
 
+// Donors by code as a number, each one's gifts by date, then by number as a
+// number ("A1" reads as 0), then as text; other vouchers are left out.
+TEST_F(ReceiptsTest, GivingStatementsGoByDonorCodeThenDateThenNumber)
+{
+    const QString gift = head("Donation", "Income"), rent = head("Rent", "Expense");
+    const QString tenth = donor(10, "Tenth"), second = donor(2, "Second");
+    voucher(gift, 1, "2025-05-01", "10", tenth);
+    voucher(gift, 2, "2025-05-01", "10", second);
+    voucher(gift, 3, "2025-05-01", "9", second);
+    voucher(gift, 4, "2025-05-01", "B", second);
+    voucher(gift, 5, "2025-05-01", "A1", second);
+    voucher(gift, 6, "2025-04-20", "100", second);
+    voucher(gift, 7, "2025-03-31", "1", second);  // before the period
+    voucher(rent, 8, "2025-05-02", "2", second);  // a payment
+    voucher(gift, 9, "2025-05-03", "3");          // no donor
+
+    const auto rowsOf = [&](qint64 code) {
+        QStringList rows;
+        const std::optional<ReportDocument> doc = givingStatements(db, code, settings, today);
+        if (doc)
+            for (const Block& b : collectBody(*doc)) {
+                if (const auto* t = std::get_if<TextBlock>(&b); t && t->paragraph.style.size == 13)
+                    rows << t->paragraph.text;
+                if (const auto* r = std::get_if<RowBlock>(&b); r && r->texts().size() == 4 && r->texts()[0] != "Date")
+                    rows << r->texts()[1];
+            }
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(0), (QStringList{"Second (2)", "100", "A1", "B", "9", "10", "Tenth (10)", "10"}));
+    EXPECT_EQ(rowsOf(10), (QStringList{"Tenth (10)", "10"}));
+    EXPECT_TRUE(rowsOf(7).isEmpty()); // no such donor
+}
+
 // Hand-computed from the sample vouchers of April 2026 to March 2027.
 TEST(GivingStatementsTest, SamplePeriodTotalsPerDonor)
 {
