@@ -388,7 +388,7 @@ BENCHMARK_CAPTURE(BM_SaveDuringReport, ledger_income, "ledger-income", wholeRang
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK_CAPTURE(BM_SaveDuringReport, receipt_register, "receipt-register", wholeRange())
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-// A year's receipts issued at once: counted in the write that builds them.
+// A year's receipts issued at once: read from a private copy, counted in a short write.
 BENCHMARK_CAPTURE(BM_SaveDuringReport, receipts_issued, "receipts", GlobalSettings::defaultSettings(QDate(2025, 6, 1)))
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK_CAPTURE(BM_SaveDuringReport, summary, "summary-alpha", wholeRange())

@@ -75,6 +75,17 @@ public:
         return commitAfter(body, [&] { tx.commit(); });
     }
 
+    // A transaction (as transaction()) that reads much of the file before it
+    // writes, through the map as largeRead() does.
+    template <typename F>
+    auto largeTransaction(F&& body) -> decltype(body())
+    {
+        if (inTransaction())
+            return transaction(body);
+        SqliteMappedReads mapped(connection());
+        return transaction(body);
+    }
+
     // Raw statements; values only through `args`.
     void rawStatement(const QString& sql, const QVariantList& args = {});
     template <typename F>

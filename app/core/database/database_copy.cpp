@@ -210,15 +210,17 @@ quint32 writeDatabaseCopy(const QString& booksPath, const QString& copyPath)
     }
 }
 
-void writeReadingCopy(SqliteConnection& books, const QString& copyPath)
+quint32 writeReadingCopy(SqliteConnection& books, const QString& copyPath)
 {
     if (sqlite3_get_autocommit(books.handle()) == 0)
         throw DatabaseError(copyFailure(copyPath, QCoreApplication::translate("DatabaseCopy", "the books are inside a transaction")));
     try {
         SqliteTransaction read(books, SqliteTransaction::Kind::Read);
         takeReadLock(books); // nobody commits while the bytes are copied: they are one moment of the books
+        const quint32 counter = lockedChangeCounter(books.handle());
         copyBytes(books.handle(), copyPath, Sync::No);
         read.commit();
+        return counter;
     } catch (...) {
         removeCopy(copyPath);
         throw;

@@ -24,8 +24,9 @@ quint32 writeDatabaseCopy(const QString& booksPath, const QString& copyPath);
 // under one read lock of `books`: the copy is whole and of one moment, and
 // the lock lasts only as long as copying the bytes. Not synced: a copy to
 // read from for a while, never to keep. `books` must have no transaction
-// open. Throws DatabaseError and leaves no `copyPath` behind then.
-void writeReadingCopy(SqliteConnection& books, const QString& copyPath);
+// open. Returns the books' change counter at the moment copied. Throws
+// DatabaseError and leaves no `copyPath` behind then.
+quint32 writeReadingCopy(SqliteConnection& books, const QString& copyPath);
 
 // Renames `from` to `to`, which must not exist yet, and syncs the folder.
 // Throws DatabaseError when it cannot; both files stay as they were then.

@@ -14,10 +14,15 @@ std::unique_ptr<ReadingCopy> ReadingCopy::make(AppDatabase& books)
         return nullptr;
     copy->m_path = copy->m_folder.filePath(QStringLiteral("books.db"));
     try {
-        writeReadingCopy(books.connection(), copy->m_path);
+        copy->m_changeCounter = writeReadingCopy(books.connection(), copy->m_path);
     } catch (const DatabaseError& e) {
         qWarning("The books are read in place: %s", qPrintable(e.message()));
         return nullptr;
     }
     return copy;
+}
+
+bool ReadingCopy::isCurrent(AppDatabase& books) const
+{
+    return fileChangeCounter(books.connection()) == m_changeCounter;
 }

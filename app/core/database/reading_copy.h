@@ -19,9 +19,14 @@ public:
     static std::unique_ptr<ReadingCopy> make(AppDatabase& books);
 
     QString path() const { return m_path; }
+    // Whether nothing has been committed to `books` since the copy: then they
+    // hold exactly what it holds. Inside a write of `books` this stays true
+    // until that write commits.
+    bool isCurrent(AppDatabase& books) const;
 
 private:
     ReadingCopy() = default;
     QTemporaryDir m_folder;
     QString m_path;
+    quint32 m_changeCounter = 0;
 };

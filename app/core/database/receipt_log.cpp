@@ -1,6 +1,7 @@
 #include "database/receipt_log.h"
 
 #include "database/app_database.h"
+#include "database/json_array.h"
 
 FieldList ReceiptPrint::toMap() const
 {
@@ -9,6 +10,12 @@ FieldList ReceiptPrint::toMap() const
 }
 
 namespace ReceiptLog {
+
+namespace {
+
+QString stamp(const QDateTime& at) { return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+
+} // namespace
 
 QString putSql()
 {
@@ -33,7 +40,7 @@ qint64 timesPrinted(AppDatabase& db, const QString& voucherId)
 
 QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at)
 {
-    const QString stamp = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const QString printedAt = stamp(at);
     QList<qint64> before;
     before.reserve(voucherIds.size());
     // One statement for the whole batch: a year's receipts are tens of thousands.
@@ -44,12 +51,24 @@ QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const
                                               "RETURNING times_printed"));
         for (const QString& id : voucherIds) {
             count.reset();
-            count.bindAll({id, stamp});
+            count.bindAll({id, printedAt});
             while (count.step())
                 before << count.integer(0) - 1;
         }
     });
     return before;
+}
+
+void countPrints(AppDatabase& db, QStringList voucherIds, const QDateTime& at)
+{
+    // One statement over the sorted ids: in key order each row lands beside
+    // the one before, and no statement runs per receipt. (Without its WHERE
+    // SQLite would read the ON CONFLICT as the ON of a join.)
+    voucherIds.sort();
+    db.rawStatement(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) "
+                                   "SELECT value, ?, 1 FROM json_each(?) WHERE true "
+                                   "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1"),
+                    {stamp(at), jsonArray(voucherIds)});
 }
 
 void withdrawPrints(AppDatabase& db, const QStringList& voucherIds)

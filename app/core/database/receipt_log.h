@@ -32,6 +32,9 @@ qint64 timesPrinted(AppDatabase& db, const QString& voucherId);
 // in one statement, so of two programs printing one receipt at once only
 // one is told it is the first.
 QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at);
+// The same for a caller that knows the counts already (it read them under
+// the lock of the write it counts in): only raises them.
+void countPrints(AppDatabase& db, QStringList voucherIds, const QDateTime& at);
 // Takes back one print of each: copies that were counted but never left the program.
 void withdrawPrints(AppDatabase& db, const QStringList& voucherIds);
 QList<ReceiptPrint> all(AppDatabase& db); // by voucher id

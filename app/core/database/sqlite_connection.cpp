@@ -218,6 +218,29 @@ QVariant SqliteStatement::value(int i) const
     }
 }
 
+void SqliteStatement::appendRow(QByteArray& out) const
+{
+    sqlite3_stmt* row = m_stmt.get();
+    const int columns = sqlite3_column_count(row);
+    for (int i = 0; i < columns; ++i) {
+        const int type = sqlite3_column_type(row, i);
+        out.append(char(type));
+        if (type == SQLITE_INTEGER) {
+            const qint64 v = sqlite3_column_int64(row, i);
+            out.append(reinterpret_cast<const char*>(&v), sizeof v);
+        } else if (type == SQLITE_FLOAT) {
+            const double v = sqlite3_column_double(row, i);
+            out.append(reinterpret_cast<const char*>(&v), sizeof v);
+        } else if (type != SQLITE_NULL) {
+            // Length first, so that ("ab", "c") and ("a", "bc") differ.
+            const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(row, i) : sqlite3_column_text(row, i);
+            const qint32 size = sqlite3_column_bytes(row, i);
+            out.append(reinterpret_cast<const char*>(&size), sizeof size);
+            out.append(static_cast<const char*>(data), size);
+        }
+    }
+}
+
 std::optional<QString> SqliteStatement::optText(int i) const
 {
     if (isNull(i))

@@ -68,6 +68,10 @@ public:
     std::optional<QString> optText(int i) const;
     std::optional<qint64> optInteger(int i) const;
 
+    // Appends every column of the row, each with its type, to `out`: two rows
+    // append the same bytes exactly when they hold the same values.
+    void appendRow(QByteArray& out) const;
+
 private:
     struct Finalizer { void operator()(sqlite3_stmt* s) const; };
     [[noreturn]] void fail(int rc) const;

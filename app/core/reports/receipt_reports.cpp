@@ -6,6 +6,7 @@
 #include "database/receipt_log.h"
 #include "reports/gifts_by_donor.h"
 #include "reports/pdf_helper.h"
+#include "reports/receipt_sources.h"
 #include "reports/report_arguments.h"
 #include "reports/report_lookups.h"
 
@@ -37,6 +38,14 @@ std::optional<BuiltReport> receiptsReport(QList<VoucherSlip> receipts, const Glo
     return built;
 }
 
+// Receipts just counted: taken back off the count when they never leave the program.
+std::optional<BuiltReport> counted(std::optional<BuiltReport> built, const QStringList& ids)
+{
+    if (built)
+        built->takeBack = [ids](AppDatabase& db) { ReceiptLog::withdrawPrints(db, ids); };
+    return built;
+}
+
 // The copy that leaves the program: each receipt's count taken and raised
 // in the write that builds it, so only a first copy is the original.
 std::optional<BuiltReport> issuedReceipts(AppDatabase& d, QList<VoucherSlip> receipts, const GlobalSettings& s,
@@ -46,10 +55,27 @@ std::optional<BuiltReport> issuedReceipts(AppDatabase& d, QList<VoucherSlip> rec
     const QList<qint64> before = ReceiptLog::recordPrints(d, ids, at);
     for (qsizetype i = 0; i < receipts.size(); ++i)
         receipts[i].duplicate = before[i] > 0;
-    std::optional<BuiltReport> built = receiptsReport(std::move(receipts), s, twoPerSheet, today, texts);
-    if (built)
-        built->takeBack = [ids](AppDatabase& db) { ReceiptLog::withdrawPrints(db, ids); };
-    return built;
+    return counted(receiptsReport(std::move(receipts), s, twoPerSheet, today, texts), ids);
+}
+
+// The same read from a private copy of the books, its originals and
+// duplicates as the copy counts them, then counted in a write of the books
+// that holds them against what the copy was: a receipt is counted only as
+// the books still give it, so its number and its count agree with them.
+std::optional<PendingCopy> pendingReceipts(AppDatabase& copy, QList<VoucherSlip> receipts, const GlobalSettings& s,
+                                           bool twoPerSheet, QDate today, const ReportTexts& texts)
+{
+    if (receipts.isEmpty())
+        return std::nullopt;
+    const QStringList ids = idsOf(receipts);
+    auto sources = std::make_shared<const ReceiptSources>(ReceiptSources::read(copy, ids));
+    auto slips = std::make_shared<const QList<VoucherSlip>>(std::move(receipts));
+    return PendingCopy{[=](AppDatabase& books, bool current, const QDateTime& at) -> std::optional<BuiltReport> {
+        if (!current && !sources->stillIn(books))
+            return std::nullopt;
+        ReceiptLog::countPrints(books, ids, at);
+        return counted(receiptsReport(*slips, s, twoPerSheet, today, texts), ids);
+    }};
 }
 
 QList<VoucherSlip> oneReceipt(AppDatabase& d, const QString& voucherId, const GlobalSettings& s)
@@ -265,6 +291,9 @@ ReportEntry report::receiptEntry()
         .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
             return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at, a.texts());
         },
+        .prepareIssue = [](AppDatabase& copy, const ReportArgs& a, const GlobalSettings& s, QDate today) {
+            return pendingReceipts(copy, oneReceipt(copy, a.voucherId, s), s, false, today, a.texts());
+        },
     };
 }
 
@@ -283,6 +312,9 @@ ReportEntry report::receiptsEntry()
         },
         .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
             return issuedReceipts(d, periodReceipts(d, s), s, true, today, at, a.texts());
+        },
+        .prepareIssue = [](AppDatabase& copy, const ReportArgs& a, const GlobalSettings& s, QDate today) {
+            return pendingReceipts(copy, periodReceipts(copy, s), s, true, today, a.texts());
         },
     };
 }

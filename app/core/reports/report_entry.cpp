@@ -3,6 +3,7 @@
 #include "base/off_thread.h"
 #include "database/app_database.h"
 #include "database/database.h"
+#include "database/reading_copy.h"
 #include "fonts/app_fonts.h"
 #include "reports/pdf_helper.h"
 #include "seams/clock.h"
@@ -61,18 +62,49 @@ QCoro::Task<std::optional<ReportFile>> readAndRender(ReportEntry entry, Database
     co_return co_await render(std::move(**result));
 }
 
-// A counted copy that leaves the program: built and counted in one write,
-// so of any number of copies made at once, in this program or another,
-// exactly one is the original; a copy that does not leave is taken back
-// off the count.
+// How often a counted copy is read again from a new private copy when the
+// books changed under the one before.
+constexpr int readingsFromCopies = 3;
+
+// A counted copy, read from a private copy of the books and counted in one
+// short write that first checks the books still hold what it shows; read
+// again when they do not. Built and counted in one write instead, which
+// saves wait for, when no private copy can be made or the books kept
+// changing. Nothing on a quiet stop.
+QCoro::Task<std::optional<MadeReport>> countedCopy(const ReportEntry& entry, Database& db, const ReportArgs& args,
+                                                   const GlobalSettings& settings, QDate today, QDateTime at)
+{
+    for (int reading = 0; entry.prepareIssue && reading < readingsFromCopies; ++reading) {
+        std::shared_ptr<ReadingCopy> copy = co_await db.run([](AppDatabase& d) { return ReadingCopy::make(d); });
+        if (!copy)
+            break;
+        std::optional<PendingCopy> pending = co_await offThread([&entry, &args, &settings, today, path = copy->path()] {
+            AppDatabase books(path);
+            return books.largeRead([&] { return entry.prepareIssue(books, args, settings, today); });
+        });
+        if (!pending)
+            co_return std::nullopt;
+        std::optional<BuiltReport> counted = co_await db.run([&pending, &copy, at](AppDatabase& d) {
+            return d.largeTransaction([&] { return pending->count(d, copy->isCurrent(d), at); });
+        });
+        if (counted)
+            co_return made(std::move(counted), entry, args, today);
+    }
+    co_return co_await db.run([&entry, &args, &settings, today, at](AppDatabase& d) {
+        return d.transaction([&] { return made(entry.issue(d, args, settings, today, at), entry, args, today); });
+    });
+}
+
+// A counted copy that leaves the program: counted in the write that checks
+// or builds it, so of any number of copies made at once, in this program or
+// another, exactly one is the original; a copy that does not leave is taken
+// back off the count.
 QCoro::Task<bool> issueCopy(ReportEntry entry, Database& db, ReportArgs args, GlobalSettings settings, QDateTime at,
                             HandOver handOver)
 {
     AppFonts::loadReportFonts();
     const QDate today = at.date(); // the copy is dated when it leaves, not when it was previewed
-    std::optional<MadeReport> copy = co_await db.run([&entry, &args, &settings, today, at](AppDatabase& d) {
-        return d.transaction([&] { return made(entry.issue(d, args, settings, today, at), entry, args, today); });
-    });
+    std::optional<MadeReport> copy = co_await countedCopy(entry, db, args, settings, today, at);
     if (!copy)
         co_return false;
     std::function<void(AppDatabase&)> takeBack = copy->takeBack;

@@ -60,6 +60,15 @@ struct BuiltReport {
     std::function<void(AppDatabase&)> takeBack; // in a database job; may be empty
 };
 
+// A counted copy read from a private copy of the books and not counted yet.
+struct PendingCopy {
+    // In one write of the books: counts the copy at `issuedAt` and gives it,
+    // or nothing (counting nothing) when the books no longer hold what it
+    // shows. `current`: nothing was committed since the private copy, so the
+    // books hold exactly what it held.
+    std::function<std::optional<BuiltReport>(AppDatabase& books, bool current, const QDateTime& issuedAt)> count;
+};
+
 // How a screen gets a report's parameters before it starts it.
 enum class ReportAsk {
     Nothing,            // starts at once
@@ -124,6 +133,12 @@ struct ReportEntry {
     std::function<std::optional<BuiltReport>(AppDatabase& d, const ReportArgs&, const GlobalSettings&, QDate today,
                                              const QDateTime& issuedAt)>
         issue;
+    // The same copy in two steps, so that saves need not wait while it is
+    // read: read from a private copy of the books (nothing: a quiet stop),
+    // then counted in one short write of the books (PendingCopy). Empty:
+    // `issue` alone.
+    std::function<std::optional<PendingCopy>(AppDatabase& copy, const ReportArgs&, const GlobalSettings&, QDate today)>
+        prepareIssue;
 };
 
 // A text that does not depend on the arguments, for the `nothing` members.

@@ -9,6 +9,7 @@
 #include "reports/report_registry.h"
 #include "sample_data/sample_data.h"
 #include "seams/clock.h"
+#include "test_context.h"
 
 #include <QCoroTask>
 #include <QRegularExpression>
@@ -262,8 +263,10 @@ public:
     IssueCopy issue;
 };
 
-// The whole road through the worker: what leaves the program is counted, what is previewed is not.
-class ReceiptPrintingTest : public ::testing::Test {
+// The whole road through the worker: what leaves the program is counted, what
+// is previewed is not. Books in memory are counted in the write that builds a
+// copy; books in a file from a private copy, then in a short write.
+class ReceiptPrintingTest : public ::testing::TestWithParam<bool> {
 protected:
     ReceiptPrintingTest()
     {
@@ -302,13 +305,14 @@ protected:
         return kept;
     }
 
-    Database db{std::make_unique<AppDatabase>(QString::fromLatin1(AppDatabase::memoryPath))};
+    TempDatabaseFile file;
+    Database db{std::make_unique<AppDatabase>(GetParam() ? file.path() : QString::fromLatin1(AppDatabase::memoryPath))};
     GlobalSettings settings = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
     CapturingSink sink;
     FixedClock clock{QDateTime(QDate(2026, 1, 5), QTime(9, 30))};
 };
 
-TEST_F(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
+TEST_P(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
 {
     QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
     QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v2"}, settings, ReportOutput{sink, clock}));
@@ -330,7 +334,7 @@ TEST_F(ReceiptPrintingTest, EachWrittenCopyCountsAndOnlyTheFirstIsTheOriginal)
 }
 
 // Preview, close, preview again: still the original, until a copy is saved.
-TEST_F(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
+TEST_P(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
 {
     PreviewingSink preview;
     for (int i = 0; i < 2; ++i)
@@ -357,7 +361,7 @@ TEST_F(ReceiptPrintingTest, APreviewCountsNothingAndTheSavedCopyIsCounted)
     EXPECT_TRUE(PdfText::read(preview.previews.last().bytes()).pageContains(0, "DUPLICATE"));
 }
 
-TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
+TEST_P(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
 {
     QCoro::waitFor(generateReport(ReportRegistry::get("receipt"), db, {.voucherId = "v3"}, settings, ReportOutput{sink, clock}));
     QCoro::waitFor(generateReport(ReportRegistry::get("receipts"), db, {}, settings, ReportOutput{sink, clock}));
@@ -381,6 +385,9 @@ TEST_F(ReceiptPrintingTest, BatchPutsTwoToASheetAndMarksEarlierCopies)
     const PdfText reprint = PdfText::read(sink.reports[2].bytes());
     EXPECT_EQ(reprint.pages[0].count("DUPLICATE"), 4); // both receipts of the sheet, stamp and word
 }
+
+INSTANTIATE_TEST_SUITE_P(Books, ReceiptPrintingTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& books) { return books.param ? "InAFile" : "InMemory"; });
 
 // Donors by code as a number, each one's gifts by date, then by number as a
 // number ("A1" reads as 0), then as text; other vouchers are left out.
