@@ -77,15 +77,14 @@ Item {
             const chart = findByName(home, "monthChart")
             // The tip of every month stays inside the chart: the balance and the chip stay readable.
             for (let month = 0; month < 12; ++month) {
-                const area = findByName(chart, "chartMonthArea_" + month)
+                const area = findByName(chart, "chartMonth_" + month)
                 mouseMove(area, area.width / 2, area.height / 2)
                 tryCompare(chart.tip, "opened", true)
                 const tip = chart.tip.background.mapToItem(chart, 0, 0)
                 verify(tip.x >= -0.5 && tip.x + chart.tip.background.width <= chart.width + 0.5,
                        "month " + month + ": tip from " + tip.x + " in a chart " + chart.width + " wide")
             }
-            const aprilArea = findByName(april, "chartMonthArea_0")
-            mouseMove(aprilArea, aprilArea.width / 2, aprilArea.height / 2)
+            mouseMove(april, april.width / 2, april.height / 2)
             tryVerify(() => chart.tip.opened && chart.tip.text.startsWith("04/2026"))
             verify(/^04\/2026  Balance -?₹[0-9,.]+\nIncome ₹[0-9,.]+  ·  Expense ₹[0-9,.]+$/.test(chart.tip.text),
                    chart.tip.text)

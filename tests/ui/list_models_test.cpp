@@ -228,16 +228,80 @@ TEST(MonthChartModel, BarsStandOnTheZeroLineOfAScaleThatHoldsTheLowestBalance)
     EXPECT_EQ(model.data(model.index(1), MonthChartModel::SummaryRole).toString(),
               "Income ₹0.00, expense ₹500.00, balance -₹300.00");
 
-    // The same months again, one figure changed: in place. Other months: anew.
+    // The same months again, one figure changed: in place (below). Other months: anew.
     model.setMonths({{QDate(2026, 4, 1), 300, 100, 200}, {QDate(2026, 5, 1), 0, 100, 100}});
     model.setMonths({{QDate(2026, 6, 1), 0, 0, 0}});
-    EXPECT_EQ(log.lines, (QStringList{"reset", "change 0-1", "reset"}));
+    EXPECT_EQ(log.lines, (QStringList{"reset", "reset"}));
     EXPECT_DOUBLE_EQ(model.zeroLevel(), 0); // nothing booked: the foot stays at zero, no balance line
     EXPECT_TRUE(model.balanceLevels().isEmpty());
     EXPECT_DOUBLE_EQ(model.data(model.index(0), MonthChartModel::IncomeLevelRole).toDouble(), 0);
 
     model.setSelected(QDate(2026, 6, 1));
     EXPECT_TRUE(model.data(model.index(0), MonthChartModel::SelectedRole).toBool());
+}
+
+// A view that re-reads only what dataChanged names shows what the model
+// holds after each save, and a save early in a century of months is not
+// told to the months before it.
+TEST(MonthChartModel, ASaveTellsTheMonthsItChangedAndNoOthers)
+{
+    const auto century = [](const QMap<int, std::pair<double, double>>& booked) {
+        QList<MonthTotal> months;
+        double balance = 0;
+        for (int i = 0; i < 1200; ++i) {
+            const auto [income, expense] = booked.value(i);
+            balance += income - expense;
+            months << MonthTotal{QDate(2000, 1, 1).addMonths(i), income, expense, balance};
+        }
+        return months;
+    };
+    const QMap<int, std::pair<double, double>> start = {{10, {5000, 0}}, {20, {0, 4000}}, {300, {100, 50}}, {301, {0, 20}}};
+    struct Save {
+        const char* what;
+        int month;
+        std::pair<double, double> figures; // the month's income and expense after it
+        int firstTold; // no month before it is told
+    };
+    const Save saves[] = {
+        {"an expense within the scale", 300, {100, 70}, 300},
+        {"an income that raises the top", 10, {9000, 0}, 0},
+        {"an income after the last month booked", 500, {10, 0}, 302}, // the dots between show
+        {"the last month booked emptied", 301, {0, 0}, 301},
+    };
+    const QList<int> roles = {MonthChartModel::MonthTextRole,    MonthChartModel::IncomeLevelRole,
+                              MonthChartModel::ExpenseLevelRole, MonthChartModel::BalanceLevelRole,
+                              MonthChartModel::BalanceShownRole, MonthChartModel::IncomeTextRole,
+                              MonthChartModel::ExpenseTextRole,  MonthChartModel::BalanceTextRole,
+                              MonthChartModel::SummaryRole,      MonthChartModel::SelectedRole};
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.what);
+        MonthChartModel model;
+        model.setMonths(century(start));
+        QList<QList<QVariant>> view;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            view << QList<QVariant>();
+            for (int role : roles)
+                view.last() << model.index(row).data(role);
+        }
+        int firstTold = model.rowCount();
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& changed) {
+                             ASSERT_FALSE(changed.isEmpty());
+                             firstTold = std::min(firstTold, from.row());
+                             for (int row = from.row(); row <= to.row(); ++row)
+                                 for (int role : changed)
+                                     view[row][roles.indexOf(role)] = model.index(row).data(role);
+                         });
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QMap<int, std::pair<double, double>> after = start;
+        after[save.month] = save.figures;
+        model.setMonths(century(after));
+        EXPECT_EQ(reset.count(), 0);
+        EXPECT_EQ(firstTold, save.firstTold);
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (qsizetype r = 0; r < roles.size(); ++r)
+                ASSERT_EQ(view[row][r], model.index(row).data(roles[r])) << "month " << row << ", role " << roles[r];
+    }
 }
 
 // Each record list model under Qt's model tester through loads, filters, edits and deletes.

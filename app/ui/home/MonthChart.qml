@@ -49,14 +49,14 @@ Rectangle {
     ToolTip {
         id: monthTip
         objectName: "monthTip"
-        property Item month: null
-        visible: month !== null
+        property int row: -1 // the month under the mouse
+        visible: row >= 0
         delay: 200
-        readonly property real monthX: month ? month.mapToItem(chart, 0, 0).x : 0
+        readonly property real monthX: row >= 0 ? plot.mapToItem(chart, row * plot.slot, 0).x : 0
         x: {
-            if (!month)
+            if (row < 0)
                 return 0
-            const after = monthX + month.width + 4
+            const after = monthX + plot.slot + 4
             const before = monthX - width - 4
             const placed = after + width <= chart.width ? after : before
             return Math.max(0, Math.min(chart.width - width, placed))
@@ -142,6 +142,25 @@ Rectangle {
                 opacity: 0.6
             }
 
+            // The chosen month, and the one under the mouse.
+            Rectangle {
+                visible: chart.months.selectedRow >= 0
+                x: chart.months.selectedRow * plot.slot
+                width: plot.slot
+                height: plot.height
+                color: Theme.tealPale
+            }
+            Rectangle {
+                visible: monthTip.row >= 0 && monthTip.row !== chart.months.selectedRow
+                x: monthTip.row * plot.slot
+                width: plot.slot
+                height: plot.height
+                color: Theme.tealPale
+                opacity: 0.5
+            }
+
+            // A century of months is a thousand of these: each is its bars
+            // and what a screen reader says of it, no more.
             Repeater {
                 model: chart.months
                 Item {
@@ -150,12 +169,7 @@ Rectangle {
                     required property string monthText
                     required property real incomeLevel
                     required property real expenseLevel
-                    required property real balanceLevel
-                    required property string incomeText
-                    required property string expenseText
-                    required property string balanceText
                     required property string summary
-                    required property bool selected
                     objectName: "chartMonth_" + index
                     x: index * plot.slot
                     width: plot.slot
@@ -167,11 +181,6 @@ Rectangle {
                     Accessible.description: summary
                     Accessible.onPressAction: chart.home.showMonth(index)
 
-                    Rectangle { // the chosen month and the one under the mouse
-                        anchors.fill: parent
-                        color: Theme.tealPale
-                        opacity: month.selected ? 1 : area.containsMouse ? 0.5 : 0
-                    }
                     Rectangle {
                         x: month.width / 2 - width - Math.min(1, month.width * 0.04)
                         y: plot.zeroY - height
@@ -186,23 +195,32 @@ Rectangle {
                         height: month.expenseLevel > 0 ? Math.max(2, month.expenseLevel * plot.height) : 0
                         color: Theme.expense
                     }
-                    MouseArea {
-                        id: area
-                        objectName: "chartMonthArea_" + month.index
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: chart.home.showMonth(month.index)
-                        onContainsMouseChanged: {
-                            if (containsMouse) {
-                                monthTip.text = qsTr("%1  Balance %2\nIncome %3  ·  Expense %4")
-                                    .arg(month.monthText).arg(month.balanceText).arg(month.incomeText).arg(month.expenseText)
-                                monthTip.month = month
-                            } else if (monthTip.month === month) {
-                                monthTip.month = null
-                            }
-                        }
+                }
+            }
+
+            MouseArea { // one for all months: the month is where the mouse is
+                id: area
+                objectName: "monthChartArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                function monthAt(x) { return Math.max(0, Math.min(chart.months.count - 1, Math.floor(x / plot.slot))) }
+                function point(x) {
+                    const row = containsMouse && chart.months.count > 0 ? monthAt(x) : -1
+                    if (row === monthTip.row)
+                        return
+                    if (row >= 0) {
+                        const m = chart.months.monthAt(row)
+                        monthTip.text = qsTr("%1  Balance %2\nIncome %3  ·  Expense %4")
+                            .arg(m.monthText).arg(m.balanceText).arg(m.incomeText).arg(m.expenseText)
                     }
+                    monthTip.row = row
+                }
+                onPositionChanged: mouse => point(mouse.x)
+                onContainsMouseChanged: point(mouseX)
+                onClicked: mouse => {
+                    if (chart.months.count > 0)
+                        chart.home.showMonth(monthAt(mouse.x))
                 }
             }
 
@@ -227,14 +245,15 @@ Rectangle {
                     }
                 }
             }
-            Repeater { // a dot on each month's balance
-                model: chart.months.balanceLevels
+            Repeater { // a dot on each month's balance, where the months are wide enough
+                model: plot.slot >= 12 ? chart.months : null
                 Rectangle {
                     required property int index
-                    required property real modelData
-                    visible: plot.slot >= 12
+                    required property real balanceLevel
+                    required property bool balanceShown
+                    visible: balanceShown
                     x: (index + 0.5) * plot.slot - width / 2
-                    y: plot.levelY(modelData) - height / 2
+                    y: plot.levelY(balanceLevel) - height / 2
                     width: 6
                     height: 6
                     radius: 3
@@ -249,16 +268,18 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: chart.compact ? 14 : 16
             readonly property int every: Math.max(1, Math.ceil(64 / Math.max(1, plot.slot)))
+            // Only the months labelled are made: a century has a thousand.
+            readonly property var texts: chart.months.monthTexts
             Repeater {
-                model: chart.months
+                model: Math.ceil(chart.months.count / labels.every)
                 Label {
                     required property int index
-                    required property string monthText
-                    required property bool selected
+                    readonly property int month: index * labels.every
+                    readonly property bool selected: month === chart.months.selectedRow
                     // Centred under its month; one the chart's ends would cut is left out.
-                    visible: index % labels.every === 0 && x >= 0 && x + width <= labels.width
-                    x: (index + 0.5) * plot.slot - width / 2
-                    text: monthText
+                    visible: x >= 0 && x + width <= labels.width
+                    x: (month + 0.5) * plot.slot - width / 2
+                    text: labels.texts[month] ?? ""
                     color: selected ? Theme.primaryDark : Theme.secondaryText
                     font.pixelSize: Theme.labelSmall
                     font.bold: selected

@@ -19,12 +19,15 @@ class MonthChartModel : public QAbstractListModel {
     Q_PROPERTY(QList<qreal> balanceLevels READ balanceLevels NOTIFY monthsChanged)
     Q_PROPERTY(QString topText READ topText NOTIFY monthsChanged)       // the amount at the chart's top
     Q_PROPERTY(QString description READ description NOTIFY monthsChanged) // every month, for screen readers
+    Q_PROPERTY(QStringList monthTexts READ monthTexts NOTIFY monthTextsChanged) // a save leaves them
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedChanged) // -1: none
 public:
     enum Role {
         MonthTextRole = Qt::UserRole + 1, // in the style of the date format: 04/2026, Apr-2026
         IncomeLevelRole,
         ExpenseLevelRole,
         BalanceLevelRole,
+        BalanceShownRole, // up to the last month with a voucher: the months after it have no balance of their own yet
         IncomeTextRole,
         ExpenseTextRole,
         BalanceTextRole,
@@ -51,16 +54,24 @@ public:
     QString topText() const;
     QString description() const;
     QString summary(const MonthTotal& month) const;
+    QStringList monthTexts() const;
+    int selectedRow() const;
+    // The texts of one month (monthText, incomeText, expenseText, balanceText), for the tip under the mouse.
+    Q_INVOKABLE QVariantMap monthAt(int row) const;
 
 signals:
     void monthsChanged();
+    void monthTextsChanged();
+    void selectedChanged();
 
 private:
     double level(double amount) const; // above the foot, as a fraction of the scale
+    void rescale();                     // from the lowest balance (or zero) to the highest figure
     void changeAll(const QList<int>& roles = {});
 
     QList<MonthTotal> m_months;
     GlobalSettings m_settings;
     QDate m_selected;
     double m_top = 1, m_bottom = 0;
+    qsizetype m_booked = 0; // the months up to the last with a voucher
 };
