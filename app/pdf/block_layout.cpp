@@ -25,9 +25,16 @@ BlockLayout::BlockLayout(ReportFontSet fonts, QPaintDevice* device, LayoutFrame 
 
 void BlockLayout::lay(LaidBlock& laid)
 {
-    laid.row.cells.clear();
+    // A row's cells are kept for the next row laid out in this block's place,
+    // their lines' memory with them.
+    if (!std::holds_alternative<RowBlock>(laid.block) && !std::holds_alternative<BoxBlock>(laid.block))
+        laid.row.cells.clear();
     laid.text.clear();
     laid.textArrays.clear();
+    laid.drawnAhead = false;
+    laid.drawn.clear();
+    laid.glyphs.clear();
+    laid.chars.clear();
     laid.height = measure(laid.block, laid);
     laid.portable = allPlain(laid.text);
     for (const LaidCell& c : laid.row.cells)
@@ -43,19 +50,31 @@ void BlockLayout::writeTextArrays(LaidBlock& laid)
     qreal left = m_frame.left;
     if (const auto* box = std::get_if<BoxBlock>(&laid.block))
         left = m_frame.left + (box->borderColor ? box->borderWidth : 0);
-    for (LaidCell& cell : laid.row.cells)
-        for (PlacedLine& line : cell.lines)
-            writeTextArray(line, left + cell.x + line.x, laid.textArrays);
-    for (PlacedLine& line : laid.text)
-        writeTextArray(line, m_frame.left + line.x, laid.textArrays);
+    bool whole = true;
+    for (size_t c = 0; c < laid.row.cells.size(); ++c) {
+        LaidCell& cell = laid.row.cells[c];
+        for (size_t i = 0; i < cell.lines.size(); ++i)
+            whole = writeTextArray(cell.lines[i], quint32(c), quint32(i), left + cell.x + cell.lines[i].x, laid) && whole;
+    }
+    for (size_t i = 0; i < laid.text.size(); ++i)
+        whole = writeTextArray(laid.text[i], 0, quint32(i), m_frame.left + laid.text[i].x, laid) && whole;
+    laid.drawnAhead = whole;
 }
 
-void BlockLayout::writeTextArray(PlacedLine& placed, qreal x, std::string& out)
+// "1 0 0 1 x " and the TJ array, as PdfCanvas::plainGlyphs writes them around the y.
+bool BlockLayout::writeTextArray(PlacedLine& placed, quint32 cell, quint32 index, qreal x, LaidBlock& laid)
 {
     const TextShaper::Line& line = placed.line;
+    std::string& out = laid.textArrays;
     placed.hasArray = true;
     placed.arrayFrom = quint32(out.size());
     const qsizetype count = line.to - line.from;
+    if (count > 0) {
+        out += "1 0 0 1 ";
+        pdf::appendNumber(out, x);
+        out += ' ';
+    }
+    placed.yAt = quint32(out.size());
     if (count > 0) {
         const TextShaper::Shaped& shaped = *line.shaped;
         qreal pen = x;
@@ -67,6 +86,25 @@ void BlockLayout::writeTextArray(PlacedLine& placed, qreal x, std::string& out)
                              });
     }
     placed.arrayTo = quint32(out.size());
+    if (count <= 0)
+        return true;
+    DrawnLine& drawn = laid.drawn.emplace_back();
+    drawn.style = placed.style;
+    drawn.baseline = placed.baseline;
+    drawn.color = placed.color;
+    drawn.cell = cell;
+    drawn.line = index;
+    drawn.arrayFrom = placed.arrayFrom;
+    drawn.yAt = placed.yAt;
+    drawn.arrayTo = placed.arrayTo;
+    drawn.glyphFrom = quint32(laid.glyphs.size());
+    drawn.glyphCount = quint32(count);
+    const TextShaper::Shaped& shaped = *line.shaped;
+    laid.glyphs.insert(laid.glyphs.end(), shaped.glyphs.constData() + line.from, shaped.glyphs.constData() + line.to);
+    const QStringView text = QStringView(shaped.text).mid(line.from, count);
+    laid.chars.append(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
+    // Plain shapings have a glyph per character; a line that has not is drawn the long way, and its block with it.
+    return text.size() == count;
 }
 
 qreal BlockLayout::measure(const Block& block, LaidBlock& out)

@@ -17,9 +17,25 @@ struct PlacedLine {
     qreal x = 0;        // from the cell's left
     qreal baseline = 0; // from the cell's top
     QRgb color = 0;
-    // The line's TJ array in its block's textArrays, when made ahead.
+    // The line's text operators in its block's textArrays, when made ahead:
+    // [arrayFrom, yAt) is "1 0 0 1 x ", the page's y goes next, then "Tm " and
+    // [yAt, arrayTo), the TJ array.
     bool hasArray = false;
-    quint32 arrayFrom = 0, arrayTo = 0;
+    quint32 arrayFrom = 0, yAt = 0, arrayTo = 0;
+};
+
+// A plain line whose text operators the layout made ahead, with what the page
+// writer needs to draw it: a block's lines in one array, their glyphs and
+// characters in two more, so that drawing reads memory in order rather than
+// each cell's lines and each line's shaping.
+struct DrawnLine {
+    TextStyle style;
+    qreal baseline = 0; // from the block's top
+    QRgb color = 0;
+    quint32 cell = 0;   // in the row, 0 in a text block
+    quint32 line = 0;   // in the cell's (or text block's) lines
+    quint32 arrayFrom = 0, yAt = 0, arrayTo = 0; // as PlacedLine's
+    quint32 glyphFrom = 0, glyphCount = 0;        // in the block's glyphs and chars
 };
 
 // One cell's wrapped content.
@@ -43,6 +59,13 @@ struct LaidBlock {
     LaidRow row;                  // rows, and the content of boxes
     std::vector<PlacedLine> text; // text blocks
     std::string textArrays;       // the lines' TJ arrays, when the layout makes them
+    // Every line with glyphs as DrawnLine, in drawing order, when the layout
+    // made the arrays of them all and the lines are still where it put them
+    // (a split moves them).
+    bool drawnAhead = false;
+    std::vector<DrawnLine> drawn;
+    std::vector<quint32> glyphs;
+    std::u16string chars; // one per glyph: what it reads as
     // True when every line is plain text: such a layout holds no font of the
     // shaper that made it, so another thread's shaper can draw it.
     bool portable = true;
@@ -78,7 +101,7 @@ private:
     void shareWidths(const RowBlock& row, qreal width, std::vector<qreal>& widths);
     void layoutRow(const RowBlock& row, qreal width, LaidRow& out);
     void writeTextArrays(LaidBlock& laid);
-    void writeTextArray(PlacedLine& placed, qreal x, std::string& out);
+    bool writeTextArray(PlacedLine& placed, quint32 cell, quint32 index, qreal x, LaidBlock& laid);
 
     TextShaper m_shaper;
     LayoutFrame m_frame;

@@ -92,6 +92,9 @@ bool splitBlock(LaidBlock& laid, qreal room, LaidBlock& rest)
     rest.text.clear();
     rest.textArrays = laid.textArrays;
     rest.portable = laid.portable;
+    // The lines move: both parts draw them one by one.
+    laid.drawnAhead = false;
+    rest.drawnAhead = false;
     std::vector<Column> restColumns = columnsOf(rest);
     qreal firstHeight = 0, restHeight = 0;
     for (size_t i = 0; i < columns.size(); ++i) {

@@ -304,7 +304,7 @@ void PdfCanvas::writeGlyphLines(const pdf::EmbeddedFont& font, qreal size, const
 }
 
 bool PdfCanvas::plainGlyphs(const QRawFont& raw, QRgb color, const quint32* glyphs, qsizetype count, QStringView text,
-                            QPointF origin, std::string_view textArray)
+                            std::string_view start, qreal y, std::string_view textArray)
 {
     if (count <= 0)
         return true;
@@ -316,9 +316,9 @@ bool PdfCanvas::plainGlyphs(const QRawFont& raw, QRgb color, const quint32* glyp
     selectTextFont(*font, raw.pixelSize(), color);
     for (qsizetype i = 0; i < count; ++i)
         font->use(glyphs[i], text.mid(i, 1));
-    m_text += "1 0 0 1 ";
-    appendNumbers(m_text, {origin.x(), pdfY(origin.y())});
-    m_text += "Tm ";
+    m_text += start;
+    appendNumber(m_text, pdfY(y));
+    m_text += " Tm ";
     m_text += textArray;
     return true;
 }

@@ -37,12 +37,13 @@ public:
     void turnedGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, const qreal* offsets, qsizetype count,
                       QStringView text, QPointF origin, qreal degrees) override;
     void dashedLine(QPointF from, QPointF to, const QColor& color, qreal width) override;
-    // Plain glyphs (one per character of `text`) on one baseline from
-    // `origin`, their TJ array made ahead by pdf::appendTextArray with the
-    // font's widths at its size. The same bytes as glyphs() with their
-    // positions; false, with nothing drawn, when the font is not embedded.
+    // Plain glyphs (one per character of `text`) on one baseline at page
+    // height `y`, their operators made ahead: `start` is "1 0 0 1 x " (x of
+    // the line's origin), `textArray` the TJ array by pdf::appendTextArray
+    // with the font's widths at its size. The same bytes as glyphs() with
+    // their positions; false, with nothing drawn, when the font is not embedded.
     bool plainGlyphs(const QRawFont& font, QRgb color, const quint32* glyphs, qsizetype count, QStringView text,
-                     QPointF origin, std::string_view textArray);
+                     std::string_view start, qreal y, std::string_view textArray);
     void newPage() override;
     void finish() override;
 

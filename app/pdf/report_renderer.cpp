@@ -212,6 +212,11 @@ private:
 
     void drawBlock(const TextBlock&, const LaidBlock& laid)
     {
+        if (m_pdf && laid.drawnAhead) {
+            for (const DrawnLine& line : laid.drawn)
+                drawAhead(line, laid, m_left, m_y);
+            return;
+        }
         for (const auto& line : laid.text)
             queueLine(line, laid.textArrays, m_left, m_y);
     }
@@ -260,16 +265,45 @@ private:
         const LaidRow& laid = block.row;
         if (withBackground && row.background && *row.background != Qt::white) // the page is white already
             m_canvas.fillRect(QRectF(left, top, laid.width, laid.height), *row.background);
+        const bool ahead = m_pdf && block.drawnAhead;
+        size_t next = 0; // in block.drawn
         for (size_t i = 0; i < laid.cells.size(); ++i) {
-            const LaidCell& cell = laid.cells[i];
             const Cell& content = row.cells[qsizetype(i)];
             if (content.fill) {
+                const LaidCell& cell = laid.cells[i];
                 const qreal h = content.minHeight > 0 ? content.minHeight : laid.height;
                 m_canvas.fillRect(QRectF(left + cell.x, top + (laid.height - h) / 2, cell.width, h), *content.fill);
             }
+            if (ahead) {
+                for (; next < block.drawn.size() && block.drawn[next].cell == i; ++next)
+                    drawAhead(block.drawn[next], block, left, top);
+                continue;
+            }
+            const LaidCell& cell = laid.cells[i];
             for (const auto& line : cell.lines)
                 queueLine(line, block.textArrays, left + cell.x, top);
         }
+    }
+
+    // A line whose operators the layout made: drawn from the block's own
+    // arrays, or the long way when the canvas cannot embed its font.
+    void drawAhead(const DrawnLine& line, const LaidBlock& block, qreal left, qreal top)
+    {
+        TextShaper& shaper = m_layout.shaper();
+        // The line may have been shaped on another thread: its font is this shaper's of the same style.
+        const QRawFont& font = shaper.rawFont(shaper.fontIndex(line.style));
+        const std::string_view arrays(block.textArrays);
+        if (m_pdf->plainGlyphs(font, line.color, block.glyphs.data() + line.glyphFrom, line.glyphCount,
+                               QStringView(block.chars).mid(line.glyphFrom, line.glyphCount),
+                               arrays.substr(line.arrayFrom, line.yAt - line.arrayFrom), top + line.baseline,
+                               arrays.substr(line.yAt, line.arrayTo - line.yAt)))
+            return;
+        if (std::holds_alternative<TextBlock>(block.block)) {
+            queueLine(block.text[line.line], block.textArrays, left, top);
+            return;
+        }
+        const LaidCell& cell = block.row.cells[line.cell];
+        queueLine(cell.lines[line.line], block.textArrays, left + cell.x, top);
     }
 
     void queueLine(const PlacedLine& placed, const std::string& arrays, qreal left, qreal top)
@@ -285,8 +319,9 @@ private:
             const QStringView text = QStringView(line.shaped->text).mid(line.from, count);
             const quint32* glyphs = line.shaped->glyphs.constData() + line.from;
             if (m_pdf && placed.hasArray &&
-                m_pdf->plainGlyphs(font, placed.color, glyphs, count, text, QPointF(x, oy),
-                                   std::string_view(arrays).substr(placed.arrayFrom, placed.arrayTo - placed.arrayFrom)))
+                m_pdf->plainGlyphs(font, placed.color, glyphs, count, text,
+                                   std::string_view(arrays).substr(placed.arrayFrom, placed.yAt - placed.arrayFrom), oy,
+                                   std::string_view(arrays).substr(placed.yAt, placed.arrayTo - placed.yAt)))
                 return;
             m_positions.resize(count);
             qreal pen = x;

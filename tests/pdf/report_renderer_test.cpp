@@ -3,6 +3,8 @@
 #include "pdf_text.h"
 #include "reports/pdf_helper.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
@@ -99,6 +101,59 @@ TEST_F(RendererTest, WrapsLongCellTextInsteadOfCuttingIt)
     ASSERT_EQ(pdf.pageCount, 1);
     for (const QString& w : words.split(u' '))
         EXPECT_TRUE(pdf.pageContains(0, w)) << w.toStdString();
+}
+
+// Lines drawn from what the layout threads made ahead keep their cell, their
+// order and their place, in rows, boxes (inside the border) and text blocks.
+TEST_F(RendererTest, EveryLineStaysInItsCellInItsOrder)
+{
+    auto words = [](QChar tag, int count) {
+        QStringList list;
+        for (int i = 1; i <= count; ++i)
+            list << QStringLiteral("%1%2").arg(tag).arg(i, 2, 10, QLatin1Char('0'));
+        return list;
+    };
+    struct Column {
+        QStringList words;
+        qreal left, right; // on the page
+    };
+    const qreal width = 595.28 - 64;
+    const QList<Column> columns{{words(u'a', 30), 32, 32 + width / 4},
+                                {words(u'b', 60), 32 + width / 4, 32 + width * 3 / 4},
+                                {words(u'c', 20), 32 + width * 3 / 4, 32 + width},
+                                {words(u'd', 40), 34, 34 + (width - 4) / 2},
+                                {words(u'e', 40), 34 + (width - 4) / 2, 32 + width - 2},
+                                {words(u't', 90), 32, 32 + width}};
+    ReportDocument doc;
+    doc.body = [&](BlockSink& out) {
+        RowBlock row = PdfHelper::dataRow({columns[0].words.join(u' '), columns[1].words.join(u' '),
+                                           columns[2].words.join(u' ')},
+                                          0, {1, 2, 1}, PdfHelper::RowOptions::aligned({Align::Left, Align::Center, Align::Right}));
+        row.cells[1].fill = palette::teal; // a bar under the middle cell's text
+        out.add(row);
+        out.add(BoxBlock{PdfHelper::dataRow({columns[3].words.join(u' '), columns[4].words.join(u' ')}, 1, {1, 1}),
+                         palette::paleTeal, palette::teal, 2, 4});
+        out.add(TextBlock{{columns[5].words.join(u' '), pdfStyle(palette::ink, 9)}});
+    };
+    const QList<poppler::Word> drawn = poppler::words(ReportRenderer::renderToBytes(doc));
+    for (const Column& column : columns) {
+        SCOPED_TRACE(column.words.first().toStdString());
+        QList<poppler::Word> found;
+        for (const poppler::Word& w : drawn)
+            if (w.text.at(0) == column.words.first().at(0))
+                found << w;
+        std::stable_sort(found.begin(), found.end(), [](const poppler::Word& a, const poppler::Word& b) {
+            return std::round(a.yMin) != std::round(b.yMin) ? a.yMin < b.yMin : a.xMin < b.xMin;
+        });
+        QStringList order;
+        for (const poppler::Word& w : found) {
+            order << w.text;
+            EXPECT_GE(w.xMin, column.left) << w.text.toStdString();
+            EXPECT_LE(w.xMax, column.right) << w.text.toStdString();
+        }
+        EXPECT_EQ(order, column.words);
+        EXPECT_GT(found.last().yMin, found.first().yMax); // it wrapped onto lines of its own
+    }
 }
 
 TEST_F(RendererTest, HeadingsAndNamesBreakBetweenWords)
