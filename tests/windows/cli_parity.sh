@@ -56,16 +56,14 @@ reports)
     esac
     "$linux" --db sample report "$name" "${args[@]}" --out "linux/$name.pdf" > /dev/null \
       || { fail "$name: the Linux build failed"; continue; }
-    # Under wine the slip of one voucher (receipt, payment-voucher) often stays
-    # after it wrote its PDF, in a wait on wineserver that never returns (open:
-    # not seen with the other reports). Its PDF is compared; the hang is shown.
+    # A report takes seconds; one still running after this has hung (it is ended and fails).
     set +e
-    timeout 60 "$here/wine_session.sh" run "$session_dir" "$windows_cli" --db sample report "$name" "${args[@]}" \
+    timeout 120 "$here/wine_session.sh" run "$session_dir" "$windows_cli" --db sample report "$name" "${args[@]}" \
       --out "$(winpath "$work/windows/$name.pdf")" > /dev/null
     code=$?
     set -e
-    if [ "$code" = 124 ] && tail -c 32 "windows/$name.pdf" 2>/dev/null | grep -q '%%EOF'; then
-      echo "not ended: $name (tandrel-cli.exe wrote its PDF, then stayed under wine; ended after 60 s)"
+    if [ "$code" = 124 ]; then
+      fail "$name: tandrel-cli.exe did not end within 120 s"
     elif [ "$code" != 0 ]; then
       fail "$name: tandrel-cli.exe failed ($code)"
     fi
