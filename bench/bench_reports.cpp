@@ -310,13 +310,14 @@ public:
         QElapsedTimer save;
         save.start();
         const QString id = QStringLiteral("bench-save-%1").arg(m_times.size() + 1);
-        const qint64 queued = blockingWait(m_db.run([id, head = m_headId, save](AppDatabase& d) {
+        const auto [started, committed] = blockingWait(m_db.run([id, head = m_headId, save](AppDatabase& d) {
             const qint64 started = save.nsecsElapsed();
             d.transaction([&] { d.transactions().insert(TransactionsCompanion::insert(id, head, 10, "2026-01-05", "B1")); });
-            return started;
+            return std::pair(started, save.nsecsElapsed());
         }));
         m_times.push_back(double(save.nsecsElapsed()) / 1e6);
-        m_queued.push_back(double(queued) / 1e6);
+        m_queued.push_back(double(started) / 1e6);
+        m_committing.push_back(double(committed - started) / 1e6);
     }
 
     // Lets the event loop run for 100 ms, or until `stop`.
@@ -336,6 +337,8 @@ public:
         state.counters["save_p95_ms"] = m_times.empty() ? 0 : m_times[m_times.size() * 95 / 100];
         // The longest a save stood in the worker's queue before its job began.
         state.counters["queued_max_ms"] = m_queued.empty() ? 0 : *std::max_element(m_queued.begin(), m_queued.end());
+        // The longest a save's own job took: its commit, synced to the disk.
+        state.counters["commit_max_ms"] = m_committing.empty() ? 0 : *std::max_element(m_committing.begin(), m_committing.end());
     }
 
 private:
@@ -351,6 +354,7 @@ private:
     QString m_headId;
     std::vector<double> m_times;
     std::vector<double> m_queued;
+    std::vector<double> m_committing;
 };
 
 // A voucher saved on the home screen while a report is made: the first save

@@ -283,7 +283,10 @@ ReportFile PdfHelper::renderFile(const ReportDocument& doc, const QString& baseN
 {
     ReportFile file = ReportFile::create(baseName);
     QFile out(file.path());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The file is new and empty: opened without truncating it, since ext4
+    // writes a file that was truncated to nothing out to the disk when it is
+    // closed, and a save syncing meanwhile would wait for all of it.
+    if (!out.open(QIODevice::ReadWrite))
         throw std::runtime_error(out.errorString().toStdString());
     ReportRenderer::render(doc, out, baseName);
     out.close();
