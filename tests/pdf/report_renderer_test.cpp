@@ -479,4 +479,43 @@ TEST_F(RendererTest, CaptionNeverStaysAloneAtTheFootOfAPage)
     EXPECT_TRUE(pdf.pageContains(1, "Following"));
 }
 
+// Two A5 pages to a sheet: each page's lines are drawn on its own half, in
+// their cells and order, the right half's as far along as the half.
+TEST_F(RendererTest, TwoUpPagesKeepTheirLinesInTheirHalf)
+{
+    ReportDocument doc;
+    doc.format = PageFormat::A5Portrait;
+    doc.margins = Margins::all(28);
+    doc.twoPerSheet = true;
+    const QStringList pages{"left", "right", "third"};
+    doc.body = [&](BlockSink& out) {
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            if (p > 0)
+                out.add(PageBreakBlock{});
+            out.add(TextBlock{{pages[p] + QStringLiteral("Title"), pdfStyle(palette::ink, 14, true), Align::Center}});
+            out.add(PdfHelper::dataRow({pages[p] + QStringLiteral("First"), pages[p] + QStringLiteral("Second")}, 0, {1, 1}));
+        }
+    };
+    const QList<poppler::Word> drawn = poppler::words(ReportRenderer::renderToBytes(doc));
+    const qreal half = 841.89 / 2, inner = half - 2 * 28;
+    const struct {
+        QString word;
+        int sheet;
+        qreal left, right; // on the sheet
+    } cases[] = {
+        {"leftTitle", 0, 28, 28 + inner},           {"leftFirst", 0, 28, 28 + inner / 2},
+        {"leftSecond", 0, 28 + inner / 2, 28 + inner}, {"rightTitle", 0, half + 28, half + 28 + inner},
+        {"rightFirst", 0, half + 28, half + 28 + inner / 2}, {"rightSecond", 0, half + 28 + inner / 2, half + 28 + inner},
+        {"thirdFirst", 1, 28, 28 + inner / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        const auto found = std::find_if(drawn.begin(), drawn.end(), [&](const poppler::Word& w) { return w.text == c.word; });
+        ASSERT_NE(found, drawn.end());
+        EXPECT_EQ(found->page, c.sheet);
+        EXPECT_GE(found->xMin, c.left);
+        EXPECT_LE(found->xMax, c.right);
+    }
+}
+
 } // namespace
