@@ -4,23 +4,31 @@
 // flat as the donors grow: the statements stream from a spool page by page.
 // With TANDREL_BENCH_BOOKS_1000000=FILE (build/bench/generate_books FILE
 // --vouchers 1000000 --donors 20000) also, on a copy of those books: a year's
-// receipts as the program issues them (counted in the books, then drawn two
-// to a sheet) and every donor's statement over the whole books. Books of
+// receipts as the program issues them (read from a private copy of the books,
+// counted in them, drawn two to a sheet, handed over) and every donor's
+// statement over the whole books. Books of
 // fewer donors are refused: the statements would flatter (the default of
 // generate_books is 5,000). The counter `statements` says how many were made.
+// Their CPU column is the whole process's: most of the work is on other threads.
 #include "books_generator.h"
 #include "database/app_database.h"
+#include "database/database.h"
+#include "database/receipt_log.h"
 #include "fonts/app_fonts.h"
 #include "pdf/report_fonts.h"
 #include "pdf/report_renderer.h"
 #include "reports/pdf_helper.h"
 #include "reports/receipt_reports.h"
 #include "reports/report_entry.h"
+#include "seams/clock.h"
+#include "seams/report_sink.h"
 #include "settings/global_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
+#include <QCoroTask>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <atomic>
@@ -148,28 +156,40 @@ void renderTimed(benchmark::State& state, const report::ReportDocument& doc, dou
     state.counters["pdf_MB"] = double(QFile(out).size()) / (1024 * 1024);
 }
 
+// What reaches it: the size of the file it was handed.
+class SizeSink : public ReportSink {
+public:
+    QCoro::Task<bool> deliver(ReportFile report) override
+    {
+        bytes = QFileInfo(report.path()).size();
+        co_return true;
+    }
+    qint64 bytes = 0;
+};
+
 void BM_YearOfReceiptsAtAMillion(benchmark::State& state)
 {
     if (const std::string missing = millionBooksMissing(); !missing.empty())
         return state.SkipWithError(missing.c_str());
-    AppDatabase db(millionBooks());
+    Database db(std::make_unique<AppDatabase>(millionBooks()));
     GlobalSettings s = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
-    const ReportEntry entry = report::receiptsEntry();
+    const FixedClock clock(QDateTime(QDate(2026, 4, 2), QTime(10, 0)));
     for (auto _ : state) {
         state.PauseTiming();
-        db.rawStatement(QStringLiteral("DELETE FROM receipts")); // each run issues first copies
+        db.runSync([](AppDatabase& d) { ReceiptLog::clear(d); }); // each run issues first copies
         state.ResumeTiming();
         const double before = rssMb();
         PeakRss peak;
-        std::optional<BuiltReport> built = db.transaction([&] {
-            return entry.issue(db, {}, s, QDate(2026, 4, 2), QDateTime(QDate(2026, 4, 2), QTime(10, 0)));
-        });
-        renderTimed(state, built->document, before);
+        SizeSink sink; // as the command line issues them: read from a private copy, counted, drawn, handed over
+        QCoro::waitFor(generateReport(report::receiptsEntry(), db, {}, s, ReportOutput{sink, clock}));
         state.counters["rss_growth_MB"] = peak.stop() - before;
-        state.counters["receipts"] = double(db.scalar(QStringLiteral("SELECT COUNT(*) FROM receipts")).toLongLong());
+        state.counters["pdf_MB"] = double(sink.bytes) / (1024 * 1024);
+        state.counters["receipts"] =
+            double(db.runSync([](AppDatabase& d) { return d.scalar(QStringLiteral("SELECT COUNT(*) FROM receipts")); })
+                       .toLongLong());
     }
 }
-BENCHMARK(BM_YearOfReceiptsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_YearOfReceiptsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime();
 
 void BM_GivingStatementsAtAMillion(benchmark::State& state)
 {
@@ -193,7 +213,7 @@ void BM_GivingStatementsAtAMillion(benchmark::State& state)
         state.counters["statements"] = double(statements);
     }
 }
-BENCHMARK(BM_GivingStatementsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GivingStatementsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime();
 
 } // namespace
 

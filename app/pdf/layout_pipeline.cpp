@@ -24,10 +24,13 @@ int layoutThreads()
     return std::clamp(cores - 3, 1, 4);
 }
 
-// Batches are used again rather than freed: the body's thread drops the
-// blocks it made when it fills a batch again, and lines keep their memory for
-// the next use. Memory given back by the thread that took it costs the least;
-// frees of another thread's memory would contend for its allocator.
+// Batches are used again rather than freed: the body's thread drops each
+// block it made when it puts another in its place, and lines keep their
+// memory for the next use. Memory given back by the thread that took it costs
+// the least; frees of another thread's memory would contend for its
+// allocator. One block's memory at a time goes back just before the next
+// block takes it: a whole batch at once overflows the allocator's per-thread
+// caches, and every row's array of cells then sweeps up what overflowed.
 struct Batch {
     std::vector<LaidBlock> blocks; // the first `count` are this batch's
     size_t count = 0;
@@ -36,13 +39,33 @@ struct Batch {
 
     void clear()
     {
-        for (size_t i = 0; i < count; ++i)
-            blocks[i].block = SpaceBlock{};
         count = 0;
         laid = false;
         error = nullptr;
     }
 };
+
+// Asks for the memory whose reference counts dropping a row updates: each
+// cell's paragraph list and text. The layout threads read them last, so each
+// update must first take its line back from them, one after another; asked
+// for a row ahead, the lines come meanwhile and together.
+void prefetchRelease(const Block& block)
+{
+    const RowBlock* row = std::get_if<RowBlock>(&block);
+    if (const auto* box = std::get_if<BoxBlock>(&block))
+        row = &box->content;
+    if (!row)
+        return;
+    // An array's header (its count) sits just before its first element.
+    auto header = [](const void* data) { __builtin_prefetch(static_cast<const char*>(data) - 16, 1); };
+    for (const Cell& cell : row->cells) {
+        if (cell.paragraphs.isEmpty())
+            continue;
+        header(cell.paragraphs.constData());
+        for (const Paragraph& p : cell.paragraphs)
+            header(p.text.constData());
+    }
+}
 
 // Thrown into the body once the pipeline stops early.
 struct Stopped {};
@@ -94,9 +117,11 @@ public:
     {
         if (!m_open)
             m_open = spentOrNew();
-        if (m_open->count < m_open->blocks.size())
+        if (m_open->count < m_open->blocks.size()) {
             m_open->blocks[m_open->count].block = std::move(block);
-        else
+            if (m_open->count + 1 < m_open->blocks.size())
+                prefetchRelease(m_open->blocks[m_open->count + 1].block);
+        } else
             m_open->blocks.emplace_back().block = std::move(block);
         if (++m_open->count >= blocksPerBatch)
             submit();

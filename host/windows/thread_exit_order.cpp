@@ -3,16 +3,18 @@
 // thread's thread_local storage and libstdc++'s key runs the thread_local
 // destructors; libgcc's key is made at the first thread_local use, so it
 // usually comes first and the destructors run on freed memory. Qt's own
-// (a regular expression's JIT stack, on any thread that matched one) then
-// frees a stale pointer, and a crash inside a thread's exit leaves
-// winpthreads' key lock held: the process then never ends.
+// (a regular expression's JIT stack, the animation timers) then free stale
+// pointers, and a crash inside a thread's exit leaves winpthreads' key lock
+// held: the process then never ends.
 //
-// Registering one empty thread-exit destructor before anything else runs
-// makes libstdc++'s key the first, so destructors run while the storage lives.
-#ifdef __MINGW32__
-#include <cxxabi.h>
-#endif
+// Registering one empty thread-exit destructor with libstdc++'s DLL before
+// anything else runs makes its key the first, so destructors run while the
+// storage lives. It is looked up in the DLL because the program itself may
+// link the C runtime's __cxa_thread_atexit instead, which has no such key.
+#include <version>
+
 #if defined(__MINGW32__) && defined(__GLIBCXX__)
+#include <windows.h>
 
 namespace {
 
@@ -21,7 +23,14 @@ char anchor;
 // Before the program's other initializers, in case one uses a thread_local.
 __attribute__((constructor(101))) void makeThreadExitKeyFirst()
 {
-    __cxxabiv1::__cxa_thread_atexit([](void*) {}, &anchor, nullptr);
+    using ThreadAtExit = int (*)(void (*)(void*), void*, void*);
+    const HMODULE libstdcxx = GetModuleHandleW(L"libstdc++-6.dll");
+    if (!libstdcxx)
+        return; // linked statically: no DLL's destructors to order
+    const auto threadAtExit =
+        reinterpret_cast<ThreadAtExit>(reinterpret_cast<void*>(GetProcAddress(libstdcxx, "__cxa_thread_atexit")));
+    if (threadAtExit)
+        threadAtExit([](void*) {}, &anchor, nullptr);
 }
 
 } // namespace

@@ -121,6 +121,49 @@ INSTANTIATE_TEST_SUITE_P(
                       RowChangeCase{"allDeleted", "ab", "", {"reset"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A filter's choice of the same vouchers changes by runs removed and
+// inserted; a filter that keeps every row sends nothing, and one that
+// changes more than a reset costs resets.
+TEST(VoucherListModel, AnotherFilterRemovesAndInsertsRunsOfRows)
+{
+    QList<Transaction> list;
+    for (int i = 0; i < 300; ++i)
+        list << voucher(QString::number(i));
+    const auto range = [](qsizetype from, qsizetype to, qsizetype step = 1) {
+        QList<qsizetype> rows;
+        for (qsizetype r = from; r <= to; r += step)
+            rows << r;
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        QList<qsizetype> before, after;
+        QStringList signalsSent;
+    };
+    const Case cases[] = {
+        {"narrowed", range(0, 9), {1, 3, 4}, {"remove 5-9", "remove 2-2", "remove 0-0"}},
+        {"widened", {1, 3, 4}, range(0, 9), {"insert 0-0", "insert 2-2", "insert 5-9"}},
+        {"shifted", {0, 1, 2}, {1, 2, 3}, {"remove 0-0", "insert 2-2"}},
+        {"every row kept", range(0, 299), range(0, 299), {}},
+        {"more runs than a reset costs", range(0, 299, 2), range(1, 299, 2), {"reset"}},
+        {"none before", {}, {4, 5}, {"reset"}},
+        {"none after", {4, 5}, {}, {"reset"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoucherListModel model;
+        model.replace(homeRows(list), c.before);
+        ModelTester tester(&model);
+        ModelLog log(model);
+        model.show(c.after);
+        EXPECT_EQ(log.lines, c.signalsSent);
+        QList<qsizetype> shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown << model.index(row).data(VoucherListModel::VoucherNoRole).toString().toLongLong();
+        EXPECT_EQ(shown, c.after);
+    }
+}
+
 TEST(HomeRowsModel, AnEditedRowChangesInPlaceAndShadingFollowsThePlaces)
 {
     HomeRowsModel model;

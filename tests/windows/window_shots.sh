@@ -51,8 +51,7 @@ for _ in $(seq 120); do
 done
 rm -f "$out/home-next.png"
 check_picture "the home screen of tandrel_plus.exe" "$out/home.png"
-# Drawn with Mesa's OpenGL it does not end under wine once closed (the
-# windows_program test checks the exit code with the software renderer).
+# Its exit codes are the windows_program test's.
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 
@@ -60,8 +59,8 @@ wait "$program" 2>/dev/null || true
 copy=$out/folder
 cp -r "$folder" "$copy"
 cp "$(dirname "$folder")/shoot_window.exe" "$copy/"
-# Each saves its picture and exits; drawn with OpenGL it does not end (see
-# above), so it is ended once the picture is there.
+# Each saves its picture and exits; one still running once the picture is
+# there is ended.
 shoot() { # name arguments…
   local name=$1; shift
   "$here/wine_session.sh" run "$session_dir" "$copy/shoot_window.exe" 1280 720 "Z:$out/$name.png" --delay 4000 "$@" \

@@ -145,13 +145,15 @@ QList<qsizetype> VoucherFilter::matching(const HomeRows& rows, const QString& te
     return intersectSorted(matchingText(rows, text), byDate);
 }
 
-void BackgroundVoucherFilter::build(std::shared_ptr<const HomeRows> rows, std::shared_ptr<const VoucherFilter> made)
+BackgroundVoucherFilter::Making BackgroundVoucherFilter::start(std::shared_ptr<const HomeRows> rows)
+{
+    return QtConcurrent::run([rows = std::move(rows)] { return std::make_shared<const VoucherFilter>(*rows); });
+}
+
+void BackgroundVoucherFilter::build(std::shared_ptr<const HomeRows> rows, Making making)
 {
     m_rows = std::move(rows);
-    if (made)
-        m_filter = QtFuture::makeReadyFuture(std::move(made));
-    else
-        m_filter = QtConcurrent::run([rows = m_rows] { return std::make_shared<const VoucherFilter>(*rows); });
+    m_filter = std::move(making);
 }
 
 QList<qsizetype> BackgroundVoucherFilter::matching(const QString& text, const QString& date) const

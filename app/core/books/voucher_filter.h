@@ -44,12 +44,17 @@ private:
 // other search waits for it if it is not made yet.
 class BackgroundVoucherFilter {
 public:
-    // Starts making the filter of `rows`, or takes `made` when it is already made for them.
-    void build(std::shared_ptr<const HomeRows> rows, std::shared_ptr<const VoucherFilter> made = nullptr);
+    using Making = QFuture<std::shared_ptr<const VoucherFilter>>;
+    // Starts making the filter of `rows` on a thread of Qt's pool; from any
+    // thread, so that a load starts it as soon as it has read the rows.
+    static Making start(std::shared_ptr<const HomeRows> rows);
+
+    // The filter of `rows`, made or in the making by start().
+    void build(std::shared_ptr<const HomeRows> rows, Making making);
     // The rows (ascending) passing both searches; empty texts pass every row.
     QList<qsizetype> matching(const QString& text, const QString& date) const;
 
 private:
     std::shared_ptr<const HomeRows> m_rows = std::make_shared<const HomeRows>();
-    QFuture<std::shared_ptr<const VoucherFilter>> m_filter;
+    Making m_filter;
 };

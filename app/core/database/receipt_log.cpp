@@ -3,6 +3,11 @@
 #include "database/app_database.h"
 #include "database/json_array.h"
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <vector>
+
 FieldList ReceiptPrint::toMap() const
 {
     return {{QStringLiteral("voucherId"), voucherId}, {QStringLiteral("firstPrintedAt"), firstPrintedAt},
@@ -14,6 +19,33 @@ namespace ReceiptLog {
 namespace {
 
 QString stamp(const QDateTime& at) { return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+
+// The places of `ids` in the order of the table's key: rows written in that
+// order fill its pages one after another, where ids as they come (random
+// UUIDs) land all over the tree (about four times the time for a year's
+// receipts). Equal ids keep their order, so the first of them counts first.
+std::vector<qsizetype> inKeyOrder(const QStringList& ids)
+{
+    std::vector<qsizetype> order(size_t(ids.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return ids[a] < ids[b]; });
+    return order;
+}
+
+// Prints counted by one statement: the cost of a statement that returns rows
+// is mostly its own (a table for what it returns, a savepoint), not its rows'.
+constexpr qsizetype printsPerStatement = 500;
+
+// Counts one more print of each of `rows` ids (?2, ?3, …) at the time ?1,
+// and gives each id's count after it.
+QString countSql(qsizetype rows)
+{
+    QString sql = QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES ");
+    for (qsizetype i = 0; i < rows; ++i)
+        sql += (i > 0 ? QStringLiteral(", (?%1, ?1, 1)") : QStringLiteral("(?%1, ?1, 1)")).arg(i + 2);
+    return sql + QStringLiteral(" ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1 "
+                                "RETURNING id, times_printed");
+}
 
 } // namespace
 
@@ -40,20 +72,37 @@ qint64 timesPrinted(AppDatabase& db, const QString& voucherId)
 
 QList<qint64> recordPrints(AppDatabase& db, const QStringList& voucherIds, const QDateTime& at)
 {
-    const QString printedAt = stamp(at);
-    QList<qint64> before;
-    before.reserve(voucherIds.size());
-    // One statement for the whole batch: a year's receipts are tens of thousands.
+    const QByteArray printedAt = stamp(at).toUtf8();
+    QList<qint64> before(voucherIds.size(), 0);
+    const std::vector<qsizetype> order = inKeyOrder(voucherIds);
+    std::vector<QByteArray> ids; // bound as they are: they must live while the statement runs
     db.transaction([&] {
-        SqliteStatement& count =
-            db.cachedStatement(QStringLiteral("INSERT INTO receipts (id, first_printed_at, times_printed) VALUES (?, ?, 1) "
-                                              "ON CONFLICT (id) DO UPDATE SET times_printed = times_printed + 1 "
-                                              "RETURNING times_printed"));
-        for (const QString& id : voucherIds) {
+        for (size_t from = 0; from < order.size();) {
+            // A repeated id (next to its twin in key order) starts the next
+            // statement, so that a statement names each id once.
+            size_t to = from + 1;
+            while (to < order.size() && to - from < size_t(printsPerStatement) &&
+                   voucherIds[order[to]] != voucherIds[order[to - 1]])
+                ++to;
+            const qsizetype rows = qsizetype(to - from);
+            std::optional<SqliteStatement> tail;
+            SqliteStatement& count = rows == printsPerStatement ? db.cachedStatement(countSql(rows))
+                                                                : tail.emplace(db.connection(), countSql(rows));
+            count.bindText(1, printedAt);
+            ids.clear();
+            for (size_t k = from; k < to; ++k)
+                ids.push_back(voucherIds[order[k]].toUtf8());
+            for (size_t k = 0; k < ids.size(); ++k)
+                count.bindText(int(k) + 2, ids[k]);
+            while (count.step()) {
+                const QString id = count.text(0);
+                const auto found = std::lower_bound(order.begin() + qsizetype(from), order.begin() + qsizetype(to), id,
+                                                    [&](qsizetype i, const QString& key) { return voucherIds[i] < key; });
+                if (found != order.begin() + qsizetype(to) && voucherIds[*found] == id)
+                    before[*found] = count.integer(1) - 1;
+            }
             count.reset();
-            count.bindAll({id, printedAt});
-            while (count.step())
-                before << count.integer(0) - 1;
+            from = to;
         }
     });
     return before;
@@ -77,10 +126,10 @@ void withdrawPrints(AppDatabase& db, const QStringList& voucherIds)
         SqliteStatement& lower = db.cachedStatement(
             QStringLiteral("UPDATE receipts SET times_printed = times_printed - 1 WHERE id = ? AND times_printed > 0"));
         SqliteStatement& drop = db.cachedStatement(QStringLiteral("DELETE FROM receipts WHERE id = ? AND times_printed = 0"));
-        for (const QString& id : voucherIds)
+        for (qsizetype i : inKeyOrder(voucherIds))
             for (SqliteStatement* s : {&lower, &drop}) {
                 s->reset();
-                s->bindAll({id});
+                s->bindAll({voucherIds[i]});
                 s->run();
             }
     });

@@ -84,40 +84,57 @@ BlockList threeSignatures(const QList<QStringList>& labels)
     return {SpaceBlock{40}, lines, captions};
 }
 
-void addSlip(BlockSink& out, SlipKind kind, const VoucherSlip& v, const GlobalSettings& s, const ReportTexts& texts)
+// What every slip of a document shows alike, made once: a batch of a year's
+// receipts then shares these blocks rather than building them anew for each.
+struct SlipFrame {
+    SlipFrame(SlipKind kind, const GlobalSettings& s, const ReportTexts& texts)
+        : receipt(kind == SlipKind::Receipt),
+          header(organisationHeader(s,
+                                    receipt ? texts(QT_TRANSLATE_NOOP("Report", "RECEIPT"))
+                                            : texts(QT_TRANSLATE_NOOP("Report", "PAYMENT VOUCHER")),
+                                    16)),
+          numberLabel(receipt ? texts(QT_TRANSLATE_NOOP("Report", "Receipt No. "))
+                              : texts(QT_TRANSLATE_NOOP("Report", "Voucher No. "))),
+          dateLabel(texts(QT_TRANSLATE_NOOP("Report", "Date: %1"))),
+          partyLabel(receipt ? texts(QT_TRANSLATE_NOOP("Report", "Received with thanks from"))
+                             : texts(QT_TRANSLATE_NOOP("Report", "Paid to"))),
+          towardsLabel(texts(QT_TRANSLATE_NOOP("Report", "towards"))),
+          sumLabel(texts(QT_TRANSLATE_NOOP("Report", "the sum of"))),
+          remarksLabel(texts(QT_TRANSLATE_NOOP("Report", "Remarks"))),
+          noParty(fieldRow(partyLabel, QString())),
+          signatures(receipt ? signatureBlocks(s.signatureLabel)
+                             : threeSignatures({{texts(QT_TRANSLATE_NOOP("Report", "Prepared by"))},
+                                                {texts(QT_TRANSLATE_NOOP("Report", "Approved by")), s.signatureLabel},
+                                                {texts(QT_TRANSLATE_NOOP("Report", "Received by"))}}))
+    {
+    }
+
+    bool receipt;
+    BlockList header;
+    QString numberLabel, dateLabel, partyLabel, towardsLabel, sumLabel, remarksLabel;
+    BlockList noParty; // a line to write the party on
+    BlockList signatures;
+};
+
+void addSlip(BlockSink& out, const SlipFrame& frame, const VoucherSlip& v)
 {
-    const bool receipt = kind == SlipKind::Receipt;
     if (v.duplicate)
         // Low on the page, clear of the amount and the signature above it.
         out.add(StampBlock{QStringLiteral("DUPLICATE"), {stampColor, 56, true}, 26, 0.78});
-    out.add(organisationHeader(s,
-                               receipt ? texts(QT_TRANSLATE_NOOP("Report", "RECEIPT"))
-                                       : texts(QT_TRANSLATE_NOOP("Report", "PAYMENT VOUCHER")),
-                               16));
+    out.add(frame.header);
     out.add(SpaceBlock{10});
-    out.add(rowOf(
-        {textCell((receipt ? texts(QT_TRANSLATE_NOOP("Report", "Receipt No. "))
-                           : texts(QT_TRANSLATE_NOOP("Report", "Voucher No. "))) +
-                      v.number,
-                  {palette::ink, 10, true}, 3),
-         textCell(v.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
-         textCell(texts(QT_TRANSLATE_NOOP("Report", "Date: %1")).arg(v.date), {palette::ink, 10}, 3, Align::Right)}));
+    out.add(rowOf({textCell(frame.numberLabel + v.number, {palette::ink, 10, true}, 3),
+                   textCell(v.duplicate ? QStringLiteral("DUPLICATE") : QString(), {palette::expenseRed, 10, true}, 2),
+                   textCell(frame.dateLabel.arg(v.date), {palette::ink, 10}, 3, Align::Right)}));
     out.add(SpaceBlock{8});
-    out.add(fieldRow(receipt ? texts(QT_TRANSLATE_NOOP("Report", "Received with thanks from"))
-                             : texts(QT_TRANSLATE_NOOP("Report", "Paid to")),
-                     v.party, true));
-    out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "towards")), v.towards));
-    out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "the sum of")), v.amountWords));
+    out.add(v.party.isEmpty() ? frame.noParty : fieldRow(frame.partyLabel, v.party, true));
+    out.add(fieldRow(frame.towardsLabel, v.towards));
+    out.add(fieldRow(frame.sumLabel, v.amountWords));
     if (!v.remarks.isEmpty())
-        out.add(fieldRow(texts(QT_TRANSLATE_NOOP("Report", "Remarks")), v.remarks));
+        out.add(fieldRow(frame.remarksLabel, v.remarks));
     out.add(SpaceBlock{10});
     out.add(amountBox(v.amountFigures));
-    if (receipt)
-        out.add(signatureBlocks(s.signatureLabel));
-    else
-        out.add(threeSignatures({{texts(QT_TRANSLATE_NOOP("Report", "Prepared by"))},
-                                 {texts(QT_TRANSLATE_NOOP("Report", "Approved by")), s.signatureLabel},
-                                 {texts(QT_TRANSLATE_NOOP("Report", "Received by"))}}));
+    out.add(frame.signatures);
 }
 
 } // namespace
@@ -202,10 +219,11 @@ ReportDocument slipDocument(SlipKind kind, QList<VoucherSlip> slips, const Globa
     doc.twoPerSheet = twoPerSheet;
     doc.cutLineColor = palette::grey;
     doc.body = [kind, slips = std::move(slips), s, texts](BlockSink& out) {
+        const SlipFrame frame(kind, s, texts);
         for (qsizetype i = 0; i < slips.size(); ++i) {
             if (i > 0)
                 out.add(PageBreakBlock{});
-            addSlip(out, kind, slips[i], s, texts);
+            addSlip(out, frame, slips[i]);
         }
     };
     return doc;

@@ -55,6 +55,37 @@ std::optional<QList<Step>> plan(const QList<Key>& now, const QList<Key>& want, i
     return steps;
 }
 
+// The same for two ascending lists (a filter's choice of the same rows):
+// one merge of the two finds the runs removed and inserted, with no lookups.
+template <typename Key>
+std::optional<QList<Step>> planAscending(const QList<Key>& now, const QList<Key>& want, int limit)
+{
+    QList<Step> removes, steps; // the removes from the end, so earlier positions stay valid
+    int changes = 0;
+    qsizetype i = 0, j = 0;
+    while (i < now.size() || j < want.size()) {
+        const qsizetype fromNow = i, fromWant = j;
+        if (i < now.size() && j < want.size() && now[i] == want[j]) {
+            while (i < now.size() && j < want.size() && now[i] == want[j])
+                ++i, ++j;
+            steps << Step{Step::Keep, fromWant, j - fromWant, 0, fromWant};
+            continue;
+        }
+        if (++changes > limit)
+            return std::nullopt;
+        if (j == want.size() || (i < now.size() && now[i] < want[j])) {
+            while (i < now.size() && (j == want.size() || now[i] < want[j]))
+                ++i;
+            removes.prepend(Step{Step::Remove, fromNow, i - fromNow});
+        } else {
+            while (j < want.size() && (i == now.size() || want[j] < now[i]))
+                ++j;
+            steps << Step{Step::Insert, fromWant, j - fromWant, 0, fromWant};
+        }
+    }
+    return removes + steps;
+}
+
 template <typename Key>
 std::optional<QList<Step>> planMiddle(QList<Key> now, const QList<Key>& want, int limit)
 {
@@ -142,6 +173,27 @@ protected:
                 want << keyOf(r);
             steps = RowChanges::plan(std::move(now), want, maxSteps);
         }
+        applySteps(rows, std::move(target), steps, same, positionalRoles);
+    }
+
+    // Another choice of the same rows, both ascending row numbers: a kept
+    // row shows the same, and a filter that keeps every row changes nothing.
+    void changeAscendingRows(QList<qsizetype>& rows, QList<qsizetype> target)
+    {
+        if (rows == target)
+            return;
+        std::optional<QList<RowChanges::Step>> steps;
+        if (!rows.isEmpty() && !target.isEmpty())
+            steps = RowChanges::planAscending(rows, target, maxSteps);
+        applySteps(rows, std::move(target), steps, [](qsizetype, qsizetype) { return true; });
+    }
+
+private:
+    // `steps` applied to `rows` (a reset when there are none).
+    template <typename Row, typename Same>
+    void applySteps(QList<Row>& rows, QList<Row> target, const std::optional<QList<RowChanges::Step>>& steps, Same same,
+                    const QList<int>& positionalRoles = {})
+    {
         if (!steps) {
             beginResetModel();
             rows = std::move(target);

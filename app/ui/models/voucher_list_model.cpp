@@ -21,7 +21,7 @@ void VoucherListModel::replace(std::shared_ptr<const HomeRows> rows, const QList
     m_previous = nullptr;
 }
 
-void VoucherListModel::show(const QList<qsizetype>& shown) { change(shown); }
+void VoucherListModel::show(const QList<qsizetype>& shown) { changeAscendingRows(m_shown, shown); }
 
 void VoucherListModel::change(QList<qsizetype> shown)
 {

@@ -41,7 +41,7 @@ public:
     {
         replace(std::make_shared<const HomeRows>(std::move(rows)), shown);
     }
-    // Another choice of the current rows.
+    // Another choice of the current rows, ascending as a filter gives them.
     void show(const QList<qsizetype>& shown);
 
     const HomeRows& rows() const { return *m_rows; }

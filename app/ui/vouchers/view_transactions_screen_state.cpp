@@ -16,18 +16,20 @@ namespace {
 
 // What a load puts into the screen, read on the database worker so that a
 // million vouchers do not hold up the window. The search's texts are made
-// there too only when a search is on; else on another thread afterwards.
+// there too when a search is on; else on other threads from the moment the
+// rows are read, while the list is being shown: a key typed as soon as it
+// shows waits less for them.
 struct LoadedVouchers {
     std::shared_ptr<const HomeRows> rows;
-    std::shared_ptr<const VoucherFilter> filter;
+    BackgroundVoucherFilter::Making filter;
 };
 
 LoadedVouchers loadVouchers(AppDatabase& db, const GlobalSettings& settings, bool searching)
 {
-    LoadedVouchers loaded{std::make_shared<const HomeRows>(std::move(loadHomeData(db, settings).rows)), {}};
+    auto rows = std::make_shared<const HomeRows>(std::move(loadHomeData(db, settings).rows));
     if (searching)
-        loaded.filter = std::make_shared<const VoucherFilter>(*loaded.rows);
-    return loaded;
+        return {rows, QtFuture::makeReadyFuture(std::make_shared<const VoucherFilter>(*rows))};
+    return {rows, BackgroundVoucherFilter::start(rows)};
 }
 
 } // namespace

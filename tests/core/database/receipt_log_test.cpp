@@ -17,6 +17,27 @@ TEST(ReceiptLog, CountsPrintsAndKeepsTheFirstDate)
     EXPECT_EQ(ReceiptLog::timesPrinted(db).value("b"), 1);
 }
 
+// A year's batch is counted in statements of many rows: each count still
+// comes back to its own place, a voucher listed twice counts twice, and a
+// voucher printed before counts from its earlier prints.
+TEST(ReceiptLog, ABatchOfManyGivesEachItsCountBeforeInTheCallersOrder)
+{
+    AppDatabase db(QStringLiteral(":memory:"));
+    const QDateTime at(QDate(2026, 4, 2), QTime(10, 0));
+    ReceiptLog::recordPrints(db, {"v0007", "v0007", "v1100"}, at);
+    QStringList ids;
+    for (int i = 1203; i > 0; --i) // more than two statements' worth, in no key order
+        ids << QStringLiteral("v%1").arg((i * 7919) % 1201, 4, 10, QLatin1Char('0'));
+    ids << "v0007" << "v0500";
+    QHash<QString, qint64> counted{{"v0007", 2}, {"v1100", 1}};
+    QList<qint64> expected;
+    for (const QString& id : ids)
+        expected << counted[id]++;
+    EXPECT_EQ(ReceiptLog::recordPrints(db, ids, at), expected);
+    for (const QString& id : {QStringLiteral("v0007"), QStringLiteral("v0500"), QStringLiteral("v1100")})
+        EXPECT_EQ(ReceiptLog::timesPrinted(db, id), counted[id]) << id.toStdString();
+}
+
 // A merged backup never makes a receipt look printed fewer times or later than the books know.
 TEST(ReceiptLog, PutKeepsTheHigherCountAndTheEarlierDate)
 {
