@@ -9,6 +9,7 @@
 // statement over the whole books. Books of
 // fewer donors are refused: the statements would flatter (the default of
 // generate_books is 5,000). The counter `statements` says how many were made.
+// Their CPU column is the whole process's: most of the work is on other threads.
 #include "books_generator.h"
 #include "database/app_database.h"
 #include "database/database.h"
@@ -188,7 +189,7 @@ void BM_YearOfReceiptsAtAMillion(benchmark::State& state)
                        .toLongLong());
     }
 }
-BENCHMARK(BM_YearOfReceiptsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_YearOfReceiptsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime();
 
 void BM_GivingStatementsAtAMillion(benchmark::State& state)
 {
@@ -212,7 +213,7 @@ void BM_GivingStatementsAtAMillion(benchmark::State& state)
         state.counters["statements"] = double(statements);
     }
 }
-BENCHMARK(BM_GivingStatementsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GivingStatementsAtAMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -288,11 +288,9 @@ ReportEntry report::receiptEntry()
         .build = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today) {
             return receiptsReport(oneReceipt(d, a.voucherId, s), s, false, today, a.texts());
         },
+        // Read and counted in one write: one voucher is read sooner than the books are copied.
         .issue = [](AppDatabase& d, const ReportArgs& a, const GlobalSettings& s, QDate today, const QDateTime& at) {
             return issuedReceipts(d, oneReceipt(d, a.voucherId, s), s, false, today, at, a.texts());
-        },
-        .prepareIssue = [](AppDatabase& copy, const ReportArgs& a, const GlobalSettings& s, QDate today) {
-            return pendingReceipts(copy, oneReceipt(copy, a.voucherId, s), s, false, today, a.texts());
         },
     };
 }
