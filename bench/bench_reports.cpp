@@ -364,7 +364,8 @@ private:
 // Counters: the slowest, the 95th percentile and the median save, and how
 // many fell inside the report (each save syncs the file to disk, so a busy
 // disk shows in the slowest: BM_SavesAlone is the same without a report),
-// and the longest a save stood queued behind the report's job on the worker.
+// the longest a save stood queued behind the report's job on the worker, and
+// the longest a save's own commit took (what the disk's sync cost it).
 void BM_SaveDuringReport(benchmark::State& state, const char* name, const GlobalSettings& period)
 {
     Saves saves(int(state.range(0)));

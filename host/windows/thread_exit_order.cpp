@@ -3,9 +3,9 @@
 // thread's thread_local storage and libstdc++'s key runs the thread_local
 // destructors; libgcc's key is made at the first thread_local use, so it
 // usually comes first and the destructors run on freed memory. Qt's own
-// (a regular expression's JIT stack, the animation timers) then free stale
-// pointers, and a crash inside a thread's exit leaves winpthreads' key lock
-// held: the process then never ends.
+// (a regular expression's JIT stack, one on Qt Quick's render thread) then
+// free stale pointers, and a crash inside a thread's exit leaves winpthreads'
+// key lock held: the process then never ends.
 //
 // Registering one empty thread-exit destructor with libstdc++'s DLL before
 // anything else runs makes its key the first, so destructors run while the
