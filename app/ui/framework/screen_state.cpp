@@ -13,6 +13,7 @@
 #include "ui/shell/window_services.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 #include <stdexcept>
 
@@ -24,8 +25,23 @@ ScreenState::ScreenState(QObject* parent) : QObject(parent)
     });
 }
 
-// The derived screen's members are gone by now.
-ScreenState::~ScreenState() { giveBackFreedMemory(); }
+// The derived screen's members are gone by now. Once its page has gone
+// too, the engine lets go of what only that page used (its compiled
+// component, its script objects): a screen visited once does not stay.
+ScreenState::~ScreenState()
+{
+    giveBackFreedMemory();
+    if (QQmlEngine* engine = qmlEngine(this)) {
+        QMetaObject::invokeMethod(
+            engine,
+            [engine] {
+                engine->collectGarbage();
+                engine->trimComponentCache();
+                giveBackFreedMemory();
+            },
+            Qt::QueuedConnection);
+    }
+}
 
 void ScreenState::attach(ScreenServices& services)
 {
