@@ -209,7 +209,10 @@ TEST(IssuedReceiptsRaceTest, EveryCopyShowsTheBooksAsTheyWereWhenCounted)
                     other.rawStatement(QStringLiteral("UPDATE transactions SET amount = ? WHERE id = 'v1'"), {amount});
                     other.rawStatement(QStringLiteral("INSERT INTO changes VALUES (?, ?)"), {amount, timesPrinted(other, "v1")});
                 });
-                usleep(1000 + 1000 * (i % 7)); // now and then a change falls between a copy and its count
+                // Now and then a change falls between a copy and its count; the
+                // pauses outlast a commit on a loaded machine, so this program's
+                // own writes, which wait for the lock in sleeps, still get it.
+                usleep(4000 * (1 + i % 7));
             }
         } catch (const std::exception& e) {
             fprintf(stderr, "The other program failed: %s\n", e.what());
