@@ -26,12 +26,15 @@ check_picture() { # what file.png
   fi
 }
 
+# The program's window, by its title.
+find_window() { xdotool search --onlyvisible --name '^Tandrel Plus$' 2>/dev/null | head -1; }
+
 # The real program, as a user starts it.
 "$here/wine_session.sh" run "$session_dir" "$folder/tandrel_plus.exe" > "$out/program.log" 2>&1 &
 program=$!
 window=
 for _ in $(seq 120); do
-  window=$(xdotool search --onlyvisible --name '^Tandrel Plus$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  window=$(find_window) && [ -n "$window" ] && break
   sleep 0.5
 done
 if [ -z "$window" ]; then
@@ -41,7 +44,17 @@ if [ -z "$window" ]; then
 fi
 # The home screen loads the books after its first frame: it is grabbed until
 # two pictures in a row are the same and show a screen.
-grab() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > "$1"; }
+# wine may make the window anew while the program starts (X answers
+# BadWindow for the old id): it is then found again and grabbed next time.
+grab() {
+  if xwd -silent -id "$window" > "$out/grab.xwd" 2>/dev/null; then
+    xwdtopnm < "$out/grab.xwd" 2>/dev/null | pnmtopng > "$1"
+  else
+    : > "$1"
+    window=$(find_window) || true
+  fi
+  rm -f "$out/grab.xwd"
+}
 grab "$out/home.png"
 for _ in $(seq 120); do
   sleep 0.5
