@@ -20,9 +20,10 @@ QList<VoucherSlip> report::periodPaymentVouchers(AppDatabase& d, const GlobalSet
 {
     const QHash<QString, AccountHead> heads = headsById(d);
     QList<VoucherSlip> slips;
+    SlipFormats formats(s);
     d.transactions().forEach(
         periodQuery(s, paymentCondition(), {}, QStringLiteral("CAST(voucher_no AS INTEGER), voucher_no, transaction_date")),
-        [&](const Transaction& t) { slips << slipOf(SlipKind::PaymentVoucher, t, {}, heads, s); });
+        [&](const Transaction& t) { slips << slipOf(SlipKind::PaymentVoucher, t, {}, heads, formats); });
     return slips;
 }
 

@@ -191,8 +191,9 @@ QList<VoucherSlip> report::periodReceipts(AppDatabase& d, const GlobalSettings& 
     const QHash<QString, AccountHead> heads = headsById(d);
     const QHash<QString, qint64> printed = ReceiptLog::timesPrinted(d);
     QList<VoucherSlip> receipts;
+    SlipFormats formats(s);
     d.transactions().forEach(periodQuery(s, receiptCondition(), {}, byVoucherNumber), [&](const Transaction& t) {
-        VoucherSlip r = slipOf(SlipKind::Receipt, t, donors, heads, s);
+        VoucherSlip r = slipOf(SlipKind::Receipt, t, donors, heads, formats);
         r.duplicate = printed.value(t.id) > 0;
         receipts << r;
     });

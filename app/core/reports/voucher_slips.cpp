@@ -187,13 +187,48 @@ BlockList signatureBlocks(const QString& label)
             rowOf({gapCell(3), textCell(label, {palette::grey, 9}, 2, Align::Center)})};
 }
 
+namespace {
+
+template <typename Key, typename Make>
+QString remembered(QHash<Key, QString>& made, const Key& key, const Make& make)
+{
+    auto it = made.constFind(key);
+    if (it == made.constEnd())
+        it = made.insert(key, make());
+    return *it;
+}
+
+} // namespace
+
+QString SlipFormats::date(const QString& stored)
+{
+    return remembered(m_dates, stored, [&] { return m_s.formatDate(stored); });
+}
+
+QString SlipFormats::figures(double amount)
+{
+    return remembered(m_figures, amount, [&] { return m_s.formatCurrency(amount); });
+}
+
+QString SlipFormats::words(double amount)
+{
+    return remembered(m_words, amount, [&] { return amountInWords(amount, m_s); });
+}
+
 VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Donor>& donors,
                    const QHash<QString, AccountHead>& heads, const GlobalSettings& s)
+{
+    SlipFormats formats(s);
+    return slipOf(kind, t, donors, heads, formats);
+}
+
+VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Donor>& donors,
+                   const QHash<QString, AccountHead>& heads, SlipFormats& formats)
 {
     VoucherSlip v;
     v.voucherId = t.id;
     v.number = t.voucherNo;
-    v.date = s.formatDate(t.transactionDate);
+    v.date = formats.date(t.transactionDate);
     if (kind == SlipKind::Receipt) {
         // Who paid is the donor; a description says what for, not who from.
         const auto donor = t.memberId ? donors.constFind(*t.memberId) : donors.constEnd();
@@ -204,8 +239,8 @@ VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Don
     }
     const auto head = heads.constFind(t.headId);
     v.towards = head != heads.constEnd() ? head->headName : QStringLiteral("Unknown");
-    v.amountFigures = s.formatCurrency(t.amount);
-    v.amountWords = amountInWords(t.amount, s);
+    v.amountFigures = formats.figures(t.amount);
+    v.amountWords = formats.words(t.amount);
     v.remarks = t.remarks.value_or(QString());
     return v;
 }

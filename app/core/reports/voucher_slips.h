@@ -43,7 +43,26 @@ std::optional<SlipKind> slipKindOf(const AccountHead& head, HeadNature nature, d
 QString receiptCondition();
 QString paymentCondition();
 
+// The dates and amounts of a batch of slips as they print, each distinct
+// one formatted once (a year's receipts share a few hundred dates and many
+// amounts, and spelling an amount out is the dearest part of a slip).
+class SlipFormats {
+public:
+    explicit SlipFormats(const GlobalSettings& s) : m_s(s) {}
+    const GlobalSettings& settings() const { return m_s; }
+    QString date(const QString& stored);
+    QString figures(double amount);
+    QString words(double amount);
+
+private:
+    const GlobalSettings& m_s;
+    QHash<QString, QString> m_dates;
+    QHash<double, QString> m_figures, m_words;
+};
+
 // The slip of a voucher; the party as each kind names it.
+VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Donor>& donors,
+                   const QHash<QString, AccountHead>& heads, SlipFormats& formats);
 VoucherSlip slipOf(SlipKind kind, const Transaction& t, const QHash<QString, Donor>& donors,
                    const QHash<QString, AccountHead>& heads, const GlobalSettings& s);
 

@@ -57,6 +57,21 @@ TEST_F(ReceiptsTest, SlipNamesTheDonorOrLeavesThePayerBlank)
     EXPECT_FALSE(receiptSlip(db, "no such voucher", settings));
 }
 
+// A batch formats each date and amount once: every slip still shows its own.
+TEST_F(ReceiptsTest, BatchSlipsEachShowTheirOwnDateAndAmount)
+{
+    const QString gift = head("Donation", "Income");
+    voucher(gift, 500, "2025-06-01", "1");
+    voucher(gift, 1250.5, "2025-06-01", "2");
+    voucher(gift, 500, "2025-07-15", "3");
+    QStringList shown;
+    for (const VoucherSlip& r : periodReceipts(db, settings))
+        shown << QStringList{r.number, r.date, r.amountFigures, r.amountWords}.join(" | ");
+    EXPECT_EQ(shown, (QStringList{"1 | 01/06/2025 | ₹500.00 | Rupees Five Hundred Only",
+                                  "2 | 01/06/2025 | ₹1,250.50 | Rupees One Thousand Two Hundred Fifty and Fifty Paise Only",
+                                  "3 | 15/07/2025 | ₹500.00 | Rupees Five Hundred Only"}));
+}
+
 // A receipt is for money received: not for payments, opening balances or nothing received.
 TEST_F(ReceiptsTest, OnlyMoneyReceivedHasAReceipt)
 {
