@@ -103,6 +103,10 @@ public:
     QString path() const { return m_path; }
     bool isOpen() const { return m_connection != nullptr; }
     void close();
+    // Books in a file nobody else writes (a private copy read for a report):
+    // another connection to the file then reads the very same books.
+    void markUnshared() { m_unshared = true; }
+    bool isUnshared() const { return m_unshared; }
 
     SqliteConnection& connection(); // opens on first use
     SqliteStatement& cachedStatement(const QString& sql); // reset and unbound, for writes
@@ -131,6 +135,7 @@ private:
     QString m_path;
     std::unique_ptr<SqliteConnection> m_connection;
     std::optional<DatabaseError> m_openError; // a failed open fails every later statement too
+    bool m_unshared = false;
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
     QHash<quint64, std::shared_ptr<SqliteStatement>> m_keyedStatements;
     int m_savepointCounter = 0;

@@ -170,12 +170,17 @@ private:
 ReportDocument report::cashBookDateOrder(AppDatabase& d, const GlobalSettings& s, QDate today, const ReportTexts& texts)
 {
     QHash<QString, AccountHead> heads = headsById(d);
-    const Totals all = selectionTotals(d, s, heads, {});
+    // Two reads of every voucher in the period: the totals beside the rows.
+    Totals all;
+    std::future<void> totals =
+        PdfHelper::readBeside(d, [&](AppDatabase& books) { all = selectionTotals(books, s, heads, {}); });
+    std::shared_ptr<VoucherSpool> spool = spooled(d, periodQuery(s, {}, {}, QStringLiteral("transaction_date ASC")));
+    totals.get();
     ReportDocument doc = CashBookWriter::document(
         s, texts, today, all,
         {texts(QT_TRANSLATE_NOOP("Report", "Ln")), texts(QT_TRANSLATE_NOOP("Report", "Ref")),
          texts(QT_TRANSLATE_NOOP("Report", "Type")), texts(QT_TRANSLATE_NOOP("Report", "R/V"))});
-    doc.body = [spool = spooled(d, periodQuery(s, {}, {}, QStringLiteral("transaction_date ASC"))), s, texts, heads,
+    doc.body = [spool = std::move(spool), s, texts, heads,
                 donors = donorsById(d), all](BlockSink& out) {
         using A = Align;
         const QString incomeType = texts(QT_TRANSLATE_NOOP("Report", "Income")),

@@ -263,6 +263,21 @@ std::optional<ReportDocument> PdfHelper::readDocument(AppDatabase& d, const Buil
     return d.readTransaction([&] { return build(d); });
 }
 
+std::future<void> PdfHelper::readBeside(AppDatabase& d, std::function<void(AppDatabase&)> read)
+{
+    if (!d.isUnshared()) {
+        std::promise<void> done;
+        read(d);
+        done.set_value();
+        return done.get_future();
+    }
+    return std::async(std::launch::async, [path = d.path(), read = std::move(read)] {
+        AppDatabase books(path);
+        StreamingReads streaming(books);
+        books.readTransaction([&] { read(books); });
+    });
+}
+
 QCoro::Task<std::optional<ReportDocument>> PdfHelper::readAside(Database& db, Build build)
 {
     std::shared_ptr<ReadingCopy> copy = co_await db.run([](AppDatabase& d) { return ReadingCopy::make(d); });
@@ -272,6 +287,7 @@ QCoro::Task<std::optional<ReportDocument>> PdfHelper::readAside(Database& db, Bu
         std::optional<ReportDocument> doc;
         {
             AppDatabase books(copy->path());
+            books.markUnshared();
             doc = readDocument(books, build);
         }
         copy.reset(); // closed first, then removed

@@ -8,6 +8,7 @@
 #include "seams/report_sink.h"
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <QCoroTask>
 #include <QDate>
@@ -115,6 +116,12 @@ public:
     // one read transaction, so the report shows one moment of the books;
     // meanwhile a small page cache, and sorts that spill to a temporary file.
     static std::optional<report::ReportDocument> readDocument(AppDatabase& d, const Build& build);
+    // Inside a report's `build`: runs `read` on another thread with a
+    // connection of its own to unshared books (AppDatabase::isUnshared), read
+    // as readDocument reads, so two long reads of the same books overlap;
+    // otherwise runs it at once on `d`. Wait on the result before using what
+    // `read` fills in.
+    static std::future<void> readBeside(AppDatabase& d, std::function<void(AppDatabase&)> read);
     // The drawing half, on any thread: the document into a new report file.
     static ReportFile renderFile(const report::ReportDocument& doc, const QString& baseName);
 
