@@ -11,9 +11,8 @@
 #include "seams/clock.h"
 #include "test_context.h"
 #include "wait_for.h"
+#include "writing_program.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QFile>
@@ -194,33 +193,17 @@ TEST(IssuedReceiptsRaceTest, EveryCopyShowsTheBooksAsTheyWereWhenCounted)
         writeBooks(d, 40);
         d.rawStatement(QStringLiteral("CREATE TABLE changes (amount REAL NOT NULL, times_printed INTEGER NOT NULL)"));
     });
-    int stop[2];
-    ASSERT_EQ(pipe(stop), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(stop[1]);
-        fcntl(stop[0], F_SETFL, O_NONBLOCK);
-        try {
-            AppDatabase other(file.path());
-            char byte = 0;
-            for (int i = 1; i < 100000 && read(stop[0], &byte, 1) < 0 && errno == EAGAIN; ++i) {
-                other.transaction([&] {
-                    const double amount = 1000 + i;
-                    other.rawStatement(QStringLiteral("UPDATE transactions SET amount = ? WHERE id = 'v1'"), {amount});
-                    other.rawStatement(QStringLiteral("INSERT INTO changes VALUES (?, ?)"), {amount, timesPrinted(other, "v1")});
-                });
-                // Now and then a change falls between a copy and its count; the
-                // pauses outlast a commit on a loaded machine, so this program's
-                // own writes, which wait for the lock in sleeps, still get it.
-                usleep(4000 * (1 + i % 7));
-            }
-        } catch (const std::exception& e) {
-            fprintf(stderr, "The other program failed: %s\n", e.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    close(stop[0]);
+    WritingProgram other(file.path(), 100000, [](AppDatabase& books, int i) {
+        books.transaction([&] {
+            const double amount = 1000 + i;
+            books.rawStatement(QStringLiteral("UPDATE transactions SET amount = ? WHERE id = 'v1'"), {amount});
+            books.rawStatement(QStringLiteral("INSERT INTO changes VALUES (?, ?)"), {amount, timesPrinted(books, "v1")});
+        });
+        // Now and then a change falls between a copy and its count; the
+        // pauses outlast a commit on a loaded machine, so this program's
+        // own writes, which wait for the lock in sleeps, still get it.
+        usleep(4000 * (1 + i % 7));
+    });
     CapturingSink sink;
     FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 30)));
     const int copies = 12;
@@ -237,10 +220,7 @@ TEST(IssuedReceiptsRaceTest, EveryCopyShowsTheBooksAsTheyWereWhenCounted)
         // Every receipt of a copy is an original the first time, a duplicate after.
         EXPECT_EQ(copy.pages.join(' ').contains("DUPLICATE"), i > 0) << "copy " << i + 1;
     }
-    close(stop[1]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(other.stop());
     db.runSync([&](AppDatabase& d) {
         const qint64 changes = d.scalar(QStringLiteral("SELECT count(*) FROM changes")).toLongLong();
         EXPECT_GT(changes, copies) << "the other program's changes did not fall between the copies";

@@ -11,9 +11,8 @@
 #include "seams/clock.h"
 #include "test_context.h"
 #include "wait_for.h"
+#include "writing_program.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <QSemaphore>
 #include <QSet>
 #include <sqlite3.h>
@@ -250,32 +249,15 @@ TEST(ReportCopyTest, ReportsMadeWhileAnotherProgramWritesEachShowOneMoment)
                                                                       {}, std::optional<QString>(QString(200, QLatin1Char('o')))));
         });
     });
-    int stop[2];
-    ASSERT_EQ(pipe(stop), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(stop[1]);
-        fcntl(stop[0], F_SETFL, O_NONBLOCK);
-        try {
-            AppDatabase writer(file.path());
-            char byte = 0;
-            for (int i = 0; i < 20000 && read(stop[0], &byte, 1) < 0 && errno == EAGAIN; ++i)
-            {
-                // Each commit changes the file's first pages and its last.
-                writer.transaction([&] {
-                    writer.rawStatement(QStringLiteral("UPDATE transactions SET remarks = ? WHERE id = 't1'"), {i});
-                    writer.transactions().insert(TransactionsCompanion::insert(QStringLiteral("x%1").arg(i), "gift", 1,
-                                                                               "2025-05-02", "X", {}, std::optional<QString>("Extra")));
-                });
-                usleep(2000); // a writer that never pauses would keep every reader out
-            }
-        } catch (const std::exception& e) {
-            fprintf(stderr, "The other program failed: %s\n", e.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    close(stop[0]);
+    WritingProgram writer(file.path(), 20000, [](AppDatabase& books, int i) {
+        // Each commit changes the file's first pages and its last.
+        books.transaction([&] {
+            books.rawStatement(QStringLiteral("UPDATE transactions SET remarks = ? WHERE id = 't1'"), {i});
+            books.transactions().insert(TransactionsCompanion::insert(QStringLiteral("x%1").arg(i), "gift", 1, "2025-05-02",
+                                                                      "X", {}, std::optional<QString>("Extra")));
+        });
+        usleep(2000);
+    });
     const GlobalSettings settings = GlobalSettings::defaultSettings(QDate(2025, 6, 1));
     const PdfHelper::Build build = [settings](AppDatabase& d) -> std::optional<ReportDocument> {
         EXPECT_EQ(d.scalar(QStringLiteral("PRAGMA quick_check")).toString(), "ok");
@@ -289,10 +271,7 @@ TEST(ReportCopyTest, ReportsMadeWhileAnotherProgramWritesEachShowOneMoment)
         EXPECT_TRUE(textsOf(doc->header(0)).contains(income)) << "listed " << extras << " extra vouchers, total not " << income.toStdString();
         extrasSeen.insert(extras);
     }
-    close(stop[1]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(writer.stop());
     EXPECT_GT(extrasSeen.size(), 2) << "the other program's commits did not fall between the reports";
 }
 
